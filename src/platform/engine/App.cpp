@@ -1,0 +1,232 @@
+#include "platform/engine/App.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "platform/engine/ExceptionBoundary.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+
+namespace platform {
+namespace {
+
+std::atomic<bool> g_signalled{false};
+
+void OnSignal(int) { g_signalled = true; }
+
+constexpr float kHeadlessDelta = 1.0f / 60.0f;
+constexpr float kMaxDelta = 0.1f;  // a stalled window must not replay seconds of fixed steps
+
+}  // namespace
+
+App& App::Instance() {
+    static App app;
+    return app;
+}
+
+bool App::Start(const AppConfig& config, std::string* error) {
+    config_ = config;
+    quitRequested_ = false;
+    g_signalled = false;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    Screen::SetSize(config.width, config.height);
+    if (config.headless) {
+        if (SDL_Init(0) != 0) {
+            if (error) *error = SDL_GetError();
+            return false;
+        }
+        renderer_ = Renderer::Headless(config.width, config.height, error);
+        if (!renderer_) return false;
+    } else {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            if (error) *error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless";
+            return false;
+        }
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                   config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            if (error) *error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless";
+            SDL_Quit();
+            return false;
+        }
+        renderer_ = Renderer::ForWindow(window_, error);
+        if (!renderer_) return false;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        Screen::SetSize(w, h);
+    }
+    started_ = true;
+    return true;
+}
+
+bool App::QuitRequested() const { return quitRequested_ || g_signalled; }
+
+int App::Run() {
+    int frame = 0;
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!QuitRequested()) {
+        if (config_.headless) {
+            if (config_.frames >= 0 && frame >= config_.frames) break;
+            bool lastFrame = config_.frames >= 0 && frame + 1 == config_.frames;
+            Frame(kHeadlessDelta);
+            if (lastFrame && !config_.screenshot.empty()) Render(true);
+        } else {
+            uint64_t now = SDL_GetPerformanceCounter();
+            float delta = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            last = now;
+            Frame(delta < kMaxDelta ? delta : kMaxDelta);
+            float budget = 1.0f / static_cast<float>(Time::TargetFrameRate());
+            float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
+            if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0f));
+        }
+        ++frame;
+    }
+    if (config_.headless && !config_.screenshot.empty() && config_.frames == 0) Render(true);
+    Shutdown();
+    return 0;
+}
+
+void App::Frame(float delta) {
+    Time::BeginFrame(delta);
+    // (1) platform events, then pointer dispatch (the UI hooks in here).
+    PumpEvents();
+    Input::BeginFrame();
+    RunHooks(FrameStep::Events);
+    // (2) main-thread queue.
+    RunHooks(FrameStep::MainThreadQueue);
+    // (3) fixed steps.
+    fixedAccumulator_ += delta;
+    while (fixedAccumulator_ >= Time::FixedDeltaTime()) {
+        fixedAccumulator_ -= Time::FixedDeltaTime();
+        Scene::Instance().RunFixedStep();
+    }
+    RunHooks(FrameStep::FixedSteps);
+    // (4) components, in the order they were added.
+    Scene::Instance().RunFrame();
+    RunHooks(FrameStep::Components);
+    // (5) routines.
+    Routines::Instance().Step();
+    RunHooks(FrameStep::Routines);
+    // (6) tweens, then UI transitions and tweens.
+    RunHooks(FrameStep::Tweens);
+    // (7) deferred disposal.
+    Scene::Instance().ProcessDisposal();
+    RunHooks(FrameStep::Disposal);
+    // (8) render; headless frames are drawn only for a screenshot.
+    if (!config_.headless) Render(false);
+}
+
+void App::Render(bool screenshot) {
+    if (!renderer_) return;
+    renderer_->Resize(Screen::Width(), Screen::Height());
+    renderer_->Clear(clearColor_);
+    auto hooks = drawHooks_;
+    for (auto& [token, hook] : hooks) ExceptionBoundary::Guard("draw", [&] { hook(*renderer_); });
+    RunHooks(FrameStep::Render);
+    if (screenshot) {
+        std::string error;
+        if (!renderer_->SavePng(config_.screenshot, &error)) Log::Error("Screenshot failed: " + error);
+    }
+    renderer_->Present();
+}
+
+void App::PumpEvents() {
+    if (config_.headless) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: quitRequested_ = true; break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(event.window.data1, event.window.data2); break;
+                    case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
+                    case SDL_WINDOWEVENT_RESTORED: Pause(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: Input::Cancel(); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    Input::Push({PointerPhase::Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    Input::Push({PointerPhase::Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.state & SDL_BUTTON_LMASK)
+                    Input::Push({PointerPhase::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+                                     : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                  : PointerPhase::Move;
+                Input::Push({phase, event.tfinger.x * Screen::Width(), event.tfinger.y * Screen::Height()});
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void App::Pause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused) Input::Cancel();
+    Scene::Instance().Pause(paused);
+}
+
+void App::Shutdown() {
+    if (!started_) return;
+    started_ = false;
+    Scene::Instance().Quit();
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_Quit();
+}
+
+int App::AddHook(FrameStep step, std::function<void()> hook) {
+    int token = nextToken_++;
+    hooks_.emplace(token, std::make_pair(step, std::move(hook)));
+    return token;
+}
+
+int App::AddDrawHook(std::function<void(Renderer&)> hook) {
+    int token = nextToken_++;
+    drawHooks_.emplace(token, std::move(hook));
+    return token;
+}
+
+void App::RemoveHook(int token) {
+    hooks_.erase(token);
+    drawHooks_.erase(token);
+}
+
+void App::RunHooks(FrameStep step) {
+    auto snapshot = hooks_;
+    for (auto& [token, entry] : snapshot)
+        if (entry.first == step) ExceptionBoundary::Guard("frame hook", entry.second);
+}
+
+void App::ResetForTests() {
+    hooks_.clear();
+    drawHooks_.clear();
+    quitRequested_ = false;
+    paused_ = false;
+    fixedAccumulator_ = 0;
+}
+
+}  // namespace platform

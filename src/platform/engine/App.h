@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+struct AppConfig {
+    bool headless = false;
+    int frames = -1;  // headless: how many frames to run; -1 runs until quit
+    int width = 540;
+    int height = 960;
+    std::string screenshot;  // PNG of the last frame
+    std::string title = "Klondike";
+};
+
+// Where a hook runs inside a frame. The order is fixed:
+// (1) platform events and pointer dispatch, (2) main-thread queue, (3) fixed steps, (4) component
+// per-frame updates, (5) routines, (6) tweens, then UI transitions and UI tweens, (7) deferred
+// disposal, (8) render.
+enum class FrameStep { Events, MainThreadQueue, FixedSteps, Components, Routines, Tweens, Disposal, Render };
+
+class App {
+public:
+    static App& Instance();
+
+    // Opens the window (or the headless surface); false with a reason when that is impossible.
+    bool Start(const AppConfig& config, std::string* error);
+    // Runs frames until quit is requested or the headless frame count is reached, then quits.
+    int Run();
+    // One frame of the fixed order. Headless frames are exactly 1/60 s.
+    void Frame(float delta);
+    // Runs the quit hooks once and closes the window.
+    void Shutdown();
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const;
+    void Pause(bool paused);
+    bool Headless() const { return config_.headless; }
+
+    // Hooks run after the built-in work of their step, in the order added; the token removes one.
+    int AddHook(FrameStep step, std::function<void()> hook);
+    void RemoveHook(int token);
+    // Draw hooks get the renderer after the clear.
+    int AddDrawHook(std::function<void(Renderer&)> hook);
+
+    void SetClearColor(Color color) { clearColor_ = color; }
+    Renderer* GetRenderer() const { return renderer_.get(); }
+
+    void ResetForTests();
+
+private:
+    void PumpEvents();
+    void Render(bool screenshot);
+    void RunHooks(FrameStep step);
+
+    AppConfig config_;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool started_ = false;
+    bool quitRequested_ = false;
+    bool paused_ = false;
+    float fixedAccumulator_ = 0;
+    int nextToken_ = 1;
+    std::map<int, std::pair<FrameStep, std::function<void()>>> hooks_;
+    std::map<int, std::function<void(Renderer&)>> drawHooks_;
+    Color clearColor_{0, 0, 0, 255};
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+enum class PointerPhase { Down, Move, Up };
+
+// One pointer from mouse and touch, in window pixels.
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    float x = 0, y = 0;
+};
+
+// The pointer events of the current frame, in arrival order, and the pointer's state.
+class Input {
+public:
+    static const std::vector<PointerEvent>& Events() { return events_; }
+    static bool PointerDown() { return down_; }
+    static float PointerX() { return x_; }
+    static float PointerY() { return y_; }
+
+    // Queues an event for the next frame (the platform's event pump and tests use this).
+    static void Push(PointerEvent event) { pending_.push_back(event); }
+    // Ends a press that lost its window focus or capture, so every Down gets its Up.
+    static void Cancel() {
+        if (PendingDown()) pending_.push_back({PointerPhase::Up, x_, y_});
+    }
+
+    // Called by the loop at the start of a frame: the pending events become this frame's.
+    static void BeginFrame() {
+        events_ = std::move(pending_);
+        pending_.clear();
+        for (auto& e : events_) {
+            x_ = e.x;
+            y_ = e.y;
+            down_ = e.phase != PointerPhase::Up;
+        }
+    }
+    static void ResetForTests() {
+        events_.clear();
+        pending_.clear();
+        down_ = false;
+        x_ = y_ = 0;
+    }
+
+private:
+    static bool PendingDown() {
+        bool down = down_;
+        for (auto& e : pending_) down = e.phase != PointerPhase::Up;
+        return down;
+    }
+    static inline std::vector<PointerEvent> events_;
+    static inline std::vector<PointerEvent> pending_;
+    static inline bool down_ = false;
+    static inline float x_ = 0, y_ = 0;
+};
+
+}  // namespace platform
