@@ -12,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace platform {
 namespace {
@@ -50,6 +51,13 @@ bool App::Start(const AppConfig& config, std::string* error) {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             if (error) *error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless";
+            return false;
+        }
+        // Without a display SDL falls back to drivers that show nothing; a window nobody sees is an error.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            if (error) *error = "no display to open a window on; use --headless";
+            SDL_Quit();
             return false;
         }
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
@@ -118,6 +126,7 @@ void App::Frame(float delta) {
     Routines::Instance().Step();
     RunHooks(FrameStep::Routines);
     // (6) tweens, then UI transitions and tweens.
+    TweenManager::Instance().Update(delta);
     RunHooks(FrameStep::Tweens);
     // (7) deferred disposal.
     Scene::Instance().ProcessDisposal();

@@ -26,7 +26,7 @@ public:
     bool IsDestroyed() const { return destroyed_; }
 
     // Routines started here stop when the component is destroyed.
-    RoutineHandle StartRoutine(Routine routine);
+    RoutineHandle RunRoutine(Routine routine);
     void StopAllRoutines();
 
 private:

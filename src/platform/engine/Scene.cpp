@@ -6,7 +6,7 @@
 
 namespace platform {
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::RunRoutine(Routine routine) {
     if (destroyed_) return {};
     std::erase_if(routines_, [](const RoutineHandle& h) { return !h.Running(); });
     auto handle = Routines::Instance().Start(std::move(routine));

@@ -1,0 +1,3 @@
+#include "core/LoadingHandler.h"
+
+platform::Routine LoadingHandler::Load() { co_return; }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+// Plays the game's sounds and music.
+class SAudioManager : public platform::Component {};

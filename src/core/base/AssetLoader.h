@@ -1,0 +1,4 @@
+#pragma once
+
+// Reads and deciphers the game's asset bundles.
+class AssetLoader {};

@@ -1,0 +1,3 @@
+#include "core/base/BaseMaster.h"
+
+void BaseMaster::Init() {}

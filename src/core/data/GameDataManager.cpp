@@ -1,0 +1,6 @@
+#include "core/data/GameDataManager.h"
+
+GameDataManager& GameDataManager::Instance() {
+    static GameDataManager manager;
+    return manager;
+}

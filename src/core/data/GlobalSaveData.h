@@ -1,0 +1,4 @@
+#pragma once
+
+// The settings record (save file "global").
+struct GlobalSaveData {};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The player record (save file "player").
+struct PlayerSaveData {};

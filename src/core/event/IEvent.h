@@ -1,0 +1,4 @@
+#pragma once
+
+// Marker of every payload type carried by the event bus.
+struct IEvent {};

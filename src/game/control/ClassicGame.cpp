@@ -1,0 +1,5 @@
+#include "game/control/ClassicGame.h"
+
+void ClassicGame::Init() {}
+
+void ClassicGame::Tick() {}

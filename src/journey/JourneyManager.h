@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Modules::Journey {
+
+class JourneyManager {
+public:
+    // Advances the Journey timers once a frame.
+    static void Update();
+};
+
+}  // namespace Modules::Journey

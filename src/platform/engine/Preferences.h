@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// The engine's key-value preferences store: int and text values under text keys, kept in memory
+// and written, as one JSON object, only by Save(). Main thread only.
+class Preferences {
+public:
+    static constexpr const char* FileName = "prefs.json";
+
+    static Preferences& Instance();
+
+    // Reads the store from `path` and makes it the file Save() writes. A missing file gives an
+    // empty store; a broken one gives an empty store and one warning, and stays on disk until
+    // the next Save() replaces it.
+    void Load(const std::filesystem::path& path);
+    // Back to an empty store that has no file (Save() then writes nothing).
+    void ResetForTests();
+
+    // The default when the key is absent or holds another type.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+
+    // Writes the whole store atomically. False when the write fails (logged as an error) and,
+    // silently, when no file has been loaded: the store then lives in memory only.
+    bool Save();
+
+private:
+    Preferences() = default;
+
+    nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+    std::filesystem::path path_;
+};
+
+}  // namespace platform

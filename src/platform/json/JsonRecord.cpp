@@ -1,0 +1,94 @@
+#include "platform/json/JsonRecord.h"
+
+namespace platform::detail {
+
+namespace {
+
+// A message that begins with '.' or '[' already carries a path; a bare message gets ": " after the step.
+void Prefix(std::string step, std::string& error)
+{
+    if (error.empty() || (error.front() != '.' && error.front() != '[')) {
+        step += ": ";
+    }
+    error.insert(0, step);
+}
+
+}  // namespace
+
+void PrefixMember(std::string_view name, std::string& error)
+{
+    Prefix(std::string(".").append(name), error);
+}
+
+void PrefixIndex(std::size_t index, std::string& error)
+{
+    Prefix(std::string("[").append(std::to_string(index)).append("]"), error);
+}
+
+void PrefixKey(std::string_view key, std::string& error)
+{
+    Prefix(std::string("[\"").append(key).append("\"]"), error);
+}
+
+std::string FinishError(std::string message)
+{
+    if (!message.empty() && message.front() == '.') {
+        message.erase(0, 1);
+    }
+    return message;
+}
+
+void AppendMember(Json& object, std::string_view name, Json value)
+{
+    auto& members = object.get_ref<Json::object_t&>();
+    members.Json::object_t::Container::emplace_back(name, std::move(value));
+}
+
+const Json* FieldReader::Find(std::string_view name)
+{
+    // Texts we wrote list the members in declared order, so the next one is usually the one asked for.
+    if (next_ < members_.size()) {
+        const auto& member = members_.begin()[static_cast<std::ptrdiff_t>(next_)];
+        if (member.first == name) {
+            ++next_;
+            return &member.second;
+        }
+    }
+    for (std::size_t index = 0; index < members_.size(); ++index) {
+        const auto& member = members_.begin()[static_cast<std::ptrdiff_t>(index)];
+        if (member.first == name) {
+            next_ = index + 1;
+            return &member.second;
+        }
+    }
+    return nullptr;
+}
+
+double FloatToJsonNumber(float value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double number = value;
+    std::from_chars(text, written.ptr, number);
+    return number;
+}
+
+bool ParseText(std::string_view text, Json& json, std::string* error)
+{
+    try {
+        json = Json::parse(text);
+        return true;
+    } catch (const Json::exception& exception) {
+        if (error != nullptr) {
+            *error = exception.what();
+        }
+        return false;
+    }
+}
+
+std::string DumpText(const Json& json, int indent)
+{
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace platform::detail

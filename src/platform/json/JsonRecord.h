@@ -1,0 +1,399 @@
+#pragma once
+
+// Record mapping over nlohmann::ordered_json.
+//
+// A record lists its fields once, in order, and the same list serves reading and writing:
+//
+//     struct Stats {
+//         int Wins = 0;
+//         std::vector<int> Times;
+//         template <class V> void Fields(V& v) { v("Wins", Wins); v("Times", Times); }
+//     };
+//
+// Reading ignores unknown members, keeps the current value for missing and null members, range-checks
+// numbers and fails the whole record on a type error, naming the path ("Games[2].Score: expected integer").
+// Other types join in by specialising JsonConverter<T>.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+using Json = nlohmann::ordered_json;
+
+// Read: `value` holds the current (default) value; on failure `error` gets a message and `value` may be
+// partly changed (JsonRead works on a copy). Read is never called with null: null means absent.
+// Write: never throws.
+template <class T>
+struct JsonConverter;
+
+namespace detail {
+
+// Error paths are built outward, each level putting its step in front of the inner message.
+void PrefixMember(std::string_view name, std::string& error);
+void PrefixIndex(std::size_t index, std::string& error);
+void PrefixKey(std::string_view key, std::string& error);
+std::string FinishError(std::string message);
+
+// Appends without the ordered map's linear search for an existing name: callers' names are unique.
+void AppendMember(Json& object, std::string_view name, Json value);
+
+struct FieldProbe {
+    template <class F>
+    void operator()(std::string_view name, F& field);
+};
+
+class FieldReader {
+public:
+    FieldReader(const Json::object_t& members, std::string& error) : members_(members), error_(error) {}
+
+    template <class F>
+    void operator()(std::string_view name, F& field)
+    {
+        if (failed_) {
+            return;
+        }
+        const Json* member = Find(name);
+        if (member == nullptr || member->is_null()) {
+            return;
+        }
+        if (!JsonConverter<F>::Read(*member, field, error_)) {
+            PrefixMember(name, error_);
+            failed_ = true;
+        }
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    const Json* Find(std::string_view name);
+
+    const Json::object_t& members_;
+    std::string& error_;
+    std::size_t next_ = 0;
+    bool failed_ = false;
+};
+
+class FieldWriter {
+public:
+    template <class F>
+    void operator()(std::string_view name, const F& field)
+    {
+        AppendMember(object_, name, JsonConverter<F>::Write(field));
+    }
+
+    Json Take() { return std::move(object_); }
+
+private:
+    Json object_ = Json::object();
+};
+
+// The value of a float as the double of its shortest decimal text, so 87.35f is written as 87.35.
+double FloatToJsonNumber(float value);
+
+bool ParseText(std::string_view text, Json& json, std::string* error);
+std::string DumpText(const Json& json, int indent);
+
+}  // namespace detail
+
+template <class T>
+concept JsonRecord = requires(T& record, detail::FieldProbe& probe) { record.Fields(probe); };
+
+template <>
+struct JsonConverter<bool> {
+    static bool Read(const Json& json, bool& value, std::string& error)
+    {
+        if (!json.is_boolean()) {
+            error = "expected boolean";
+            return false;
+        }
+        value = json.get<bool>();
+        return true;
+    }
+    static Json Write(bool value) { return Json(value); }
+};
+
+template <class T>
+    requires(std::integral<T> && !std::same_as<T, bool>)
+struct JsonConverter<T> {
+    static bool Read(const Json& json, T& value, std::string& error)
+    {
+        using Limits = std::numeric_limits<T>;
+        if (json.is_number_unsigned()) {
+            const auto number = json.get<std::uint64_t>();
+            if (number <= static_cast<std::uint64_t>(Limits::max())) {
+                value = static_cast<T>(number);
+                return true;
+            }
+        } else if (json.is_number_integer()) {
+            const auto number = json.get<std::int64_t>();
+            const bool inRange = std::is_signed_v<T>
+                ? number >= static_cast<std::int64_t>(Limits::min()) && number <= static_cast<std::int64_t>(Limits::max())
+                : number >= 0 && static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(Limits::max());
+            if (inRange) {
+                value = static_cast<T>(number);
+                return true;
+            }
+        } else {
+            error = "expected integer";
+            return false;
+        }
+        error = "value out of range";
+        return false;
+    }
+    static Json Write(T value)
+    {
+        if constexpr (std::is_signed_v<T>) {
+            return Json(static_cast<std::int64_t>(value));
+        } else {
+            return Json(static_cast<std::uint64_t>(value));
+        }
+    }
+};
+
+template <std::floating_point T>
+struct JsonConverter<T> {
+    static bool Read(const Json& json, T& value, std::string& error)
+    {
+        if (!json.is_number()) {
+            error = "expected number";
+            return false;
+        }
+        const auto number = json.get<double>();
+        if constexpr (std::same_as<T, float>) {
+            // Up to half a step above the largest float still names it, as its own shortest text does.
+            constexpr double max = std::numeric_limits<float>::max();
+            constexpr double limit = max + 0x1p103;
+            if (std::abs(number) >= limit) {
+                error = "value out of range";
+                return false;
+            }
+            value = static_cast<float>(std::clamp(number, -max, max));
+        } else {
+            value = static_cast<T>(number);
+        }
+        return true;
+    }
+    static Json Write(T value)
+    {
+        if constexpr (std::same_as<T, float>) {
+            return Json(detail::FloatToJsonNumber(value));
+        } else {
+            return Json(static_cast<double>(value));
+        }
+    }
+};
+
+template <class T>
+    requires std::is_enum_v<T>
+struct JsonConverter<T> {
+    using Underlying = std::underlying_type_t<T>;
+    static bool Read(const Json& json, T& value, std::string& error)
+    {
+        Underlying number{};
+        if (!JsonConverter<Underlying>::Read(json, number, error)) {
+            return false;
+        }
+        value = static_cast<T>(number);
+        return true;
+    }
+    static Json Write(T value) { return JsonConverter<Underlying>::Write(static_cast<Underlying>(value)); }
+};
+
+template <>
+struct JsonConverter<std::string> {
+    static bool Read(const Json& json, std::string& value, std::string& error)
+    {
+        if (!json.is_string()) {
+            error = "expected string";
+            return false;
+        }
+        value = json.get_ref<const std::string&>();
+        return true;
+    }
+    static Json Write(const std::string& value) { return Json(value); }
+};
+
+template <JsonRecord T>
+struct JsonConverter<T> {
+    // Reads into the current value, so members missing from the text keep theirs.
+    static bool Read(const Json& json, T& value, std::string& error)
+    {
+        if (!json.is_object()) {
+            error = "expected object";
+            return false;
+        }
+        detail::FieldReader reader(json.get_ref<const Json::object_t&>(), error);
+        value.Fields(reader);
+        return !reader.Failed();
+    }
+    static Json Write(const T& value)
+    {
+        detail::FieldWriter writer;
+        // Fields needs a non-const record, but the writer only takes const references to the fields.
+        const_cast<T&>(value).Fields(writer);
+        return writer.Take();
+    }
+};
+
+template <class T>
+struct JsonConverter<std::optional<T>> {
+    static bool Read(const Json& json, std::optional<T>& value, std::string& error)
+    {
+        if (!value) {
+            value.emplace();
+        }
+        return JsonConverter<T>::Read(json, *value, error);
+    }
+    static Json Write(const std::optional<T>& value) { return value ? JsonConverter<T>::Write(*value) : Json(nullptr); }
+};
+
+// Replaced as a whole; a null element is the element type's default.
+template <class T, class Allocator>
+struct JsonConverter<std::vector<T, Allocator>> {
+    static bool Read(const Json& json, std::vector<T, Allocator>& value, std::string& error)
+    {
+        if (!json.is_array()) {
+            error = "expected array";
+            return false;
+        }
+        std::vector<T, Allocator> items;
+        items.reserve(json.size());
+        for (const Json& element : json) {
+            T item{};
+            if (!element.is_null() && !JsonConverter<T>::Read(element, item, error)) {
+                detail::PrefixIndex(items.size(), error);
+                return false;
+            }
+            items.push_back(std::move(item));
+        }
+        value = std::move(items);
+        return true;
+    }
+    static Json Write(const std::vector<T, Allocator>& value)
+    {
+        Json array = Json::array();
+        for (const auto& item : value) {
+            array.push_back(JsonConverter<T>::Write(item));
+        }
+        return array;
+    }
+};
+
+// An object whose member names are the keys as text; replaced as a whole; a null value is the default.
+template <class K, class T, class Compare, class Allocator>
+    requires(std::same_as<K, std::string> || (std::integral<K> && !std::same_as<K, bool>))
+struct JsonConverter<std::map<K, T, Compare, Allocator>> {
+    using Map = std::map<K, T, Compare, Allocator>;
+
+    static bool Read(const Json& json, Map& value, std::string& error)
+    {
+        if (!json.is_object()) {
+            error = "expected object";
+            return false;
+        }
+        Map items;
+        for (const auto& [text, element] : json.get_ref<const Json::object_t&>()) {
+            K key{};
+            T item{};
+            const bool keyRead = ParseKey(text, key);
+            if (!keyRead) {
+                error = "expected integer key";
+            }
+            if (!keyRead || (!element.is_null() && !JsonConverter<T>::Read(element, item, error))) {
+                detail::PrefixKey(text, error);
+                return false;
+            }
+            items.insert_or_assign(std::move(key), std::move(item));
+        }
+        value = std::move(items);
+        return true;
+    }
+    static Json Write(const Map& value)
+    {
+        Json object = Json::object();
+        for (const auto& [key, item] : value) {
+            detail::AppendMember(object, KeyText(key), JsonConverter<T>::Write(item));
+        }
+        return object;
+    }
+
+private:
+    static bool ParseKey(const std::string& text, K& key)
+    {
+        if constexpr (std::same_as<K, std::string>) {
+            key = text;
+            return true;
+        } else {
+            const char* end = text.data() + text.size();
+            const auto [last, ec] = std::from_chars(text.data(), end, key);
+            return ec == std::errc{} && last == end;
+        }
+    }
+    static std::string KeyText(const K& key)
+    {
+        if constexpr (std::same_as<K, std::string>) {
+            return key;
+        } else {
+            char buffer[24];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, key);
+            return std::string(buffer, result.ptr);
+        }
+    }
+};
+
+// Reads `json` into `value`. On failure `value` is left exactly as it was and `error` (when given) names
+// the path and the fault. A null `json` succeeds and leaves `value` as it was.
+template <class T>
+bool JsonRead(const Json& json, T& value, std::string* error = nullptr)
+{
+    if (json.is_null()) {
+        return true;
+    }
+    T copy = value;
+    std::string message;
+    if (!JsonConverter<T>::Read(json, copy, message)) {
+        if (error != nullptr) {
+            *error = detail::FinishError(std::move(message));
+        }
+        return false;
+    }
+    value = std::move(copy);
+    return true;
+}
+
+template <class T>
+Json JsonWrite(const T& value)
+{
+    return JsonConverter<T>::Write(value);
+}
+
+// Parses and reads; text that does not parse fails with the parser's message.
+template <class T>
+bool JsonFromText(std::string_view text, T& value, std::string* error = nullptr)
+{
+    Json json;
+    return detail::ParseText(text, json, error) && JsonRead(json, value, error);
+}
+
+// Compact with indent -1; invalid UTF-8 in texts is written as U+FFFD.
+template <class T>
+std::string JsonToText(const T& value, int indent = -1)
+{
+    return detail::DumpText(JsonWrite(value), indent);
+}
+
+}  // namespace platform

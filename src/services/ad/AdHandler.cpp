@@ -1,0 +1,7 @@
+#include "services/ad/AdHandler.h"
+
+namespace Handlers {
+
+void AdHandler::Tick(float /*deltaTime*/) {}
+
+}  // namespace Handlers

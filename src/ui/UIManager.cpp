@@ -1,0 +1,7 @@
+#include "ui/UIManager.h"
+
+namespace Managers::UI {
+
+void UIManager::EnterPage() {}
+
+}  // namespace Managers::UI

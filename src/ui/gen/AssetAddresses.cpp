@@ -1,0 +1,7 @@
+#include "ui/gen/AssetAddresses.h"
+
+namespace Gen {
+
+const UIPackageAddress AssetAddresses::Loading{};
+
+}  // namespace Gen

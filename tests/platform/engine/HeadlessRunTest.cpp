@@ -1,0 +1,74 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class HeadlessRun : public EngineFixture {};
+
+struct FrameCounter : Component {
+    void OnFrame() override { ++frames; }
+    void OnQuit() override { quit = true; }
+    int frames = 0;
+    bool quit = false;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRun, RunsTheFramesAsksForThenQuitsAndWritesTheScreenshot) {
+    auto dir = std::filesystem::temp_directory_path() / ("klondike-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto png = dir / "out.png";
+
+    AppConfig config;
+    config.headless = true;
+    config.frames = 5;
+    config.width = 320;
+    config.height = 200;
+    config.screenshot = png.string();
+    auto& app = App::Instance();
+    std::string error;
+    ASSERT_TRUE(app.Start(config, &error)) << error;
+    app.SetClearColor({10, 20, 30, 255});
+    auto& counter = Scene::Instance().CreateObject("root").AddComponent<FrameCounter>();
+    EXPECT_EQ(app.Run(), 0);
+
+    EXPECT_EQ(counter.frames, 5);
+    EXPECT_TRUE(counter.quit);
+    EXPECT_NEAR(Time::TimeSinceStart(), 5.0 / 60.0, 1e-6);
+
+    SDL_Surface* image = IMG_Load(png.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 320);
+    EXPECT_EQ(image->h, 200);
+    uint8_t r = 0, g = 0, b = 0;
+    SDL_GetRGB(*static_cast<uint32_t*>(image->pixels), image->format, &r, &g, &b);
+    EXPECT_EQ(r, 10);
+    EXPECT_EQ(g, 20);
+    EXPECT_EQ(b, 30);
+    SDL_FreeSurface(image);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(HeadlessRun, RequestedQuitEndsTheLoopEarly) {
+    AppConfig config;
+    config.headless = true;
+    config.frames = 100;
+    auto& app = App::Instance();
+    ASSERT_TRUE(app.Start(config, nullptr));
+    struct Quitter : Component {
+        void OnFrame() override {
+            if (++frames == 3) App::Instance().RequestQuit();
+        }
+        int frames = 0;
+    };
+    auto& quitter = Scene::Instance().CreateObject("root").AddComponent<Quitter>();
+    app.Run();
+    EXPECT_EQ(quitter.frames, 3);
+}
