@@ -40,7 +40,8 @@ bool App::Start(const AppConfig& config, std::string* error) {
 
     Screen::SetSize(config.width, config.height);
     if (config.headless) {
-        if (SDL_Init(0) != 0) {
+        // Events only: the window's events are then the same code path headless, for tests.
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
             if (error) *error = SDL_GetError();
             return false;
         }
@@ -150,7 +151,7 @@ void App::Render(bool screenshot) {
 }
 
 void App::PumpEvents() {
-    if (config_.headless) return;
+    if (!started_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

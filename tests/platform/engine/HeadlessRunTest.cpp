@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "EngineFixture.h"
+#include "platform/engine/Screen.h"
 
 using namespace platform;
 
@@ -71,4 +72,48 @@ TEST_F(HeadlessRun, RequestedQuitEndsTheLoopEarly) {
     auto& quitter = Scene::Instance().CreateObject("root").AddComponent<Quitter>();
     app.Run();
     EXPECT_EQ(quitter.frames, 3);
+}
+
+TEST_F(HeadlessRun, WindowEventsBecomePauseResumeAndQuit) {
+    struct PauseRecorder : Component {
+        void OnPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+        void OnQuit() override { seen.push_back("quit"); }
+        std::vector<std::string> seen;
+    };
+    AppConfig config;
+    config.headless = true;
+    auto& app = App::Instance();
+    ASSERT_TRUE(app.Start(config, nullptr));
+    auto& recorder = Scene::Instance().CreateObject("root").AddComponent<PauseRecorder>();
+    auto push = [](Uint32 type, Uint8 windowEvent) {
+        SDL_Event event{};
+        event.type = type;
+        event.window.event = windowEvent;
+        SDL_PushEvent(&event);
+    };
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+    Step();
+    push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED);
+    Step();
+    EXPECT_FALSE(app.QuitRequested());
+    push(SDL_QUIT, 0);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+}
+
+TEST_F(HeadlessRun, ResizingTheWindowIsRotatingTheScreen) {
+    AppConfig config;
+    config.headless = true;
+    ASSERT_TRUE(App::Instance().Start(config, nullptr));
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    event.window.data1 = 960;
+    event.window.data2 = 540;
+    SDL_PushEvent(&event);
+    Step();
+    EXPECT_EQ(Screen::Width(), 960);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
+    App::Instance().Shutdown();
 }
