@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "core/base/BaseMaster.h"
+#include "core/event/EventBusUtil.h"
 #include "platform/engine/App.h"
 #include "platform/engine/LaunchOptions.h"
 #include "platform/engine/Log.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klondike: %s\n", error.c_str());
         return 1;
     }
+    EventBusUtil::Initialize();
     platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
     int code = app.Run();
     platform::Preferences::Instance().Save();

@@ -59,8 +59,8 @@ void GameManager::SetupResManger() { ResManager::Instance()._loader = BaseMaster
 
 void GameManager::SetupDataManager() {
     SaveManager::Instance().Init();
-    GameDataManager::Instance()._data = &SaveManager::PlayerSaveData;
-    SettingDataManger::Instance().Init(SaveManager::GlobalSaveData);
+    GameDataManager::Instance()._data = &SaveManager::Instance().PlayerSaveData;
+    SettingDataManger::Instance().Init(SaveManager::Instance().GlobalSaveData);
 }
 
 void GameManager::SetupFunctionManager() {
@@ -99,10 +99,10 @@ void GameManager::OnPause(bool paused) {
         return;
     }
     EventBus<SysEvent>::Raise(SysEvent::Background);
-    SaveManager::SaveGlobalData();
+    SaveManager::Instance().SaveGlobalData();
 }
 
 void GameManager::OnQuit() {
-    SaveManager::SaveGlobalData();
+    SaveManager::Instance().SaveGlobalData();
     EventBus<SysEvent>::Raise(SysEvent::Exit);
 }

@@ -1,10 +1,34 @@
 #include "core/data/SaveManager.h"
 
-SaveManager& SaveManager::Instance() {
+#include "core/data/JsonExt.h"
+
+SaveManager& SaveManager::Instance()
+{
     static SaveManager manager;
     return manager;
 }
 
-void SaveManager::Init() {}
+void SaveManager::LoadData()
+{
+    InGameSaveData = JsonExt::SafeLoad(SaveKeyInGame, ::InGameSaveData{});
+    PlayerSaveData = JsonExt::SafeLoad(SaveKeyPlayer, ::PlayerSaveData{});
+    SaveInfoSaveData = JsonExt::SafeLoad(SaveKeyInfo, ::SaveInfoSaveData{});
+    GlobalSaveData = JsonExt::SafeLoad(SaveKeyGlobal, ::GlobalSaveData{});
+    SeedData = JsonExt::SafeLoad(SaveKeySeed, TorvelSeedTriggerData{});
+    JourneyData = JsonExt::SafeLoad(SaveKeyJourney, Modules::Journey::Config::Data::JourneyData{});
+    PlayerSaveData.Check();
+}
 
-void SaveManager::SaveGlobalData() {}
+void SaveManager::SaveInGameData() { JsonExt::SafeSave(InGameSaveData, SaveKeyInGame); }
+void SaveManager::SavePlayerData() { JsonExt::SafeSave(PlayerSaveData, SaveKeyPlayer); }
+void SaveManager::SaveInfoData() { JsonExt::SafeSave(SaveInfoSaveData, SaveKeyInfo); }
+void SaveManager::SaveGlobalData() { JsonExt::SafeSave(GlobalSaveData, SaveKeyGlobal); }
+void SaveManager::SaveSeedData() { JsonExt::SafeSave(SeedData, SaveKeySeed); }
+void SaveManager::SaveJourneyData() { JsonExt::SafeSave(JourneyData, SaveKeyJourney); }
+
+void SaveManager::DeleteAll()
+{
+    for (const char* key : {SaveKeyInGame, SaveKeyPlayer, SaveKeyInfo, SaveKeyGlobal, SaveKeySeed, SaveKeyJourney}) {
+        JsonExt::SafeDelete(key);
+    }
+}

@@ -3,20 +3,21 @@
 #include <functional>
 #include <utility>
 
-// A subscriber of one payload type: a typed handler and an argument-less one, both always callable.
-template <class T>
-class IEventBinding {
-public:
-    virtual ~IEventBinding() = default;
-    virtual std::function<void(T)>& OnEvent() = 0;
-    virtual std::function<void()>& OnEventNoArgs() = 0;
-};
+#include "core/event/EventBus.h"
+#include "core/event/IEventBinding.h"
 
+// A binding with both handlers always callable: the one not given does nothing. A binding takes
+// itself off its bus when destroyed, so the bus never holds a dangling binding; it is tied to its
+// address and so cannot be copied or moved.
 template <class T>
 class EventBinding : public IEventBinding<T> {
 public:
     explicit EventBinding(std::function<void(T)> onEvent) : onEvent(std::move(onEvent)) {}
     explicit EventBinding(std::function<void()> onEventNoArgs) : onEventNoArgs(std::move(onEventNoArgs)) {}
+    ~EventBinding() override { EventBus<T>::Deregister(*this); }
+
+    EventBinding(const EventBinding&) = delete;
+    EventBinding& operator=(const EventBinding&) = delete;
 
     std::function<void(T)>& OnEvent() override { return onEvent; }
     std::function<void()>& OnEventNoArgs() override { return onEventNoArgs; }

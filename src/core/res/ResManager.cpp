@@ -1,10 +1,68 @@
 #include "core/res/ResManager.h"
 
+#include "core/res/FontAsset.h"
+#include "platform/engine/Log.h"
+
 ResManager& ResManager::Instance() {
     static ResManager manager;
     return manager;
 }
 
-std::string ResManager::LoadUIPackage(const UIPackageAddress& /*address*/) { return {}; }
+std::shared_ptr<AssetBundle> ResManager::LoadBundle(const std::string& bundleName) {
+    auto cached = _loadedBundles.find(bundleName);
+    if (cached == _loadedBundles.end()) {
+        if (!_loader) {
+            // Not cached: a loader set later still gets its chance.
+            platform::Log::Error("_loader is null.");
+            platform::Log::Error("bundle is null.");
+            return nullptr;
+        }
+        cached = _loadedBundles.emplace(bundleName, _loader->LoadAssetBundle(bundleName)).first;
+    }
+    if (!cached->second) platform::Log::Error("bundle is null.");
+    return cached->second;
+}
 
-void ResManager::UnloadUIPackage(const std::string& /*packageId*/) {}
+std::shared_ptr<AssetBundle> ResManager::ReadPackageBundle(const std::string& bundleName) {
+    if (!_loader) platform::Log::Error("_loader is null.");
+    auto bundle = _loader ? _loader->LoadAssetBundle(bundleName) : nullptr;
+    if (!bundle) platform::Log::Error("bundle is null.");
+    return bundle;
+}
+
+std::string ResManager::LoadUIPackage(const UIPackageAddress& address) {
+    if (auto loaded = _loadedPackages.find(address.DescBundleName); loaded != _loadedPackages.end())
+        return loaded->second.id;
+    auto desc = ReadPackageBundle(address.DescBundleName);
+    if (!desc) return {};
+    std::shared_ptr<AssetBundle> res;
+    if (!address.ResBundleName.empty()) {
+        res = ReadPackageBundle(address.ResBundleName);
+        if (!res) return {};
+    }
+    std::string id = UIToolkit.AddPackage ? UIToolkit.AddPackage(desc, res) : address.DescBundleName;
+    _loadedPackages[address.DescBundleName] = LoadedPackage{id, desc, res};
+    return id;
+}
+
+void ResManager::UnloadUIPackage(const std::string& packageId) {
+    if (UIToolkit.RemovePackage) UIToolkit.RemovePackage(packageId);
+    for (auto it = _loadedPackages.begin(); it != _loadedPackages.end(); ++it) {
+        if (it->second.id == packageId) {
+            _loadedPackages.erase(it);
+            return;
+        }
+    }
+}
+
+void ResManager::RegisterFont(const EngineAssetAddress* address) {
+    auto font = Load<FontAsset>(address);
+    if (font && UIToolkit.AddFont) UIToolkit.AddFont(font);
+}
+
+void ResManager::ResetForTests() {
+    _loader.reset();
+    UIToolkit = {};
+    _loadedPackages.clear();
+    _loadedBundles.clear();
+}

@@ -11,6 +11,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "support/TempDataDir.h"
 
 using namespace platform;
 
@@ -38,6 +39,7 @@ protected:
         for (int i = 0; i < n; ++i) App::Instance().Frame(1.0f / 60.0f);
     }
 
+    TempDataDir dataDir;
     std::vector<std::string> lines;
     std::vector<ESysEvent> events;
     EventBinding<SysEvent> binding{[this](SysEvent e) { events.push_back(e.MSG); }};

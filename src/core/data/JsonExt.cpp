@@ -1,0 +1,54 @@
+#include "core/data/JsonExt.h"
+
+#include <system_error>
+
+#include "core/base/Log.h"
+#include "platform/engine/FileIO.h"
+#include "platform/engine/Paths.h"
+
+namespace {
+
+void LogError(const std::string& text) { Base::Logging::Log::Error(text); }
+
+}  // namespace
+
+std::filesystem::path JsonExt::PathOf(const std::string& fileName)
+{
+    return platform::Paths::DataDirectory() / (fileName + ".dat");
+}
+
+bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::path& path, std::string& text)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return false;
+    auto content = platform::ReadFile(path);
+    if (!content) {
+        LoadFailed(fileName, path, "cannot read " + path.string());
+        return false;
+    }
+    text = std::move(*content);
+    return true;
+}
+
+void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message)
+{
+    LogError("Load " + fileName + " failed: " + message);
+    auto aside = path;
+    aside += ".broken";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) LogError("Keep aside " + fileName + " failed: " + ec.message());
+}
+
+void JsonExt::WriteText(const std::string& fileName, const std::string& text)
+{
+    std::string error;
+    if (!platform::WriteFileAtomic(PathOf(fileName), text, &error)) LogError("Save " + fileName + " failed: " + error);
+}
+
+void JsonExt::SafeDelete(const std::string& fileName)
+{
+    std::error_code ec;
+    std::filesystem::remove(PathOf(fileName), ec);
+    if (ec) LogError("Delete " + fileName + " failed: " + ec.message());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/json/JsonRecord.h"
+
+// The save-file layer: one compact JSON record per file "<key>.dat" in the data directory. A missing
+// file gives the default; an unreadable one is logged, kept aside as "<key>.dat.broken" so the next
+// save cannot destroy it, and gives the default too. Nothing here throws.
+class JsonExt {
+public:
+    template <class T>
+    static T SafeLoad(const std::string& fileName, T defaultValue)
+    {
+        const auto path = PathOf(fileName);
+        std::string text;
+        if (!ReadExisting(fileName, path, text)) return defaultValue;
+        platform::Json json;
+        T record{};
+        std::string error;
+        if (!platform::detail::ParseText(text, json, &error) || !platform::JsonRead(json, record, &error)) {
+            LoadFailed(fileName, path, error);
+            return defaultValue;
+        }
+        return json.is_null() ? defaultValue : record;
+    }
+
+    template <class T>
+    static void SafeSave(const T& record, const std::string& fileName)
+    {
+        WriteText(fileName, platform::JsonToText(record));
+    }
+
+    static void SafeDelete(const std::string& fileName);
+
+private:
+    static std::filesystem::path PathOf(const std::string& fileName);
+    // False when there is no file, or when it could not be read (then logged as a failed load).
+    static bool ReadExisting(const std::string& fileName, const std::filesystem::path& path, std::string& text);
+    static void LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message);
+    static void WriteText(const std::string& fileName, const std::string& text);
+};

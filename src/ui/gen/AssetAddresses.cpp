@@ -1,7 +1,0 @@
-#include "ui/gen/AssetAddresses.h"
-
-namespace Gen {
-
-const UIPackageAddress AssetAddresses::Loading{};
-
-}  // namespace Gen

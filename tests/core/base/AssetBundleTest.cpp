@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/base/AssetBundle.h"
+
+namespace {
+
+const std::vector<AssetBundle::Asset> kAssets = {
+    {"language_config", "text", "[{\"textKey\":\"languageName\"}]"},
+    {"base_head", "material", "material bytes"},
+    {"base_head", "texture", std::string("\x89PNG\0\x01", 6)},
+    {"empty", "text", ""},
+};
+
+std::string Packed() { return *AssetBundle::Pack(kAssets); }
+
+// Layout of Packed(): header (8 magic, 4 version, 4 count), then per entry
+// u16 name size, name, u8 type size, type, u32 offset, u32 size.
+size_t EntryStart(size_t index) {
+    size_t at = 16;
+    for (size_t i = 0; i < index; ++i) at += 2 + kAssets[i].Name.size() + 1 + kAssets[i].Type.size() + 8;
+    return at;
+}
+size_t OffsetField(size_t index) { return EntryStart(index) + 2 + kAssets[index].Name.size() + 1 + kAssets[index].Type.size(); }
+
+void PutU32(std::string& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+uint32_t GetU32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    return value;
+}
+
+}  // namespace
+
+TEST(AssetBundleTest, PackedAssetsAreFoundByNameAndType) {
+    std::string error;
+    auto bundle = AssetBundle::Open(Packed(), &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    EXPECT_EQ(bundle->Count(), kAssets.size());
+    for (const auto& asset : kAssets) EXPECT_EQ(bundle->Find(asset.Name, asset.Type), asset.Data) << asset.Name;
+    EXPECT_FALSE(bundle->Find("base_head", "audio"));
+    EXPECT_FALSE(bundle->Find("game_config", "text"));
+}
+
+TEST(AssetBundleTest, AnEmptyBundleOpens) {
+    auto bundle = AssetBundle::Open(*AssetBundle::Pack({}));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->Count(), 0u);
+}
+
+TEST(AssetBundleTest, EveryTruncationIsRefused) {
+    const std::string bytes = Packed();
+    for (size_t length = 0; length < bytes.size(); ++length) {
+        std::string error;
+        EXPECT_EQ(AssetBundle::Open(bytes.substr(0, length), &error), nullptr) << length;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AssetBundleTest, BadBoundsAndHeadersAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"other magic", [](std::string& b) { b[0] = 'X'; }, "not an asset bundle"},
+        {"newer version", [](std::string& b) { PutU32(b, 8, 2); }, "unsupported bundle version"},
+        {"huge count", [](std::string& b) { PutU32(b, 12, 0xFFFFFFFFu); }, "index larger than the file"},
+        {"count past the index", [](std::string& b) { PutU32(b, 12, 5); }, "truncated index"},
+        {"offset inside the index", [](std::string& b) { PutU32(b, OffsetField(0), 16); }, "asset outside the data"},
+        {"offset past the end", [](std::string& b) { PutU32(b, OffsetField(1), static_cast<uint32_t>(b.size()) + 1); }, "asset outside the data"},
+        {"size past the end", [](std::string& b) { PutU32(b, OffsetField(3) + 4, 1); }, "asset outside the data"},
+        {"size that wraps 32 bits", [](std::string& b) { PutU32(b, OffsetField(2) + 4, 0xFFFFFFFFu); }, "asset outside the data"},
+        {"offset that wraps 32 bits", [](std::string& b) { PutU32(b, OffsetField(2), 0xFFFFFFF0u); }, "asset outside the data"},
+        {"overlapping assets", [](std::string& b) { PutU32(b, OffsetField(2), GetU32(b, OffsetField(1)) + 1); }, "assets overlap"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = Packed();
+        c.damage(bytes);
+        std::string error;
+        EXPECT_EQ(AssetBundle::Open(bytes, &error), nullptr) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// Index entries the packer never writes, built by hand.
+TEST(AssetBundleTest, NamelessAndRepeatedEntriesAreRefused) {
+    auto raw = [](std::vector<std::pair<std::string, std::string>> entries) {
+        std::string b = "KLBUNDLE";
+        b += std::string("\x01\0\0\0", 4);
+        b += static_cast<char>(entries.size());
+        b += std::string(3, '\0');
+        for (const auto& [name, type] : entries) {
+            b += static_cast<char>(name.size());
+            b += '\0';
+            b += name;
+            b += static_cast<char>(type.size());
+            b += type;
+            b += std::string(8, '\0');  // offset 0, size 0: patched below
+        }
+        const uint32_t dataStart = static_cast<uint32_t>(b.size());
+        size_t at = 16;
+        for (const auto& [name, type] : entries) {
+            at += 2 + name.size() + 1 + type.size();
+            PutU32(b, at, dataStart);
+            at += 8;
+        }
+        return b + "data";
+    };
+    ASSERT_NE(AssetBundle::Open(raw({{"a", "text"}, {"a", "font"}})), nullptr);
+
+    std::string error;
+    EXPECT_EQ(AssetBundle::Open(raw({{"a", "text"}, {"a", "text"}}), &error), nullptr);
+    EXPECT_EQ(error, "asset listed twice: a");
+    EXPECT_EQ(AssetBundle::Open(raw({{"", "text"}}), &error), nullptr);
+    EXPECT_EQ(error, "asset without name or type");
+    EXPECT_EQ(AssetBundle::Open(raw({{"a", ""}}), &error), nullptr);
+    EXPECT_EQ(error, "asset without name or type");
+}
+
+TEST(AssetBundleTest, PackRefusesAssetsItCannotIndex) {
+    struct Case {
+        const char* what;
+        std::vector<AssetBundle::Asset> assets;
+    };
+    const Case cases[] = {
+        {"empty name", {{"", "text", "x"}}},
+        {"empty type", {{"a", "", "x"}}},
+        {"name over 65535 bytes", {{std::string(65536, 'n'), "text", "x"}}},
+        {"type over 255 bytes", {{"a", std::string(256, 't'), "x"}}},
+        {"same name and type twice", {{"a", "text", "1"}, {"a", "text", "2"}}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AssetBundle::Pack(c.assets, &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Manifest.h"
+
+// Writes ui/gen/AssetAddresses.{h,cpp} and ui/gen/AssetMap.{h,cpp} into `outDir`: one record per
+// package and per engine asset, and the map from asset key to record. False, with the reason,
+// when a file cannot be written.
+bool WriteAddressTables(const Manifest& manifest, const std::filesystem::path& outDir, std::string& error);
