@@ -1,0 +1,39 @@
+#include "core/tween/TWMoveByStack.h"
+
+#include "core/tween/TWTargetAccess.h"
+#include "platform/tween/Tweens.h"
+
+namespace Utils {
+
+using platform::Vec2;
+using platform::Vec3;
+
+TW::Tween TW::TWMoveByStack::ApplyTween(const UIObject& target) {
+    // The last value is kept per tween, so one action applied to several objects keeps them apart.
+    auto last = std::make_shared<Vec2>();
+    auto tween = platform::Tweens::To([] { return Vec2{}; },
+                                      TWTargetAccess::Setter<Vec2>(target,
+                                                                   [last](ITweenUIObject& o, Vec2 v) {
+                                                                       const Vec2 step = v - *last;
+                                                                       *last = v;
+                                                                       Vec3 p = o.Position();
+                                                                       o.SetPosition({p.x + step.x, p.y + step.y, p.z});
+                                                                   }),
+                                      Vec2{_position.x, _position.y}, _duration);
+    return Drive(tween);
+}
+
+TW::Tween TW::TWMoveByStack::ApplyTween(const Transform& target) {
+    const bool moveZ = _isMoveZ;
+    auto tween = platform::Tweens::To(
+        TWTargetAccess::Getter<Vec3>(target, [](ITweenTransform& t) { return t.LocalPosition(); }),
+        TWTargetAccess::Setter<Vec3>(target,
+                                     [moveZ](ITweenTransform& t, Vec3 v) {
+                                         if (!moveZ) v.z = t.LocalPosition().z;
+                                         t.SetLocalPosition(v);
+                                     }),
+        _position, _duration);
+    return Drive(tween);
+}
+
+}  // namespace Utils

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/tween/TW.h"
+
+namespace Utils {
+
+// Scales a UI object (x and y) or a transform's local scale, whose z stays unless `isScaleZ`.
+class TW::TWScaleTo : public TW::TWAction {
+public:
+    TWScaleTo(float duration, platform::Vec3 scale, bool scaleZ) : TWAction(duration), _scale(scale), isScaleZ(scaleZ) {}
+
+    Tween ApplyTween(const UIObject& target) override { return Scale(target, false); }
+    Tween ApplyTween(const Transform& target) override { return Scale(target, false); }
+
+protected:
+    Tween Scale(const UIObject& target, bool relative) const;
+    Tween Scale(const Transform& target, bool relative) const;
+
+    platform::Vec3 _scale;
+    bool isScaleZ;
+};
+
+// As TWScaleTo, by an amount added to the scale where the tween starts.
+class TW::TWScaleBy : public TW::TWScaleTo {
+public:
+    using TWScaleTo::TWScaleTo;
+
+    Tween ApplyTween(const UIObject& target) override { return Scale(target, true); }
+    Tween ApplyTween(const Transform& target) override { return Scale(target, true); }
+};
+
+}  // namespace Utils

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/tween/Vec.h"
+
+namespace Utils {
+
+// Where a UI element lies on the screen: the global position of its local origin, its size and its pivot
+// (a share of its size). The UI toolkit fills it from its objects.
+struct UIElementBounds {
+    platform::Vec2 GlobalOrigin;
+    platform::Vec2 Size;
+    platform::Vec2 Pivot;
+};
+
+class UIKitUtils {
+public:
+    // True when the two rectangles overlap on both axes; touching edges do not count. Each rectangle's
+    // corner is its global origin less its size scaled by its pivot; `dis` gets the squared distance
+    // between the two corners.
+    static bool AreElementsIntersecting(const UIElementBounds& element1, const UIElementBounds& element2, float& dis);
+};
+
+}  // namespace Utils
