@@ -17,6 +17,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/UrlOpener.h"
 #include "platform/engine/WallClock.h"
+#include "platform/gui/UIRuntime.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klondike: %s\n", error.c_str());
         return 1;
     }
+    platform::UIRuntime::Install();
     EventBusUtil::Initialize();
     platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
     int code = app.Run();

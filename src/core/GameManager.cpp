@@ -18,6 +18,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/gui/GRoot.h"
 #include "platform/gui/UIConfig.h"
 #include "services/MobileBase.h"
 #include "services/ad/AdHandler.h"
@@ -64,6 +65,10 @@ void GameManager::SetupDataManager() {
 }
 
 void GameManager::SetupFunctionManager() {
+    // The checker hands the design size of each orientation to the UI root.
+    Utils::DeviceOrientationChecker::ContentScaler = [](int width, int height) {
+        platform::GRoot::Instance().SetDesignResolution(width, height);
+    };
     Object().AddComponent<SAudioManager>();
     Object().AddComponent<SVibrationManager>();
     Object().AddComponent<Utils::DeviceOrientationChecker>();

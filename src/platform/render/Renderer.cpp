@@ -3,7 +3,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace platform {
+namespace {
+
+SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+void DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad, Color color) {
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = {{quad[i].x, quad[i].y}, ToSdl(color), uv[i]};
+    SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+}
+
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer());
@@ -28,6 +43,7 @@ std::unique_ptr<Renderer> Renderer::Headless(int width, int height, std::string*
 }
 
 Renderer::~Renderer() {
+    DropTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -42,11 +58,14 @@ bool Renderer::Resize(int width, int height) {
         SDL_FreeSurface(surface);
         return false;
     }
+    // Textures belong to the renderer they were made by.
+    DropTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = surface;
     renderer_ = renderer;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ApplyClip();
     return true;
 }
 
@@ -67,20 +86,96 @@ void Renderer::Clear(Color color) {
     SDL_RenderClear(renderer_);
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_); }
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_);
+    PruneTextures();
+}
+
+std::shared_ptr<Bitmap> Renderer::ReadBitmap() const {
+    auto shot = Bitmap::Create(Width(), Height());
+    if (!shot) return nullptr;
+    SDL_Surface* s = shot->Surface();
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) return nullptr;
+    return shot;
+}
 
 bool Renderer::SavePng(const std::string& path, std::string* error) const {
-    int w = Width(), h = Height();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    auto shot = ReadBitmap();
     if (!shot) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok && error) *error = SDL_GetError();
-    SDL_FreeSurface(shot);
-    return ok;
+    return shot->SavePng(path, error);
+}
+
+void Renderer::FillQuad(const Quad& quad, Color color) {
+    if (color.a == 0) return;
+    DrawQuadGeometry(renderer_, nullptr, quad, color);
+}
+
+void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, Color tint, bool grayed) {
+    if (!bitmap || tint.a == 0) return;
+    if (SDL_Texture* texture = TextureFor(bitmap, grayed)) DrawQuadGeometry(renderer_, texture, quad, tint);
+}
+
+SDL_Texture* Renderer::TextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed) {
+    const uint64_t key = bitmap->Id() * 2 + (grayed ? 1 : 0);
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second.texture;
+    std::shared_ptr<Bitmap> source = grayed ? bitmap->Grayscale() : bitmap;
+    if (!source) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, source->Surface());
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    textures_[key] = {bitmap, texture};
+    return texture;
+}
+
+void Renderer::DropTextures() {
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    textures_.clear();
+}
+
+void Renderer::PruneTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.bitmap.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Renderer::PushClip(const PixelRect& rect) {
+    const PixelRect current = CurrentClip();
+    const int left = std::max(rect.x, current.x), top = std::max(rect.y, current.y);
+    const int right = std::min(rect.x + rect.width, current.x + current.width);
+    const int bottom = std::min(rect.y + rect.height, current.y + current.height);
+    clips_.push_back({left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    ApplyClip();
+}
+
+PixelRect Renderer::CurrentClip() const {
+    if (!clips_.empty()) return clips_.back();
+    return {0, 0, Width(), Height()};
+}
+
+void Renderer::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& c = clips_.back();
+    const SDL_Rect rect{c.x, c.y, c.width, c.height};
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 }  // namespace platform

@@ -1,21 +1,34 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/Color.h"
+#include "platform/tween/Vec.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform {
 
-struct Color {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
+// Four corners in output pixels: top-left, top-right, bottom-right, bottom-left of what is drawn.
+using Quad = std::array<Vec2, 4>;
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
 };
 
 // Draws a frame through SDL's renderer, either into the window or, headless, into a software
-// surface of the screen's size, so a screenshot is the same picture either way.
+// surface of the screen's size, so a screenshot is the same picture either way. Quads of any
+// shape (moved, scaled, rotated) go through SDL_RenderGeometry, tinted and alpha-blended.
 class Renderer {
 public:
     static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, std::string* error);
@@ -33,14 +46,41 @@ public:
     void Present();
     // Writes the frame last drawn as a PNG.
     bool SavePng(const std::string& path, std::string* error) const;
+    // A copy of the frame last drawn.
+    std::shared_ptr<Bitmap> ReadBitmap() const;
+
+    void FillQuad(const Quad& quad, Color color);
+    // The whole bitmap stretched over the quad, multiplied by `tint`; `grayed` draws its grey copy.
+    // Its texture is made on first use and kept while the bitmap lives.
+    void DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, Color tint, bool grayed = false);
+
+    // Clipping: each push narrows the drawable area to its intersection with the current one.
+    void PushClip(const PixelRect& rect);
+    void PopClip();
+    // The drawable area now: the whole output when nothing is pushed.
+    PixelRect CurrentClip() const;
+
+    size_t CachedTextureCount() const { return textures_.size(); }
 
     SDL_Renderer* Native() const { return renderer_; }
 
 private:
+    struct CachedTexture {
+        std::weak_ptr<Bitmap> bitmap;
+        SDL_Texture* texture = nullptr;
+    };
+
     Renderer() = default;
+    SDL_Texture* TextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed);
+    void DropTextures();
+    void PruneTextures();
+    void ApplyClip();
+
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unordered_map<uint64_t, CachedTexture> textures_;  // by bitmap id * 2 + grayed
+    std::vector<PixelRect> clips_;
 };
 
 }  // namespace platform

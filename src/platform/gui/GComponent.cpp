@@ -1,0 +1,271 @@
+#include "platform/gui/GComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/ExceptionBoundary.h"
+#include "platform/engine/Log.h"
+#include "platform/gui/Controller.h"
+#include "platform/gui/Gear.h"
+#include "platform/gui/PackageItem.h"
+#include "platform/gui/Transition.h"
+#include "platform/gui/UIObjectFactory.h"
+#include "platform/gui/UIPackage.h"
+
+namespace platform {
+
+GComponent::GComponent() = default;
+
+// Children that outlive their component (held elsewhere) must not point back at it.
+GComponent::~GComponent() {
+    for (const auto& child : children_)
+        if (child->parent_ == this) child->SetParents(nullptr, nullptr);
+}
+
+std::shared_ptr<GObject> GComponent::AddChild(std::shared_ptr<GObject> child) {
+    return AddChildAt(std::move(child), NumChildren());
+}
+
+std::shared_ptr<GObject> GComponent::AddChildAt(std::shared_ptr<GObject> child, int index) {
+    if (IsDisposed() || !child || child->IsDisposed()) return nullptr;
+    for (const GObject* p = this; p; p = p->displayParent_)
+        if (p == child.get()) return nullptr;
+    if (child->parent_ == this) {
+        SetChildIndex(child.get(), index);
+        return child;
+    }
+    if (child->parent_) {
+        child->parent_->RemoveChild(child.get());
+    } else if (child->displayParent_) {
+        return nullptr;  // the content of a loader stays there
+    }
+    InsertChild(child, index);
+    if (OnStage()) child->NotifyStage(true);
+    return child;
+}
+
+void GComponent::InsertChild(std::shared_ptr<GObject> child, int index) {
+    child->SetParents(this, this);
+    const int plain = PlainCount();
+    auto position = children_.begin();
+    if (child->sortingOrder_ > 0) {
+        position = std::find_if(children_.begin() + plain, children_.end(),
+                                [&](const auto& c) { return c->sortingOrder_ > child->sortingOrder_; });
+    } else {
+        position += std::clamp(index, 0, plain);
+    }
+    children_.insert(position, std::move(child));
+}
+
+int GComponent::PlainCount() const {
+    return static_cast<int>(std::find_if(children_.begin(), children_.end(), [](const auto& c) {
+                                return c->sortingOrder_ > 0;
+                            }) - children_.begin());
+}
+
+void GComponent::RemoveChild(GObject* child, bool dispose) {
+    if (!child || child->parent_ != this) return;
+    auto keep = child->weak_from_this().lock();
+    const bool onStage = OnStage();
+    DetachChild(child);
+    if (onStage) child->NotifyStage(false);
+    if (dispose) child->Dispose();
+}
+
+void GComponent::DetachChild(GObject* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    auto keep = std::move(*it);
+    children_.erase(it);
+    child->SetParents(nullptr, nullptr);
+}
+
+void GComponent::RemoveChildAt(int index, bool dispose) {
+    if (index < 0 || index >= NumChildren()) return;
+    RemoveChild(children_[index].get(), dispose);
+}
+
+void GComponent::RemoveChildren(bool dispose) {
+    const auto snapshot = children_;
+    for (const auto& child : snapshot) RemoveChild(child.get(), dispose);
+}
+
+std::shared_ptr<GObject> GComponent::GetChildAt(int index) const {
+    if (index < 0 || index >= NumChildren()) return nullptr;
+    return children_[index];
+}
+
+std::shared_ptr<GObject> GComponent::GetChild(std::string_view name) const {
+    for (const auto& child : children_)
+        if (child->Name() == name) return child;
+    return nullptr;
+}
+
+std::shared_ptr<GObject> GComponent::GetChildByPath(std::string_view path) const {
+    const GComponent* current = this;
+    while (true) {
+        const size_t dot = path.find('.');
+        auto child = current->GetChild(path.substr(0, dot));
+        if (!child || dot == std::string_view::npos) return child;
+        current = dynamic_cast<const GComponent*>(child.get());
+        if (!current) return nullptr;
+        path.remove_prefix(dot + 1);
+    }
+}
+
+void GComponent::ReportMissingChild(std::string_view path) const {
+    Log::Error("Missing child \"" + std::string(path) + "\" in " + DescribeSource());
+}
+
+int GComponent::GetChildIndex(const GObject* child) const {
+    for (int i = 0; i < NumChildren(); ++i)
+        if (children_[i].get() == child) return i;
+    return -1;
+}
+
+void GComponent::SetChildIndex(GObject* child, int index) {
+    const int current = GetChildIndex(child);
+    if (IsDisposed() || current < 0 || child->sortingOrder_ > 0) return;
+    const int target = std::clamp(index, 0, PlainCount() - 1);
+    if (target == current) return;
+    auto keep = std::move(children_[current]);
+    children_.erase(children_.begin() + current);
+    children_.insert(children_.begin() + target, std::move(keep));
+}
+
+void GComponent::SortingOrderChanged(GObject* child) {
+    const int current = GetChildIndex(child);
+    if (current < 0) return;
+    auto keep = std::move(children_[current]);
+    children_.erase(children_.begin() + current);
+    InsertChild(std::move(keep), current);
+}
+
+Controller* GComponent::GetController(std::string_view name) const {
+    for (const auto& controller : controllers_)
+        if (controller->Name() == name) return controller.get();
+    return nullptr;
+}
+
+Controller* GComponent::GetControllerAt(int index) const {
+    if (index < 0 || index >= ControllerCount()) return nullptr;
+    return controllers_[index].get();
+}
+
+Transition* GComponent::GetTransition(std::string_view name) const {
+    for (const auto& transition : transitions_)
+        if (transition->Name() == name) return transition.get();
+    return nullptr;
+}
+
+Transition* GComponent::GetTransitionAt(int index) const {
+    if (index < 0 || index >= TransitionCount()) return nullptr;
+    return transitions_[index].get();
+}
+
+void GComponent::SetOpaque(bool opaque) {
+    if (!IsDisposed()) opaque_ = opaque;
+}
+
+void GComponent::SetClipChildren(bool clip) {
+    if (!IsDisposed()) clip_ = clip;
+}
+
+GObject* GComponent::HitTestLocal(Vec2 local) {
+    const bool inside = InRect(local);
+    if (clip_ && !inside) return nullptr;
+    for (int i = NumChildren() - 1; i >= 0; --i)
+        if (GObject* hit = children_[i]->HitTest(local)) return hit;
+    return opaque_ && inside ? this : nullptr;
+}
+
+void GComponent::DrawContent(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
+    if (clip_) {
+        const Quad quad = RectQuad(toPixels, Width(), Height());
+        float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
+        for (const Vec2& p : quad) {
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+        const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+        renderer.PushClip({x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y});
+        if (renderer.CurrentClip().Empty()) {
+            renderer.PopClip();
+            return;
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        auto child = children_[i];
+        child->Draw(renderer, toPixels, alpha, grayed);
+    }
+    if (clip_) renderer.PopClip();
+}
+
+void GComponent::ForEachDisplayChild(const std::function<void(GObject&)>& visit) {
+    const auto snapshot = children_;
+    for (const auto& child : snapshot) visit(*child);
+}
+
+void GComponent::DisposeContent() {
+    for (const auto& transition : transitions_) transition->Stop(false, false);
+    const auto snapshot = children_;
+    for (const auto& child : snapshot) child->Dispose();
+}
+
+void GComponent::ConstructFromItem() {
+    GObject::ConstructFromItem();
+    const ComponentDesc& desc = GetPackageItem()->component;
+    opaque_ = desc.opaque;
+    clip_ = desc.clip;
+    BuildChildren(desc);
+    ExceptionBoundary::Guard("UI construct", [&] { OnConstruct(); });
+}
+
+void GComponent::BuildChildren(const ComponentDesc& desc) {
+    const std::string source = DescribeSource();
+    for (const ControllerDesc& controller : desc.controllers)
+        controllers_.push_back(std::make_unique<Controller>(*this, controller));
+
+    std::vector<std::pair<const ChildDesc*, std::shared_ptr<GObject>>> built;
+    for (const ChildDesc& entry : desc.children) {
+        std::shared_ptr<GObject> child;
+        if (entry.item.empty()) {
+            child = UIObjectFactory::NewObject(entry.type);
+        } else if (auto item = UIPackage::ResolveItem(*GetPackageItem(), entry.item)) {
+            child = UIPackage::Build(item, nullptr);
+        } else {
+            Log::Error(source + ": child \"" + entry.name + "\" refers to a missing item \"" + entry.item + "\"");
+        }
+        if (!child) continue;
+        child->SetupFromChild(entry);
+        InsertChild(child, NumChildren());
+        built.emplace_back(&entry, std::move(child));
+    }
+
+    for (const auto& [entry, child] : built) {
+        for (const RelationDesc& relation : entry->relations) {
+            GObject* target = relation.target.empty() ? this : GetChild(relation.target).get();
+            if (!target) {
+                Log::Error(source + ": relation of \"" + entry->name + "\" to a missing child \"" + relation.target + "\"");
+                continue;
+            }
+            for (RelationType type : relation.types) child->AddRelation(target, type);
+        }
+        for (const GearDesc& gear : entry->gears) {
+            Controller* controller = GetController(gear.controller);
+            if (!controller) {
+                Log::Error(source + ": child \"" + entry->name + "\" follows a missing controller \"" +
+                           gear.controller + "\"");
+                continue;
+            }
+            child->gears_.push_back(std::make_unique<Gear>(*controller, gear, *child));
+        }
+    }
+    for (const auto& controller : controllers_) controller->Apply();
+    for (const TransitionDesc& transition : desc.transitions)
+        transitions_.push_back(std::make_shared<Transition>(*this, transition));
+}
+
+}  // namespace platform

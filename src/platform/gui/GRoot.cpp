@@ -1,0 +1,192 @@
+#include "platform/gui/GRoot.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/engine/ExceptionBoundary.h"
+#include "platform/gui/GGraph.h"
+#include "platform/gui/UIConfig.h"
+
+namespace platform {
+namespace {
+
+std::shared_ptr<GRoot>& Slot() {
+    static std::shared_ptr<GRoot> root;
+    return root;
+}
+
+uint8_t Channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+GRoot::GRoot() {
+    isRoot_ = true;
+    SetName("GRoot");
+    SetOpaque(true);
+    SetSize(design_.x, design_.y);
+}
+
+GRoot& GRoot::Instance() { return *Shared(); }
+
+std::shared_ptr<GRoot> GRoot::Shared() {
+    if (!Slot()) Slot() = std::make_shared<GRoot>();
+    return Slot();
+}
+
+void GRoot::ResetForTests() {
+    // Off the stage first, so that no handler of a finished test runs.
+    if (auto old = std::move(Slot())) {
+        old->isRoot_ = false;
+        old->Dispose();
+    }
+    Slot().reset();
+}
+
+void GRoot::SetDesignResolution(int width, int height) {
+    design_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    ApplyScreenSize(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
+}
+
+void GRoot::ApplyScreenSize(int width, int height) {
+    screen_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    const bool portrait = screen_.y >= screen_.x;
+    const float longSide = std::max(design_.x, design_.y), shortSide = std::min(design_.x, design_.y);
+    if (portrait) SetSize(shortSide, longSide);
+    else SetSize(longSide, shortSide);
+}
+
+float GRoot::ScaleFor(float width, float height) const {
+    return std::min(width / std::max(Width(), 1.0f), height / std::max(Height(), 1.0f));
+}
+
+float GRoot::ContentScaleFactor() const { return ScaleFor(screen_.x, screen_.y); }
+
+Vec2 GRoot::ContentOffset() const {
+    const float scale = ContentScaleFactor();
+    return {(screen_.x - Width() * scale) / 2, (screen_.y - Height() * scale) / 2};
+}
+
+Vec2 GRoot::ScreenToRoot(Vec2 p) const {
+    const float scale = ContentScaleFactor();
+    const Vec2 offset = ContentOffset();
+    return {(p.x - offset.x) / scale, (p.y - offset.y) / scale};
+}
+
+std::shared_ptr<GGraph> GRoot::ModalLayer() {
+    if (!modalLayer_) {
+        const float* c = UIConfig::modalLayerColor;
+        modalLayer_ = std::make_shared<GGraph>();
+        modalLayer_->SetName("ModalLayer");
+        modalLayer_->DrawRect(Width(), Height(), 0, {}, {Channel(c[0]), Channel(c[1]), Channel(c[2]), Channel(c[3])});
+        modalLayer_->AddRelation(this, RelationType::Size);
+    }
+    return modalLayer_;
+}
+
+std::shared_ptr<GComponent> GRoot::OverlayLayer() {
+    if (!overlay_ || overlay_->IsDisposed()) {
+        overlay_ = std::make_shared<GComponent>();
+        overlay_->SetName("Overlay");
+        overlay_->SetSize(Width(), Height());
+        overlay_->SetSortingOrder(INT_MAX);
+        AddChild(overlay_);
+        overlay_->AddRelation(this, RelationType::Size);
+    }
+    return overlay_;
+}
+
+void GRoot::HandlePointer(const PointerEvent& event) {
+    const Vec2 point = ScreenToRoot({event.x, event.y});
+    auto hitAt = [&]() -> std::shared_ptr<GObject> {
+        GObject* hit = HitTest(point);
+        return hit ? hit->weak_from_this().lock() : nullptr;
+    };
+    switch (event.phase) {
+        case PointerPhase::Down: {
+            pressing_ = true;
+            capture_.reset();
+            auto target = hitAt();
+            pressed_ = target;
+            if (target) Deliver(&GObject::onTouchBegin_, target.get(), point, Delivery::Capturable);
+            break;
+        }
+        case PointerPhase::Move: {
+            if (!pressing_) break;
+            if (auto captured = capture_.lock()) {
+                if (!captured->IsDisposed()) Deliver(&GObject::onTouchMove_, captured.get(), point, Delivery::CapturerOnly);
+            } else if (auto target = hitAt()) {
+                Deliver(&GObject::onTouchMove_, target.get(), point, Delivery::Bubbling);
+            }
+            break;
+        }
+        case PointerPhase::Up: {
+            if (!pressing_) break;
+            pressing_ = false;
+            auto captured = capture_.lock();
+            capture_.reset();
+            auto released = hitAt();
+            if (captured) {
+                if (!captured->IsDisposed()) Deliver(&GObject::onTouchEnd_, captured.get(), point, Delivery::CapturerOnly);
+            } else if (released) {
+                Deliver(&GObject::onTouchEnd_, released.get(), point, Delivery::Bubbling);
+            }
+            // A click is a press and a release inside the same object: the innermost one that
+            // holds both, and from there its ancestors.
+            auto pressed = pressed_.lock();
+            pressed_.reset();
+            if (pressed && released && pressed->OnStage() && released->OnStage())
+                if (GObject* common = CommonAncestor(pressed.get(), released.get()))
+                    Deliver(&GObject::onClick_, common, point, Delivery::Bubbling);
+            break;
+        }
+    }
+}
+
+void GRoot::Deliver(EventListener GObject::*listener, GObject* from, Vec2 point, Delivery delivery) {
+    // The chain is fixed before any handler runs: handlers may move or dispose objects.
+    std::vector<std::shared_ptr<GObject>> chain;
+    for (GObject* o = from; o; o = o->displayParent_) {
+        if (auto shared = o->weak_from_this().lock()) chain.push_back(std::move(shared));
+        if (delivery == Delivery::CapturerOnly) break;
+    }
+    EventContext context(from, point);
+    for (const auto& object : chain) {
+        if (object->IsDisposed()) continue;
+        ((*object).*listener).Call(context);
+        if (delivery == Delivery::Capturable && context.CaptureRequested() && capture_.expired()) capture_ = object;
+        context.ClearCaptureRequest();
+        if (context.IsPropagationStopped()) break;
+    }
+}
+
+GObject* GRoot::CommonAncestor(GObject* a, GObject* b) {
+    std::unordered_set<GObject*> ancestors;
+    for (GObject* o = a; o; o = o->displayParent_) ancestors.insert(o);
+    for (GObject* o = b; o; o = o->displayParent_)
+        if (ancestors.count(o)) return o;
+    return nullptr;
+}
+
+void GRoot::UpdateComponents() {
+    std::vector<std::shared_ptr<GObject>> tree;
+    CollectTree(tree);
+    for (const auto& object : tree) {
+        auto* component = dynamic_cast<GComponent*>(object.get());
+        if (component && !component->IsDisposed() && component->OnStage())
+            ExceptionBoundary::Guard("UI update", [&] { component->OnUpdate(); });
+    }
+}
+
+void GRoot::Render(Renderer& renderer) {
+    const float width = static_cast<float>(renderer.Width()), height = static_cast<float>(renderer.Height());
+    const float scale = ScaleFor(width, height);
+    const float x = (width - Width() * scale) / 2, y = (height - Height() * scale) / 2;
+    renderer.PushClip({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                       static_cast<int>(std::lround(Width() * scale)), static_cast<int>(std::lround(Height() * scale))});
+    Draw(renderer, Affine::Translate(x, y) * Affine::Scale(scale, scale), 1, false);
+    renderer.PopClip();
+}
+
+}  // namespace platform

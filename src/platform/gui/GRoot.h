@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Input.h"
+#include "platform/gui/GComponent.h"
+
+namespace platform {
+
+class GGraph;
+
+// The top of the UI tree and the stage: what is in its tree is on stage. Its size is the design
+// resolution turned to the screen's orientation (1080x1920 becomes 1920x1080 on a landscape
+// screen); it is drawn scaled to fit the screen and centred, with the rest left as it was
+// cleared. It turns pointer events into touch and click events of the objects under them.
+class GRoot : public GComponent {
+public:
+    static GRoot& Instance();
+    static std::shared_ptr<GRoot> Shared();
+
+    void SetDesignResolution(int width, int height);
+    Vec2 DesignResolution() const { return design_; }
+    // Takes the screen's size in pixels: resizes the root when the orientation turns.
+    void ApplyScreenSize(int width, int height);
+    // Pixels per design unit on the screen, and where the root's corner lies on it.
+    float ContentScaleFactor() const;
+    Vec2 ContentOffset() const;
+    Vec2 ScreenToRoot(Vec2 screenPoint) const;
+
+    // A rectangle of the root's size in the modal colour of UIConfig (taken when first asked
+    // for), kept at the root's size; the caller puts it where it belongs.
+    std::shared_ptr<GGraph> ModalLayer();
+    // A layer above everything else on the root, as large as the root, letting touches through.
+    std::shared_ptr<GComponent> OverlayLayer();
+
+    // One pointer event in screen pixels.
+    void HandlePointer(const PointerEvent& event);
+    // OnUpdate of every component on stage.
+    void UpdateComponents();
+    void Render(Renderer& renderer);
+
+    // Disposes the root with everything on it, raising no stage events, and starts a fresh one.
+    static void ResetForTests();
+
+    GRoot();
+
+private:
+    enum class Delivery { Capturable, Bubbling, CapturerOnly };
+    void Deliver(EventListener GObject::*listener, GObject* from, Vec2 point, Delivery delivery);
+    static GObject* CommonAncestor(GObject* a, GObject* b);
+    float ScaleFor(float width, float height) const;
+
+    Vec2 design_{1080, 1920};
+    Vec2 screen_{1080, 1920};
+    std::weak_ptr<GObject> pressed_, capture_;
+    bool pressing_ = false;
+    std::shared_ptr<GGraph> modalLayer_;
+    std::shared_ptr<GComponent> overlay_;
+};
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/gui/FillType.h"
+#include "platform/gui/RelationType.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Color.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Vec.h"
+
+namespace platform {
+
+// The kinds of package items and of inline children. Text-bearing kinds are still to come.
+enum class ObjectType { Component, Image, Graph, Loader };
+
+// The bytes of an image file of a package, by the file name the package gives; nothing when absent.
+using ImageResolver = std::function<std::optional<std::string>(const std::string& file)>;
+
+struct ImageShape {
+    Color fill{255, 255, 255, 255};
+    float border = 0;
+    Color borderColor{0, 0, 0, 255};
+    float radius = 0;
+};
+
+struct GraphDesc {
+    bool rect = true;  // false: an empty placeholder that draws nothing and lets touches through
+    Color fill{255, 255, 255, 255};
+    float lineSize = 0;
+    Color lineColor{0, 0, 0, 255};
+};
+
+struct LoaderDesc {
+    std::string url;
+    FillType fill = FillType::None;
+    AlignType align = AlignType::Left;
+    VertAlignType verticalAlign = VertAlignType::Top;
+};
+
+// The values a child takes on one controller page; what a page leaves out takes the child's
+// authored value.
+struct GearPage {
+    std::optional<bool> visible, grayed, touchable;
+    std::optional<float> x, y, width, height, alpha;
+    std::optional<std::string> text, icon;
+};
+
+struct GearDesc {
+    std::string controller;
+    std::map<std::string, GearPage> pages;
+};
+
+struct RelationDesc {
+    std::string target;  // a sibling's name; empty for the parent
+    std::vector<RelationType> types;
+};
+
+struct ChildDesc {
+    std::string name;
+    std::string item;  // an item name of the same package or a ui:// URL; empty for an inline object
+    ObjectType type = ObjectType::Graph;  // of an inline object
+    float x = 0, y = 0;
+    std::optional<float> width, height;
+    Vec2 pivot{0, 0};
+    bool pivotAsAnchor = false;
+    Vec2 scale{1, 1};
+    float rotation = 0, alpha = 1;
+    bool visible = true, touchable = true, grayed = false;
+    int sortingOrder = 0;
+    std::optional<Color> color;  // tint of an image or a loader
+    std::optional<GraphDesc> graph;
+    std::optional<LoaderDesc> loader;
+    std::vector<RelationDesc> relations;
+    std::vector<GearDesc> gears;
+};
+
+struct ControllerLinkDesc {
+    std::string child;       // dotted path of a nested component
+    std::string controller;  // its controller
+    std::map<std::string, std::string> pages;  // this controller's page -> the nested one's page
+};
+
+struct ControllerDesc {
+    std::string name;
+    std::vector<std::string> pages;
+    int selected = 0;
+    std::vector<ControllerLinkDesc> links;
+};
+
+enum class TrackProperty { XY, Size, Scale, Alpha, Visible, Page };
+
+struct KeyframeDesc {
+    float time = 0;
+    Vec2 value{0, 0};  // XY, Size, Scale; Alpha uses x
+    bool flag = false;  // Visible
+    std::string page;   // Page
+    Ease ease = Ease::Linear;
+    bool tween = true;  // false holds the value until the next keyframe
+};
+
+struct TrackDesc {
+    std::string target;  // dotted child path; empty for the component itself
+    TrackProperty property = TrackProperty::XY;
+    std::string controller;  // Page
+    std::vector<KeyframeDesc> keys;  // by time
+};
+
+struct TransitionDesc {
+    std::string name;
+    std::vector<TrackDesc> tracks;
+    float duration = 0;
+};
+
+struct ComponentDesc {
+    bool opaque = true;
+    bool clip = false;
+    std::vector<ChildDesc> children;
+    std::vector<ControllerDesc> controllers;
+    std::vector<TransitionDesc> transitions;
+};
+
+// One item of a package. Objects made from it share it, so it outlives its package's removal.
+class PackageItem {
+public:
+    std::string packageId, packageName, id, name;
+    ObjectType type = ObjectType::Component;
+    float width = 0, height = 0;
+    bool sizeGiven = false;
+
+    std::string file;                  // image: a PNG through the package's resolver
+    std::optional<ImageShape> shape;   // image: or a drawn shape
+    std::optional<Color> color;        // image tint
+    GraphDesc graph;
+    LoaderDesc loader;
+    ComponentDesc component;
+
+    std::shared_ptr<const ImageResolver> resolver;
+
+    // "ui://Package/Item".
+    std::string URL() const { return "ui://" + packageName + "/" + name; }
+    // "ui://" + package id + item id.
+    std::string IdURL() const { return "ui://" + packageId + id; }
+
+    // The decoded PNG, made on first use; nothing (logged once) when it cannot be had.
+    std::shared_ptr<Bitmap> Image() const;
+    // The shape drawn at a size; the last few sizes are kept.
+    std::shared_ptr<Bitmap> ShapeImage(int width, int height) const;
+
+private:
+    mutable std::shared_ptr<Bitmap> image_;
+    mutable bool imageFailed_ = false;
+    mutable std::vector<std::shared_ptr<Bitmap>> shapes_;
+};
+
+}  // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/gui/UIPackage.h"
+
+#include <algorithm>
+
+#include "platform/engine/Log.h"
+#include "platform/gui/GComponent.h"
+#include "platform/gui/PackageReader.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kScheme = "ui://";
+constexpr size_t kPackageIdLength = 8;
+// Items nested deeper than this are taken for an item that contains itself.
+constexpr int kMaxDepth = 32;
+
+std::vector<std::unique_ptr<UIPackage>>& Packages() {
+    static std::vector<std::unique_ptr<UIPackage>> packages;
+    return packages;
+}
+
+}  // namespace
+
+UIPackage* UIPackage::AddPackage(std::string_view description, ImageResolver resolver, std::string* error) {
+    std::string reason;
+    auto read = PackageReader::Read(description, &reason);
+    if (!read) {
+        Log::Error("UI package cannot be loaded: " + reason);
+        if (error) *error = reason;
+        return nullptr;
+    }
+    if (UIPackage* loaded = GetByName(read->name)) return loaded;
+    if (UIPackage* loaded = GetById(read->id)) return loaded;
+    auto package = std::make_unique<UIPackage>();
+    package->name_ = read->name;
+    package->id_ = read->id;
+    auto shared = std::make_shared<const ImageResolver>(std::move(resolver));
+    for (auto& item : read->items) {
+        item->resolver = shared;
+        package->items_.push_back(std::move(item));
+    }
+    Packages().push_back(std::move(package));
+    return Packages().back().get();
+}
+
+UIPackage* UIPackage::GetByName(std::string_view name) {
+    for (const auto& package : Packages())
+        if (package->name_ == name) return package.get();
+    return nullptr;
+}
+
+UIPackage* UIPackage::GetById(std::string_view id) {
+    for (const auto& package : Packages())
+        if (package->id_ == id) return package.get();
+    return nullptr;
+}
+
+bool UIPackage::RemovePackage(std::string_view nameOrId) {
+    return std::erase_if(Packages(), [&](const auto& p) { return p->name_ == nameOrId || p->id_ == nameOrId; }) > 0;
+}
+
+void UIPackage::RemoveAllPackages() { Packages().clear(); }
+
+std::shared_ptr<const PackageItem> UIPackage::GetItem(std::string_view name) const {
+    for (const auto& item : items_)
+        if (item->name == name) return item;
+    return nullptr;
+}
+
+std::shared_ptr<const PackageItem> UIPackage::GetItemById(std::string_view id) const {
+    for (const auto& item : items_)
+        if (item->id == id) return item;
+    return nullptr;
+}
+
+std::shared_ptr<const PackageItem> UIPackage::GetItemByURL(std::string_view url) {
+    if (!url.starts_with(kScheme)) return nullptr;
+    url.remove_prefix(kScheme.size());
+    if (const size_t slash = url.find('/'); slash != std::string_view::npos) {
+        UIPackage* package = GetByName(url.substr(0, slash));
+        return package ? package->GetItem(url.substr(slash + 1)) : nullptr;
+    }
+    if (url.size() <= kPackageIdLength) return nullptr;
+    UIPackage* package = GetById(url.substr(0, kPackageIdLength));
+    return package ? package->GetItemById(url.substr(kPackageIdLength)) : nullptr;
+}
+
+std::shared_ptr<const PackageItem> UIPackage::ResolveItem(const PackageItem& from, std::string_view reference) {
+    if (reference.starts_with(kScheme)) return GetItemByURL(reference);
+    UIPackage* package = GetById(from.packageId);
+    return package ? package->GetItem(reference) : nullptr;
+}
+
+std::shared_ptr<GObject> UIPackage::CreateObject(std::string_view packageName, std::string_view itemName) {
+    UIPackage* package = GetByName(packageName);
+    auto item = package ? package->GetItem(itemName) : nullptr;
+    if (!item) {
+        Log::Warning("UI package: no item ui://" + std::string(packageName) + "/" + std::string(itemName));
+        return nullptr;
+    }
+    return Build(item, nullptr);
+}
+
+std::shared_ptr<GObject> UIPackage::CreateObjectFromURL(std::string_view url) {
+    auto item = GetItemByURL(url);
+    if (!item) {
+        Log::Warning("UI package: no item " + std::string(url));
+        return nullptr;
+    }
+    return Build(item, nullptr);
+}
+
+std::shared_ptr<GComponent> UIPackage::CreateObjectFromURL(std::string_view url,
+                                                           const UIObjectFactory::ComponentCreator& creator) {
+    auto item = GetItemByURL(url);
+    if (!item || item->type != ObjectType::Component) {
+        Log::Warning("UI package: no component item " + std::string(url));
+        return nullptr;
+    }
+    return std::static_pointer_cast<GComponent>(Build(item, &creator));
+}
+
+std::shared_ptr<GObject> UIPackage::Build(const std::shared_ptr<const PackageItem>& item,
+                                          const UIObjectFactory::ComponentCreator* creator) {
+    static int depth = 0;
+    if (depth >= kMaxDepth) {
+        Log::Error("UI package: " + item->URL() + " is nested too deep (does it contain itself?)");
+        return nullptr;
+    }
+    struct Nesting {
+        Nesting() { ++depth; }
+        ~Nesting() { --depth; }
+    } nesting;
+    std::shared_ptr<GObject> object;
+    if (creator && *creator) object = (*creator)();
+    if (!object) object = UIObjectFactory::NewObject(*item);
+    object->item_ = item;
+    object->ConstructFromItem();
+    return object;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/gui/UIRuntime.h"
+
+#include <vector>
+
+#include "platform/engine/App.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/gui/GRoot.h"
+#include "platform/gui/Transition.h"
+#include "platform/gui/UIObjectFactory.h"
+#include "platform/gui/UIPackage.h"
+#include "platform/gui/UITween.h"
+
+namespace platform {
+namespace {
+
+std::vector<int>& Tokens() {
+    static std::vector<int> tokens;
+    return tokens;
+}
+
+}  // namespace
+
+void UIRuntime::Install() {
+    Uninstall();
+    App& app = App::Instance();
+    GRoot::Instance().ApplyScreenSize(Screen::Width(), Screen::Height());
+    Tokens().push_back(app.AddHook(FrameStep::Events, [] {
+        GRoot& root = GRoot::Instance();
+        root.ApplyScreenSize(Screen::Width(), Screen::Height());
+        for (const PointerEvent& event : Input::Events()) root.HandlePointer(event);
+    }));
+    Tokens().push_back(app.AddHook(FrameStep::Components, [] { GRoot::Instance().UpdateComponents(); }));
+    Tokens().push_back(app.AddHook(FrameStep::Tweens, [] {
+        Transition::AdvanceAll(Time::DeltaTime());
+        UITween::AdvanceAll(Time::DeltaTime());
+    }));
+    Tokens().push_back(app.AddDrawHook([](Renderer& renderer) { GRoot::Instance().Render(renderer); }));
+}
+
+void UIRuntime::Uninstall() {
+    for (int token : Tokens()) App::Instance().RemoveHook(token);
+    Tokens().clear();
+}
+
+void UIRuntime::ResetForTests() {
+    Uninstall();
+    UITween::ResetForTests();
+    Transition::ResetForTests();
+    GRoot::ResetForTests();
+    UIPackage::RemoveAllPackages();
+    UIObjectFactory::ClearExtensions();
+}
+
+}  // namespace platform

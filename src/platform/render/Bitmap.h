@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/Color.h"
+
+struct SDL_Surface;
+
+namespace platform {
+
+// Pixels in memory (RGBA, 8 bits a channel), the source of a texture. Every bitmap has an id
+// of its own, never reused, by which renderers cache its texture.
+class Bitmap {
+public:
+    // Decodes a PNG; nothing, with the reason in `error`, when the bytes are not one.
+    static std::shared_ptr<Bitmap> FromPng(std::string_view bytes, std::string* error);
+    // A transparent bitmap; nothing when the size is not positive or memory runs out.
+    static std::shared_ptr<Bitmap> Create(int width, int height);
+    // A rectangle with rounded corners, anti-aliased: `fill` inside a border of `borderWidth`.
+    static std::shared_ptr<Bitmap> RoundedRect(int width, int height, Color fill, float borderWidth,
+                                               Color borderColor, float radius);
+
+    ~Bitmap();
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
+    int Width() const;
+    int Height() const;
+    uint64_t Id() const { return id_; }
+    // Transparent black outside the bitmap.
+    Color PixelAt(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    // A grey copy (luminance), alpha kept.
+    std::shared_ptr<Bitmap> Grayscale() const;
+    bool SavePng(const std::string& path, std::string* error) const;
+
+    SDL_Surface* Surface() const { return surface_; }
+
+private:
+    explicit Bitmap(SDL_Surface* surface);
+    SDL_Surface* surface_;
+    uint64_t id_;
+};
+
+}  // namespace platform

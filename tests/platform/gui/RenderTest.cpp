@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "GuiFixture.h"
+#include "platform/engine/App.h"
+#include "platform/gui/GGraph.h"
+#include "platform/render/Renderer.h"
+
+using namespace platform;
+
+namespace {
+
+// The test package drawn headless at half size (540x960 for the 1080x1920 root), sampled at
+// points whose colours the layout fixes. Coordinates below are design units.
+class RenderTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        std::string error;
+        renderer = Renderer::Headless(540, 960, &error);
+        ASSERT_NE(renderer, nullptr) << error;
+    }
+
+    static std::shared_ptr<GGraph> Rect(float x, float y, float w, float h, Color fill) {
+        auto graph = std::make_shared<GGraph>();
+        graph->DrawRect(w, h, 0, {}, fill);
+        graph->SetXY(x, y);
+        return graph;
+    }
+
+    void Draw() {
+        renderer->Clear({255, 0, 255, 255});
+        GRoot::Instance().Render(*renderer);
+        shot = renderer->ReadBitmap();
+        ASSERT_NE(shot, nullptr);
+    }
+
+    // The pixel under a design point.
+    Color At(float x, float y) const { return shot->PixelAt(static_cast<int>(x / 2), static_cast<int>(y / 2)); }
+
+    static void ExpectNear(Color actual, Color expected, int tolerance, const char* what) {
+        EXPECT_LE(std::abs(actual.r - expected.r), tolerance) << what;
+        EXPECT_LE(std::abs(actual.g - expected.g), tolerance) << what;
+        EXPECT_LE(std::abs(actual.b - expected.b), tolerance) << what;
+    }
+
+    std::unique_ptr<Renderer> renderer;
+    std::shared_ptr<Bitmap> shot;
+};
+
+constexpr Color kBack{0x20, 0x20, 0x20, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+TEST_F(RenderTest, ThePackageLayoutShowsAtItsPlaces) {
+    StagePanel();
+    Draw();
+    const struct {
+        Vec2 point;
+        Color color;
+        const char* what;
+    } samples[] = {
+        {{540, 50}, kGreen, "banner"},
+        {{150, 140}, kWhite, "score under the banner"},
+        {{120, 330}, kRed, "card shape fill"},
+        {{103, 375}, kBlue, "card shape border"},
+        {{185, 330}, kRed, "card shape fill, right"},
+        {{197, 375}, kBlue, "card shape border, right"},
+        {{150, 375}, kWhite, "card mark"},
+        {{800, 650}, kRed, "photo top-left"},
+        {{900, 650}, kGreen, "photo top-right"},
+        {{800, 750}, kBlue, "photo bottom-left"},
+        {{900, 750}, kWhite, "photo bottom-right"},
+        {{720, 700}, kBack, "loader margin left of the fitted photo"},
+        {{150, 1250}, kRed, "card hosted by a loader, stretched twice"},
+        {{550, 1050}, {0, 255, 255, 255}, "pane in the glass"},
+        {{190, 1810}, {255, 255, 0, 255}, "tool bar button"},
+        {{25, 1625}, kBlack, "ordered child"},
+        {{800, 1300}, kBack, "behind the glass"},
+    };
+    for (const auto& s : samples) ExpectNear(At(s.point.x, s.point.y), s.color, 8, s.what);
+}
+
+TEST_F(RenderTest, TransformsClippingGreyAndAlphaAreDrawn) {
+    auto panel = StagePanel();
+    auto clip = std::make_shared<GComponent>();
+    clip->SetXY(600, 1300);
+    clip->SetSize(200, 200);
+    clip->SetClipChildren(true);
+    clip->AddChild(Rect(100, 100, 300, 300, kRed));
+    panel->AddChild(clip);
+
+    auto gray = std::make_shared<GComponent>();
+    gray->SetXY(100, 1400);
+    gray->SetSize(100, 100);
+    gray->AddChild(Rect(0, 0, 100, 100, kRed));
+    gray->SetGrayed(true);
+    panel->AddChild(gray);
+
+    auto faded = Rect(300, 1400, 100, 100, kWhite);
+    faded->SetAlpha(0.5f);
+    panel->AddChild(faded);
+
+    auto bar = Rect(900, 1300, 200, 20, kGreen);
+    bar->SetPivot(0.5f, 0.5f, true);
+    bar->SetRotation(90);
+    panel->AddChild(bar);
+    Draw();
+
+    ExpectNear(At(750, 1450), kRed, 8, "inside the clip");
+    ExpectNear(At(850, 1450), kBack, 8, "cut by the clip");
+    ExpectNear(At(650, 1350), kBack, 8, "clip before the child");
+    ExpectNear(At(150, 1450), {76, 76, 76, 255}, 8, "grey red");
+    ExpectNear(At(350, 1450), {143, 143, 143, 255}, 8, "half white over the back");
+    ExpectNear(At(900, 1220), kGreen, 8, "bar turned upright");
+    ExpectNear(At(980, 1300), kBack, 8, "where the bar lay before turning");
+}
+
+TEST_F(RenderTest, TheRootIsLetterboxedIntoAWiderOutput) {
+    ASSERT_TRUE(renderer->Resize(600, 960));
+    StagePanel();
+    Draw();
+    EXPECT_EQ(shot->PixelAt(10, 400), (Color{255, 0, 255, 255}));
+    EXPECT_EQ(shot->PixelAt(590, 400), (Color{255, 0, 255, 255}));
+    ExpectNear(shot->PixelAt(30 + 270, 25), kGreen, 8, "banner moved right by the bar");
+}
+
+TEST_F(RenderTest, TexturesAreMadeOncePerBitmapAndDroppedWithIt) {
+    auto bitmap = Bitmap::RoundedRect(20, 20, kRed, 0, kRed, 4);
+    const Quad quad{{{0, 0}, {20, 0}, {20, 20}, {0, 20}}};
+    renderer->DrawBitmap(bitmap, quad, kWhite);
+    renderer->DrawBitmap(bitmap, quad, kWhite);
+    EXPECT_EQ(renderer->CachedTextureCount(), 1u);
+    renderer->DrawBitmap(bitmap, quad, kWhite, true);
+    EXPECT_EQ(renderer->CachedTextureCount(), 2u);
+    bitmap.reset();
+    renderer->Present();
+    EXPECT_EQ(renderer->CachedTextureCount(), 0u);
+}
+
+TEST_F(RenderTest, TheScreenshotOfAHeadlessRunShowsTheTree) {
+    const std::string path = ::testing::TempDir() + "gui_screenshot.png";
+    AppConfig config;
+    config.headless = true;
+    config.frames = 1;
+    config.width = 540;
+    config.height = 960;
+    config.screenshot = path;
+    std::string error;
+    ASSERT_TRUE(App::Instance().Start(config, &error)) << error;
+    StagePanel();
+    App::Instance().Run();
+    auto bytes = platform::ReadFile(path);
+    ASSERT_TRUE(bytes);
+    shot = Bitmap::FromPng(*bytes, &error);
+    ASSERT_NE(shot, nullptr) << error;
+    ExpectNear(At(540, 50), kGreen, 8, "banner");
+    ExpectNear(At(900, 750), kWhite, 8, "photo bottom-right");
+}
+
+}  // namespace

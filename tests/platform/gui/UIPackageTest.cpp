@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "GuiFixture.h"
+#include "platform/gui/Controller.h"
+#include "platform/gui/GGraph.h"
+#include "platform/gui/GImage.h"
+#include "platform/gui/GLoader.h"
+#include "platform/gui/UIObjectFactory.h"
+
+using namespace platform;
+
+namespace {
+
+using PackageTest = GuiFixture;
+
+// A program class bound to an item: binds its children when built.
+class CardView : public GComponent {
+public:
+    std::shared_ptr<GObject> boundBackground;
+    int constructed = 0;
+
+protected:
+    void OnConstruct() override {
+        ++constructed;
+        boundBackground = FindChild<GImage>("bg");
+    }
+};
+
+TEST_F(PackageTest, BothUrlFormsNameTheSameItem) {
+    auto byName = UIPackage::GetItemByURL("ui://Test/Card");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->IdURL(), "ui://tst00001c1");
+    EXPECT_EQ(UIPackage::GetItemByURL("ui://tst00001c1"), byName);
+    EXPECT_EQ(Create("Card")->ResourceURL(), "ui://tst00001c1");
+    for (const char* absent : {"ui://Test/Nope", "ui://Other/Card", "ui://tst00001zz", "ui://tst0000", "ui://",
+                               "Test/Card", ""})
+        EXPECT_EQ(UIPackage::GetItemByURL(absent), nullptr) << absent;
+}
+
+TEST_F(PackageTest, LoadingAPackageAgainGivesTheLoadedOne) {
+    UIPackage* first = UIPackage::GetByName("Test");
+    EXPECT_EQ(LoadTestPackage(nullptr), first);
+    EXPECT_EQ(UIPackage::GetById("tst00001"), first);
+    EXPECT_TRUE(UIPackage::RemovePackage("tst00001"));
+    EXPECT_EQ(UIPackage::GetItemByURL("ui://Test/Card"), nullptr);
+}
+
+TEST_F(PackageTest, FaultyDescriptionsAreRefusedWithWhereTheFaultIs) {
+    struct Case {
+        const char* description;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"{", "not JSON"},
+        {R"({"id": "abcd1234", "items": []})", "package.name"},
+        {R"({"name": "P", "id": "short", "items": []})", "package.id"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "text"}]})", "items[0].type"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "graph"},
+            {"id": "b", "name": "x", "type": "graph"}]})", "used twice"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "graph", "fill": "red"}]})", "fill"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "image"}]})", "file or a shape"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "component",
+            "controllers": [{"name": "c", "pages": ["A"]}],
+            "children": [{"gears": [{"controller": "c", "pages": {"B": {"x": 1}}}]}]}]})", "\"B\" is not a page"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "component",
+            "children": [{"relations": [{"types": ["Sideways"]}]}]}]})", "relations[0].types[0]"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "component",
+            "transitions": [{"name": "t", "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": [1, 2]}]}]}]}]})",
+         "keys[0].value"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(UIPackage::AddPackage(c.description, nullptr, &error), nullptr) << c.description;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    }
+    EXPECT_EQ(UIPackage::GetByName("P"), nullptr);
+}
+
+TEST_F(PackageTest, CreatesByPackageAndItemByUrlAndByUrlWithAClass) {
+    auto byName = Create("Card");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->Size(), (Vec2{100, 150}));
+    EXPECT_EQ(byName->NumChildren(), 2);
+    EXPECT_NE(byName->GetController("face"), nullptr);
+    EXPECT_NE(byName->GetTransition("flip"), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObjectFromURL("ui://tst00001c1")), nullptr);
+
+    auto typed = UIPackage::CreateObjectFromURL<CardView>("ui://Test/Card");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->constructed, 1);
+    EXPECT_EQ(typed->boundBackground, typed->GetChild("bg"));
+
+    EXPECT_EQ(UIPackage::CreateObject("Test", "Nope"), nullptr);
+    EXPECT_EQ(UIPackage::CreateObjectFromURL<CardView>("ui://Test/Red"), nullptr);  // not a component
+}
+
+TEST_F(PackageTest, AnExtensionBuildsItsClassOnlyOnceRegistered) {
+    auto before = Create("Card");
+    EXPECT_EQ(std::dynamic_pointer_cast<CardView>(before), nullptr);
+
+    UIObjectFactory::SetPackageItemExtension<CardView>("ui://Test/Card");
+    auto after = std::dynamic_pointer_cast<CardView>(Create<GObject>("Card"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->constructed, 1);
+    ASSERT_NE(after->boundBackground, nullptr);
+    // Nested items use the extension too, hooks running before the outer component is done.
+    auto panel = Create("Panel");
+    auto nested = std::dynamic_pointer_cast<CardView>(panel->GetChild("card"));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->constructed, 1);
+}
+
+TEST_F(PackageTest, AMissingChildIsReportedWithTheItemUrl) {
+    auto panel = Create("Panel");
+    EXPECT_EQ(panel->FindChild<GObject>("card.nothing"), nullptr);
+    EXPECT_TRUE(Logged("Missing child \"card.nothing\" in ui://Test/Panel"));
+    // A child of another class counts as missing.
+    EXPECT_EQ(panel->FindChild<GLoader>("banner"), nullptr);
+    EXPECT_TRUE(Logged("Missing child \"banner\" in ui://Test/Panel"));
+    EXPECT_NE(panel->FindChild<GGraph>("card.mark"), nullptr);
+}
+
+TEST_F(PackageTest, BrokenReferencesAreLoggedAndLeftOut) {
+    const char* description = R"({"name": "Broken", "id": "brkn0001", "items": [
+        {"id": "a", "name": "Loop", "type": "component", "children": [{"name": "self", "item": "Loop"}]},
+        {"id": "b", "name": "Holder", "type": "component", "children": [
+            {"name": "gone", "item": "ui://Nowhere/Thing"},
+            {"name": "kept", "type": "graph", "relations": [{"target": "gone", "types": ["Width"]}]}]}]})";
+    ASSERT_NE(UIPackage::AddPackage(description, nullptr), nullptr);
+
+    EXPECT_NE(UIPackage::CreateObject("Broken", "Loop"), nullptr);
+    EXPECT_TRUE(Logged("nested too deep"));
+
+    auto holder = std::dynamic_pointer_cast<GComponent>(UIPackage::CreateObject("Broken", "Holder"));
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->NumChildren(), 1);
+    EXPECT_TRUE(Logged("ui://Broken/Holder: child \"gone\" refers to a missing item \"ui://Nowhere/Thing\""));
+    EXPECT_TRUE(Logged("relation of \"kept\" to a missing child \"gone\""));
+}
+
+TEST_F(PackageTest, ImagesComeFromTheResolverOnFirstUse) {
+    auto dot = Create<GImage>("Dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->Size(), (Vec2{2, 2}));  // no size given: the PNG's
+    auto bitmap = UIPackage::GetItemByURL("ui://Test/Dot")->Image();
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->PixelAt(1, 0), (Color{0, 255, 0, 255}));
+
+    const char* description = R"({"name": "NoFiles", "id": "nofi0001", "items": [
+        {"id": "a", "name": "Lost", "type": "image", "file": "lost.png", "width": 10, "height": 10}]})";
+    ASSERT_NE(UIPackage::AddPackage(description, Resolver()), nullptr);
+    auto lost = UIPackage::GetItemByURL("ui://NoFiles/Lost");
+    EXPECT_EQ(lost->Image(), nullptr);
+    EXPECT_EQ(lost->Image(), nullptr);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const Line& l) { return l.text.find("lost.png") != std::string::npos; }), 1);
+}
+
+TEST_F(PackageTest, LoadersHostImagesAndComponents) {
+    auto panel = Create("Panel");
+    auto host = panel->FindChild<GLoader>("host");
+    ASSERT_NE(host, nullptr);
+    auto hosted = host->Component();
+    ASSERT_NE(hosted, nullptr);
+    EXPECT_EQ(hosted->GetPackageItem()->name, "Card");
+    EXPECT_EQ(hosted->Parent(), nullptr);
+    EXPECT_EQ(hosted->DisplayParent(), host.get());
+    EXPECT_EQ(hosted->Scale(), (Vec2{2, 2}));  // 100x150 stretched into 200x300
+
+    host->SetUrl("ui://Test/Nope");
+    EXPECT_EQ(host->Component(), nullptr);
+    EXPECT_TRUE(hosted->IsDisposed());
+    EXPECT_TRUE(Logged("no image or component at ui://Test/Nope"));
+}
+
+}  // namespace
