@@ -27,7 +27,10 @@ std::string Identifier(std::string_view text) {
 }
 
 std::string RecordName(std::string_view group, std::string_view bundle, std::string_view folder, std::string_view name) {
-    std::string joined = std::string(group) + "_" + std::string(bundle);
-    if (!folder.empty()) joined += "_" + std::string(folder);
-    return Identifier(joined + "_" + std::string(name));
+    // Appended piece by piece: GCC 12 warns falsely on chains of operator+ here.
+    std::string joined(group);
+    joined.append("_").append(bundle);
+    if (!folder.empty()) joined.append("_").append(folder);
+    joined.append("_").append(name);
+    return Identifier(joined);
 }
