@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
 
+#include "core/pool/FifoQueue.h"
 #include "core/pool/PoolLog.h"
 
 namespace Utils::ObjectPool {
@@ -24,8 +24,7 @@ public:
         {
             std::lock_guard lock(pool.mutex);
             if (!pool.queue.empty()) {
-                container = std::move(pool.queue.front());
-                pool.queue.pop_front();
+                container = pool.queue.pop_front();
             }
             queued = pool.queue.size();
         }
@@ -64,7 +63,7 @@ public:
 private:
     struct Queue {
         std::mutex mutex;
-        std::deque<std::unique_ptr<Container>> queue;
+        FifoQueue<std::unique_ptr<Container>> queue;
     };
 
     // Never destroyed, so containers released from other statics' destructors at exit still have a home.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <type_traits>
 
 #include "core/pool/IPoolObj.h"
+#include "core/pool/FifoQueue.h"
 #include "core/pool/PoolLog.h"
 
 namespace Utils::ObjectPool {
@@ -26,8 +26,7 @@ public:
         if (pool.empty()) {
             obj = std::make_unique<T>();
         } else {
-            obj = std::move(pool.front());
-            pool.pop_front();
+            obj = pool.pop_front();
         }
         if constexpr (std::is_base_of_v<IPoolObj, T>) obj->OnSpawn();
         detail::CheckLeak<T>(pool.size());
@@ -49,9 +48,9 @@ public:
 
 private:
     // Never destroyed, so objects released from other statics' destructors at exit still have a home.
-    static std::deque<std::unique_ptr<T>>& Pool()
+    static FifoQueue<std::unique_ptr<T>>& Pool()
     {
-        static auto* _pool = new std::deque<std::unique_ptr<T>>();
+        static auto* _pool = new FifoQueue<std::unique_ptr<T>>();
         return *_pool;
     }
 };
