@@ -9,6 +9,7 @@
 #include "core/base/BaseMaster.h"
 #include "core/event/EventBusUtil.h"
 #include "platform/engine/App.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/LaunchOptions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     if (nowMs) platform::WallClock::SetNow(nowMs);
     platform::LaunchOptions::hostConfig = hostConfig;
     platform::UrlOpener::SetHeadless(config.headless);
+    platform::Audio::SetHeadless(config.headless);
     BaseMaster::IsDebug = debug;
 
     auto& app = platform::App::Instance();

@@ -41,12 +41,13 @@ bool WriteAll(const fs::path& path, const std::string& data, std::string& error)
     return true;
 }
 
-bool Collect(const std::vector<Manifest::Asset>& assets, const fs::path& assetsDir, std::vector<AssetBundle::Asset>& out,
+bool Collect(const std::vector<Manifest::Asset>& assets, const PackOptions& options, std::vector<AssetBundle::Asset>& out,
              std::string& error) {
     for (const auto& asset : assets) {
-        if (asset.File.empty()) continue;
+        if (asset.File.empty() && asset.Generated.empty()) continue;
+        const fs::path file = asset.File.empty() ? options.GeneratedDir / asset.Generated : options.AssetsDir / asset.File;
         AssetBundle::Asset packed{asset.Name, asset.Type, {}};
-        if (!ReadAll(assetsDir / asset.File, packed.Data, error)) return false;
+        if (!ReadAll(file, packed.Data, error)) return false;
         out.push_back(std::move(packed));
     }
     return true;
@@ -102,7 +103,7 @@ bool PackBundles(const Manifest& manifest, const PackOptions& options, std::stri
     std::set<std::string> written;
     for (const auto& bundle : manifest.Bundles) {
         std::vector<AssetBundle::Asset> assets;
-        if (!Collect(bundle.Assets, options.AssetsDir, assets, error) ||
+        if (!Collect(bundle.Assets, options, assets, error) ||
             !WriteBundle(assets, bundle.FileName, options, error))
             return false;
         written.insert(bundle.FileName);
@@ -117,7 +118,7 @@ bool PackBundles(const Manifest& manifest, const PackOptions& options, std::stri
         written.insert(package.DescFileName);
         if (!package.HasRes) continue;
         std::vector<AssetBundle::Asset> res;
-        if (!Collect(package.Res, options.AssetsDir, res, error) || !WriteBundle(res, package.ResFileName, options, error))
+        if (!Collect(package.Res, options, res, error) || !WriteBundle(res, package.ResFileName, options, error))
             return false;
         written.insert(package.ResFileName);
     }

@@ -44,12 +44,14 @@ const Json& List(const Json& object, const char* member, const std::string& wher
 }
 
 Manifest::Asset ReadAsset(const Json& json, const std::string& where) {
-    Only(json, {"folder", "name", "type", "file", "mapped"}, where);
+    Only(json, {"folder", "name", "type", "file", "generated", "mapped"}, where);
     Manifest::Asset asset;
     asset.Folder = Text(json, "folder", where, false);
     asset.Name = Text(json, "name", where, true);
     asset.Type = Text(json, "type", where, true);
     asset.File = Text(json, "file", where, false);
+    asset.Generated = Text(json, "generated", where, false);
+    if (!asset.File.empty() && !asset.Generated.empty()) throw Invalid{where + ": both \"file\" and \"generated\""};
     if (auto mapped = json.find("mapped"); mapped != json.end()) {
         if (!mapped->is_boolean()) throw Invalid{where + ": \"mapped\" must be true or false"};
         asset.Mapped = mapped->get<bool>();

@@ -6,13 +6,15 @@
 #include <vector>
 
 // assets/manifest.json: every engine asset by group, bundle, folder and name, and every UI
-// package. An asset or package description without a file is addressed but not packed yet.
+// package. An asset's bytes are an authored file or one the build generates; an asset or package
+// description without either is addressed but not packed yet.
 struct Manifest {
     struct Asset {
         std::string Folder;  // "Journey" or "ActorSkin/BaseTexture"; empty at the bundle's top
         std::string Name;
         std::string Type;
         std::string File;  // relative to the assets folder; empty when not authored yet
+        std::string Generated;  // relative to the build's generated folder; empty when not generated
         bool Mapped = true;  // looked up by its name in Gen::AssetMap
         std::string RecordName;
     };

@@ -2,7 +2,8 @@
 //   klondike_assets generate <manifest> <out dir> <stamp>
 //       writes the address tables (AssetAddresses, AssetMap) into <out dir>
 //   klondike_assets pack <manifest> <assets dir> <streaming dir> <resources dir> <key file> <stamp>
-//       packs the bundles; a non-empty first line in <key file> enciphers them
+//       packs the bundles; a non-empty first line in <key file> enciphers them. Generated files
+//       are read from the build's generated folder, "generated" beside <streaming dir>.
 // Each touches <stamp> when it succeeds.
 #include <cstdio>
 #include <fstream>
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
         if (!WriteAddressTables(*manifest, argv[3], error)) return Fail(error);
         return Touch(argv[4]) ? 0 : Fail(std::string("cannot write ") + argv[4]);
     }
-    PackOptions options{argv[3], argv[4], argv[5], ReadKey(argv[6])};
+    const std::filesystem::path streaming = argv[4];
+    PackOptions options{argv[3], streaming.parent_path() / "generated", streaming, argv[5], ReadKey(argv[6])};
     if (!PackBundles(*manifest, options, error)) return Fail(error);
     return Touch(argv[7]) ? 0 : Fail(std::string("cannot write ") + argv[7]);
 }
