@@ -1,0 +1,28 @@
+#include "seeds/DeadDealCheck.h"
+
+#include <vector>
+
+#include "game/rules/Solitaire.h"
+#include "seeds/DealLayout.h"
+
+namespace seedgen {
+
+bool DeadDealCheck::NoCardCanMove(const Deal& deal)
+{
+    for (const EDrawMode mode : {EDrawMode::Draw1, EDrawMode::Draw3}) {
+        Solitaire solitaire;
+        solitaire.Load(DealLayout::ToRecord(deal));
+        std::vector<Move> moves;
+        std::vector<PokerCard> drawn;
+        for (int draw = 0; draw <= 3 * (StockCount + 1); ++draw) {
+            moves.clear();
+            solitaire.GetAllMoves(moves);
+            if (!moves.empty()) return false;
+            bool recycled = false;
+            solitaire.Draw(mode, drawn, recycled);
+        }
+    }
+    return true;
+}
+
+}  // namespace seedgen
