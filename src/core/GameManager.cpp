@@ -23,6 +23,7 @@
 #include "services/MobileBase.h"
 #include "services/ad/AdHandler.h"
 #include "services/track/TrackGameCommon.h"
+#include "ui/UIKitBinding.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/utils/DialogManager.h"
 
@@ -56,7 +57,11 @@ void GameManager::SetupEngine() {
 // The desktop build has no in-game debug console; the log goes to stderr and log.txt instead.
 void GameManager::SetupDebugConsole() {}
 
-void GameManager::SetupResManger() { ResManager::Instance()._loader = BaseMaster::AssetLoader; }
+void GameManager::SetupResManger() {
+    ResManager::Instance()._loader = BaseMaster::AssetLoader;
+    // UI packages and fonts go from the bundles into the toolkit; the loading page's package is first.
+    Managers::UI::UIKitBinding::Install();
+}
 
 void GameManager::SetupDataManager() {
     SaveManager::Instance().Init();

@@ -4,4 +4,6 @@ namespace MobileApp {
 
 void MobileBase::Init(bool /*useEmptyBridge*/) {}
 
+std::string MobileBase::GetLanguageCode() { return {}; }
+
 }  // namespace MobileApp

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace MobileApp {
 
 // The bridge to the phone's Java layer; the desktop host answers it.
 class MobileBase {
 public:
     static void Init(bool useEmptyBridge);
+    // The device's language code; empty (the bridge's no-value text) when the Java layer gives none.
+    static std::string GetLanguageCode();
 };
 
 }  // namespace MobileApp

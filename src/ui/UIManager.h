@@ -1,10 +1,29 @@
 #pragma once
 
+#include <string>
+
 namespace Managers::UI {
 
+// Sets the UI toolkit up once during loading (packages, item classes, fonts) and later builds
+// the application's one page.
 class UIManager {
 public:
-    // Builds the play page; called once at the end of start-up.
+    static inline const std::string Package_Dialog = "Dialog";
+    static inline const std::string Package_Evaluate = "Evaluate";
+    static inline const std::string Package_Guide = "Guide";
+    static inline const std::string Package_Main = "Main";
+    static inline const std::string Package_Settings = "Settings";
+    static inline const std::string Package_Style = "Style";
+
+    // SetupUIKit, RegisterUI, RegisterFont, in this order.
+    static void Init();
+    // Loads the ten UI packages; one loaded already (the loading page's) is not loaded again.
+    static void SetupUIKit();
+    // Binds the program's component classes to the package items they extend.
+    static void RegisterUI();
+    // Registers the five UI fonts.
+    static void RegisterFont();
+    // Builds the play page on the UI root; called once at the end of start-up.
     static void EnterPage();
 };
 

@@ -186,6 +186,24 @@ void App::PumpEvents() {
                 Input::Push({phase, event.tfinger.x * Screen::Width(), event.tfinger.y * Screen::Height()});
                 break;
             }
+            case SDL_TEXTINPUT: Input::PushKey({event.text.text}); break;
+            case SDL_KEYDOWN: {
+                EditKey key = EditKey::None;
+                switch (event.key.keysym.sym) {
+                    case SDLK_BACKSPACE: key = EditKey::Backspace; break;
+                    case SDLK_DELETE: key = EditKey::Delete; break;
+                    case SDLK_LEFT: key = EditKey::Left; break;
+                    case SDLK_RIGHT: key = EditKey::Right; break;
+                    case SDLK_HOME: key = EditKey::Home; break;
+                    case SDLK_END: key = EditKey::End; break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: key = EditKey::Return; break;
+                    case SDLK_ESCAPE: key = EditKey::Escape; break;
+                    default: break;
+                }
+                if (key != EditKey::None) Input::PushKey({"", key});
+                break;
+            }
             default: break;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -12,16 +13,27 @@ struct PointerEvent {
     float x = 0, y = 0;
 };
 
-// The pointer events of the current frame, in arrival order, and the pointer's state.
+// The editing keys that text entry understands; typed characters come as text.
+enum class EditKey { None, Backspace, Delete, Left, Right, Home, End, Return, Escape };
+
+// One piece of keyboard entry: UTF-8 text typed, or an editing key (with empty text).
+struct KeyEvent {
+    std::string text;
+    EditKey key = EditKey::None;
+};
+
+// The pointer and keyboard events of the current frame, in arrival order, and the pointer's state.
 class Input {
 public:
     static const std::vector<PointerEvent>& Events() { return events_; }
+    static const std::vector<KeyEvent>& KeyEvents() { return keyEvents_; }
     static bool PointerDown() { return down_; }
     static float PointerX() { return x_; }
     static float PointerY() { return y_; }
 
     // Queues an event for the next frame (the platform's event pump and tests use this).
     static void Push(PointerEvent event) { pending_.push_back(event); }
+    static void PushKey(KeyEvent event) { pendingKeys_.push_back(std::move(event)); }
     // Ends a press that lost its window focus or capture, so every Down gets its Up.
     static void Cancel() {
         if (PendingDown()) pending_.push_back({PointerPhase::Up, x_, y_});
@@ -31,6 +43,8 @@ public:
     static void BeginFrame() {
         events_ = std::move(pending_);
         pending_.clear();
+        keyEvents_ = std::move(pendingKeys_);
+        pendingKeys_.clear();
         for (auto& e : events_) {
             x_ = e.x;
             y_ = e.y;
@@ -40,6 +54,8 @@ public:
     static void ResetForTests() {
         events_.clear();
         pending_.clear();
+        keyEvents_.clear();
+        pendingKeys_.clear();
         down_ = false;
         x_ = y_ = 0;
     }
@@ -52,6 +68,8 @@ private:
     }
     static inline std::vector<PointerEvent> events_;
     static inline std::vector<PointerEvent> pending_;
+    static inline std::vector<KeyEvent> keyEvents_;
+    static inline std::vector<KeyEvent> pendingKeys_;
     static inline bool down_ = false;
     static inline float x_ = 0, y_ = 0;
 };

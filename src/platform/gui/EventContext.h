@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/tween/Vec.h"
 
 namespace platform {
@@ -22,9 +24,21 @@ public:
     // A bubbling event goes no further up than the current sender.
     void StopPropagation() { stopped_ = true; }
     bool IsPropagationStopped() const { return stopped_; }
-    // From a touch-begin listener: later moves and the end of this touch go to the sender only.
+    // From a touch-begin listener: later moves and the end of this touch go to the objects that
+    // asked for them (innermost first), and to nothing else.
     void CaptureTouch() { captureRequested_ = true; }
     bool CaptureRequested() const { return captureRequested_; }
+
+    // What a widget's own event carries: the id of a clicked link; a clicked list item and its
+    // item index.
+    const std::string& Data() const { return data_; }
+    GObject* Item() const { return item_; }
+    int ItemIndex() const { return itemIndex_; }
+    void SetData(std::string data) { data_ = std::move(data); }
+    void SetItem(GObject* item, int index) {
+        item_ = item;
+        itemIndex_ = index;
+    }
 
     void SetSender(GObject* sender) { sender_ = sender; }
     void ClearCaptureRequest() { captureRequested_ = false; }
@@ -35,6 +49,9 @@ private:
     Vec2 position_;
     bool stopped_ = false;
     bool captureRequested_ = false;
+    std::string data_;
+    GObject* item_ = nullptr;
+    int itemIndex_ = -1;
 };
 
 }  // namespace platform

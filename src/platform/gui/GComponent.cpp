@@ -13,6 +13,22 @@
 #include "platform/gui/UIPackage.h"
 
 namespace platform {
+namespace {
+
+// The whole pixels that a quad touches.
+PixelRect PixelBounds(const Quad& quad) {
+    float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
+    for (const Vec2& p : quad) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
+}  // namespace
 
 GComponent::GComponent() = default;
 
@@ -55,6 +71,7 @@ void GComponent::InsertChild(std::shared_ptr<GObject> child, int index) {
         position += std::clamp(index, 0, plain);
     }
     children_.insert(position, std::move(child));
+    OnChildrenChanged();
 }
 
 int GComponent::PlainCount() const {
@@ -78,6 +95,7 @@ void GComponent::DetachChild(GObject* child) {
     auto keep = std::move(*it);
     children_.erase(it);
     child->SetParents(nullptr, nullptr);
+    OnChildrenChanged();
 }
 
 void GComponent::RemoveChildAt(int index, bool dispose) {
@@ -131,6 +149,7 @@ void GComponent::SetChildIndex(GObject* child, int index) {
     auto keep = std::move(children_[current]);
     children_.erase(children_.begin() + current);
     children_.insert(children_.begin() + target, std::move(keep));
+    OnChildrenChanged();
 }
 
 void GComponent::SortingOrderChanged(GObject* child) {
@@ -171,34 +190,64 @@ void GComponent::SetClipChildren(bool clip) {
     if (!IsDisposed()) clip_ = clip;
 }
 
+void GComponent::SetFilter(std::optional<BlurFilter> filter) {
+    if (!IsDisposed()) filter_ = filter;
+}
+
+Vec2 GComponent::ChildOffset() const { return childOffset_; }
+
+void GComponent::SetChildOffset(Vec2 offset) {
+    if (!IsDisposed()) childOffset_ = offset;
+}
+
 GObject* GComponent::HitTestLocal(Vec2 local) {
     const bool inside = InRect(local);
     if (clip_ && !inside) return nullptr;
+    const Vec2 inner = local - childOffset_;
     for (int i = NumChildren() - 1; i >= 0; --i)
-        if (GObject* hit = children_[i]->HitTest(local)) return hit;
+        if (GObject* hit = children_[i]->HitTest(inner)) return hit;
     return opaque_ && inside ? this : nullptr;
 }
 
 void GComponent::DrawContent(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
+    if (filter_ && filter_->blurSize > 0) DrawBlurred(renderer, toPixels, alpha, grayed);
+    else DrawChildren(renderer, toPixels, alpha, grayed);
+}
+
+void GComponent::DrawBlurred(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
+    // The component's box on the output, cut to what can be seen of it.
+    const PixelRect box = PixelBounds(RectQuad(toPixels, Width(), Height()));
+    const PixelRect clip = renderer.CurrentClip();
+    const int x0 = std::max(box.x, clip.x), y0 = std::max(box.y, clip.y);
+    const int x1 = std::min(box.x + box.width, clip.x + clip.width);
+    const int y1 = std::min(box.y + box.height, clip.y + clip.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    const float reduction = 1 + 16 * filter_->blurSize;
+    const int w = std::max(1, static_cast<int>(std::ceil((x1 - x0) / reduction)));
+    const int h = std::max(1, static_cast<int>(std::ceil((y1 - y0) / reduction)));
+    if (!renderer.PushLayer(w, h)) {
+        DrawChildren(renderer, toPixels, alpha, grayed);
+        return;
+    }
+    const Affine toLayer = Affine::Scale(static_cast<float>(w) / (x1 - x0), static_cast<float>(h) / (y1 - y0)) *
+                           Affine::Translate(static_cast<float>(-x0), static_cast<float>(-y0)) * toPixels;
+    DrawChildren(renderer, toLayer, 1, grayed);
+    renderer.PopLayer({x0, y0, x1 - x0, y1 - y0}, Tinted({255, 255, 255, 255}, alpha, false));
+}
+
+void GComponent::DrawChildren(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
     if (clip_) {
-        const Quad quad = RectQuad(toPixels, Width(), Height());
-        float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
-        for (const Vec2& p : quad) {
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
-        renderer.PushClip({x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y});
+        renderer.PushClip(PixelBounds(RectQuad(toPixels, Width(), Height())));
         if (renderer.CurrentClip().Empty()) {
             renderer.PopClip();
             return;
         }
     }
+    const Affine toChildren =
+        childOffset_ == Vec2{0, 0} ? toPixels : toPixels * Affine::Translate(childOffset_.x, childOffset_.y);
     for (size_t i = 0; i < children_.size(); ++i) {
         auto child = children_[i];
-        child->Draw(renderer, toPixels, alpha, grayed);
+        child->Draw(renderer, toChildren, alpha, grayed);
     }
     if (clip_) renderer.PopClip();
 }
@@ -220,6 +269,7 @@ void GComponent::ConstructFromItem() {
     opaque_ = desc.opaque;
     clip_ = desc.clip;
     BuildChildren(desc);
+    SetupKind();
     ExceptionBoundary::Guard("UI construct", [&] { OnConstruct(); });
 }
 

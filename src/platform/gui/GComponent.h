@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/gui/BlurFilter.h"
 #include "platform/gui/GObject.h"
 
 namespace platform {
@@ -59,12 +61,25 @@ public:
     bool ClipChildren() const { return clip_; }
     void SetClipChildren(bool clip);
 
+    // A filter over everything the component draws; none by default.
+    const std::optional<BlurFilter>& Filter() const { return filter_; }
+    void SetFilter(std::optional<BlurFilter> filter);
+
     // Runs once a frame while the component is on stage, after the engine's components.
     virtual void OnUpdate() {}
 
 protected:
     // After the children of the package item are built.
     virtual void OnConstruct() {}
+    // After the children of the package item are built and before OnConstruct: the kind's own
+    // setup (a label finds its title and icon).
+    virtual void SetupKind() {}
+    // A child was added, removed, moved among the children or resized.
+    virtual void OnChildrenChanged() {}
+    // Where the children's origin lies in the component (a scrolled list moves it); drawing,
+    // touches and global coordinates of the children take it in.
+    Vec2 ChildOffset() const;
+    void SetChildOffset(Vec2 offset);
 
     void ConstructFromItem() override;
     GObject* HitTestLocal(Vec2 local) override;
@@ -77,6 +92,8 @@ private:
     friend class UIPackage;
 
     void ReportMissingChild(std::string_view path) const;
+    void DrawChildren(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed);
+    void DrawBlurred(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed);
     void InsertChild(std::shared_ptr<GObject> child, int index);
     void DetachChild(GObject* child);
     void SortingOrderChanged(GObject* child);
@@ -88,6 +105,7 @@ private:
     std::vector<std::shared_ptr<Transition>> transitions_;
     bool opaque_ = false;
     bool clip_ = false;
+    std::optional<BlurFilter> filter_;
 };
 
 template <class T>

@@ -47,7 +47,7 @@ void GLoader::LoadContent() {
     auto item = UIPackage::GetItemByURL(desc_.url);
     if (item && item->type == ObjectType::Image) {
         image_ = item;
-    } else if (item && item->type == ObjectType::Component) {
+    } else if (item && IsComponentKind(item->type)) {
         content_ = std::static_pointer_cast<GComponent>(UIPackage::Build(item, nullptr));
         if (content_) {
             content_->SetParents(nullptr, this);

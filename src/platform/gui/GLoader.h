@@ -12,7 +12,7 @@ namespace platform {
 class GComponent;
 
 // Shows what a URL names: an image item, drawn fitted by the fill mode and alignment, or a
-// component item, built and hosted inside the loader (Component() gives it). The hosted
+// component-kind item, built and hosted inside the loader (Component() gives it). The hosted
 // component has no parent; the loader is its display parent.
 class GLoader : public GObject {
 public:

@@ -50,6 +50,7 @@ void GObject::SetSize(float width, float height) {
     height_ = height;
     OnSizeChanged();
     NotifyDependents(0, 0, dw, dh, shiftX, shiftY);
+    if (parent_) parent_->OnChildrenChanged();
 }
 
 void GObject::SetPivot(float x, float y, bool asAnchor) {
@@ -127,7 +128,10 @@ Affine GObject::LocalTransform() const {
 
 Affine GObject::GlobalTransform() const {
     Affine m = LocalTransform();
-    for (const GObject* p = displayParent_; p; p = p->displayParent_) m = p->LocalTransform() * m;
+    for (const GObject* p = displayParent_; p; p = p->displayParent_) {
+        if (p->childOffset_ != Vec2{0, 0}) m = Affine::Translate(p->childOffset_.x, p->childOffset_.y) * m;
+        m = p->LocalTransform() * m;
+    }
     return m;
 }
 
@@ -286,6 +290,8 @@ void GObject::SetupFromChild(const ChildDesc& desc) {
     SetTouchable(desc.touchable);
     SetGrayed(desc.grayed);
     SetSortingOrder(desc.sortingOrder);
+    if (desc.text) SetText(*desc.text);
+    if (desc.icon) SetIcon(*desc.icon);
 }
 
 Quad GObject::RectQuad(const Affine& m, float width, float height) {

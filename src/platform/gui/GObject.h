@@ -161,6 +161,7 @@ protected:
 private:
     friend class Controller;
     friend class GComponent;
+    friend class GList;
     friend class GLoader;
     friend class GRoot;
     friend class UIPackage;
@@ -194,6 +195,7 @@ private:
     bool disposed_ = false;
     bool isRoot_ = false;
     bool notifying_ = false;  // a change of this object is being passed to its followers
+    Vec2 childOffset_{0, 0};  // of a component's children
 
     std::vector<RelationEntry> relations_;
     std::vector<std::weak_ptr<GObject>> dependents_;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/ExceptionBoundary.h"
 #include "platform/gui/GGraph.h"
+#include "platform/gui/GTextInput.h"
 #include "platform/gui/UIConfig.h"
 
 namespace platform {
@@ -103,19 +104,28 @@ void GRoot::HandlePointer(const PointerEvent& event) {
         GObject* hit = HitTest(point);
         return hit ? hit->weak_from_this().lock() : nullptr;
     };
+    // The capturers still alive; those disposed meanwhile get nothing more.
+    auto capturers = [&] {
+        std::vector<std::shared_ptr<GObject>> alive;
+        for (const auto& weak : captures_)
+            if (auto object = weak.lock()) alive.push_back(std::move(object));
+        return alive;
+    };
     switch (event.phase) {
         case PointerPhase::Down: {
             pressing_ = true;
-            capture_.reset();
+            captures_.clear();
             auto target = hitAt();
             pressed_ = target;
+            SetFocus(std::dynamic_pointer_cast<GTextInput>(target));
             if (target) Deliver(&GObject::onTouchBegin_, target.get(), point, Delivery::Capturable);
             break;
         }
         case PointerPhase::Move: {
             if (!pressing_) break;
-            if (auto captured = capture_.lock()) {
-                if (!captured->IsDisposed()) Deliver(&GObject::onTouchMove_, captured.get(), point, Delivery::CapturerOnly);
+            if (auto alive = capturers(); !alive.empty()) {
+                for (const auto& captured : alive)
+                    if (!captured->IsDisposed()) Deliver(&GObject::onTouchMove_, captured.get(), point, Delivery::CapturerOnly);
             } else if (auto target = hitAt()) {
                 Deliver(&GObject::onTouchMove_, target.get(), point, Delivery::Bubbling);
             }
@@ -124,11 +134,12 @@ void GRoot::HandlePointer(const PointerEvent& event) {
         case PointerPhase::Up: {
             if (!pressing_) break;
             pressing_ = false;
-            auto captured = capture_.lock();
-            capture_.reset();
+            auto alive = capturers();
+            captures_.clear();
             auto released = hitAt();
-            if (captured) {
-                if (!captured->IsDisposed()) Deliver(&GObject::onTouchEnd_, captured.get(), point, Delivery::CapturerOnly);
+            if (!alive.empty()) {
+                for (const auto& captured : alive)
+                    if (!captured->IsDisposed()) Deliver(&GObject::onTouchEnd_, captured.get(), point, Delivery::CapturerOnly);
             } else if (released) {
                 Deliver(&GObject::onTouchEnd_, released.get(), point, Delivery::Bubbling);
             }
@@ -144,6 +155,26 @@ void GRoot::HandlePointer(const PointerEvent& event) {
     }
 }
 
+void GRoot::CancelClick() { pressed_.reset(); }
+
+void GRoot::HandleKey(const KeyEvent& event) {
+    auto input = focus_.lock();
+    if (!input) return;
+    if (input->IsDisposed() || !input->OnStage()) {
+        SetFocus(nullptr);
+        return;
+    }
+    input->HandleKey(event);
+}
+
+void GRoot::SetFocus(const std::shared_ptr<GTextInput>& input) {
+    auto old = focus_.lock();
+    if (old == input) return;
+    focus_ = input;
+    if (old) old->SetFocused(false);
+    if (input) input->SetFocused(true);
+}
+
 void GRoot::Deliver(EventListener GObject::*listener, GObject* from, Vec2 point, Delivery delivery) {
     // The chain is fixed before any handler runs: handlers may move or dispose objects.
     std::vector<std::shared_ptr<GObject>> chain;
@@ -155,7 +186,7 @@ void GRoot::Deliver(EventListener GObject::*listener, GObject* from, Vec2 point,
     for (const auto& object : chain) {
         if (object->IsDisposed()) continue;
         ((*object).*listener).Call(context);
-        if (delivery == Delivery::Capturable && context.CaptureRequested() && capture_.expired()) capture_ = object;
+        if (delivery == Delivery::Capturable && context.CaptureRequested()) captures_.push_back(object);
         context.ClearCaptureRequest();
         if (context.IsPropagationStopped()) break;
     }

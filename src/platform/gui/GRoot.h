@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Input.h"
 #include "platform/gui/GComponent.h"
@@ -8,6 +9,7 @@
 namespace platform {
 
 class GGraph;
+class GTextInput;
 
 // The top of the UI tree and the stage: what is in its tree is on stage. Its size is the design
 // resolution turned to the screen's orientation (1080x1920 becomes 1920x1080 on a landscape
@@ -33,8 +35,15 @@ public:
     // A layer above everything else on the root, as large as the root, letting touches through.
     std::shared_ptr<GComponent> OverlayLayer();
 
-    // One pointer event in screen pixels.
+    // One pointer event in screen pixels. A press gives the focus to the text input under it, or
+    // takes it away.
     void HandlePointer(const PointerEvent& event);
+    // The touch that goes on makes no click when it ends (a list took it for a drag).
+    void CancelClick();
+    // One piece of keyboard entry, for the focused text input.
+    void HandleKey(const KeyEvent& event);
+    std::shared_ptr<GTextInput> Focus() const { return focus_.lock(); }
+    void SetFocus(const std::shared_ptr<GTextInput>& input);
     // OnUpdate of every component on stage.
     void UpdateComponents();
     void Render(Renderer& renderer);
@@ -52,7 +61,9 @@ private:
 
     Vec2 design_{1080, 1920};
     Vec2 screen_{1080, 1920};
-    std::weak_ptr<GObject> pressed_, capture_;
+    std::weak_ptr<GObject> pressed_;
+    std::vector<std::weak_ptr<GObject>> captures_;  // innermost first
+    std::weak_ptr<GTextInput> focus_;
     bool pressing_ = false;
     std::shared_ptr<GGraph> modalLayer_;
     std::shared_ptr<GComponent> overlay_;

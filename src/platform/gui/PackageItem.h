@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/FillMethod.h"
 #include "platform/gui/FillType.h"
+#include "platform/gui/ListLayoutType.h"
 #include "platform/gui/RelationType.h"
+#include "platform/gui/TextFormat.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Color.h"
 #include "platform/tween/Ease.h"
@@ -16,8 +19,14 @@
 
 namespace platform {
 
-// The kinds of package items and of inline children. Text-bearing kinds are still to come.
-enum class ObjectType { Component, Image, Graph, Loader };
+// The kinds of package items and of inline children.
+enum class ObjectType { Component, Image, Graph, Loader, Text, RichText, Input, Button, Label, ProgressBar, List };
+
+// The kinds built from a component description (children, controllers, transitions).
+inline bool IsComponentKind(ObjectType type) {
+    return type == ObjectType::Component || type == ObjectType::Button || type == ObjectType::Label ||
+           type == ObjectType::ProgressBar;
+}
 
 // The bytes of an image file of a package, by the file name the package gives; nothing when absent.
 using ImageResolver = std::function<std::optional<std::string>(const std::string& file)>;
@@ -41,6 +50,42 @@ struct LoaderDesc {
     FillType fill = FillType::None;
     AlignType align = AlignType::Left;
     VertAlignType verticalAlign = VertAlignType::Top;
+};
+
+struct TextDesc {
+    std::string text;
+    TextFormat format;
+    AutoSizeType autoSize = AutoSizeType::Both;
+    bool ubb = false;   // colour markup in a plain text field
+    bool vars = false;  // template variables from the start, so that their defaults show
+    std::string prompt;  // input: shown while the text is empty
+};
+
+// A label's or a button's authored title and icon.
+struct LabelDesc {
+    std::string title;
+    std::string icon;
+};
+
+struct ProgressDesc {
+    float min = 0, max = 100, value = 50;
+};
+
+struct ImageFill {
+    FillMethod method = FillMethod::None;
+    FillOrigin origin = FillOrigin::Left;
+    float amount = 1;
+};
+
+struct ChildDesc;
+
+struct ListDesc {
+    ListLayoutType layout = ListLayoutType::SingleColumn;
+    ScrollType scroll = ScrollType::Vertical;
+    float lineGap = 0, columnGap = 0;
+    bool autoResizeItem = true;  // a column's items take its width, a row's its height
+    std::string defaultItem;     // ui:// URL
+    std::vector<ChildDesc> items;  // authored items; `item` is a ui:// URL
 };
 
 // The values a child takes on one controller page; what a page leaves out takes the child's
@@ -73,9 +118,14 @@ struct ChildDesc {
     float rotation = 0, alpha = 1;
     bool visible = true, touchable = true, grayed = false;
     int sortingOrder = 0;
-    std::optional<Color> color;  // tint of an image or a loader
+    std::optional<Color> color;  // tint of an image or a loader; colour of a text
     std::optional<GraphDesc> graph;
     std::optional<LoaderDesc> loader;
+    std::optional<TextDesc> textField;  // of an inline text, rich text or input
+    std::optional<ListDesc> list;       // of an inline list
+    std::optional<std::string> text, icon;  // a child item's text or title, and icon
+    std::optional<float> min, max, value;   // a child progress bar's
+    std::optional<ImageFill> fill;          // a child image's
     std::vector<RelationDesc> relations;
     std::vector<GearDesc> gears;
 };
@@ -138,7 +188,11 @@ public:
     std::optional<Color> color;        // image tint
     GraphDesc graph;
     LoaderDesc loader;
-    ComponentDesc component;
+    ComponentDesc component;  // and buttons, labels, progress bars
+    TextDesc text;            // text, rich text, input
+    LabelDesc label;          // button, label
+    ProgressDesc progress;
+    ListDesc list;
 
     std::shared_ptr<const ImageResolver> resolver;
 

@@ -92,26 +92,12 @@ std::optional<Vec2> OptVec2(const json& o, std::string_view key, const std::stri
     return ToVec2(*v, At(where, key));
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 std::optional<Color> OptColor(const json& o, std::string_view key, const std::string& where) {
     auto text = OptString(o, key, where);
     if (!text) return std::nullopt;
-    const std::string& t = *text;
-    if (t.size() != 7 && t.size() != 9) Fail(At(where, key), "must be #RRGGBB or #RRGGBBAA");
-    if (t[0] != '#') Fail(At(where, key), "must be #RRGGBB or #RRGGBBAA");
-    uint8_t channels[4] = {0, 0, 0, 255};
-    for (size_t i = 1, c = 0; i < t.size(); i += 2, ++c) {
-        const int hi = HexDigit(t[i]), lo = HexDigit(t[i + 1]);
-        if (hi < 0 || lo < 0) Fail(At(where, key), "must be #RRGGBB or #RRGGBBAA");
-        channels[c] = static_cast<uint8_t>(hi * 16 + lo);
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
+    auto color = ColorFromHex(*text);
+    if (!color) Fail(At(where, key), "must be #RRGGBB or #RRGGBBAA");
+    return color;
 }
 
 template <class T, size_t N>
@@ -150,11 +136,18 @@ constexpr std::array<std::pair<std::string_view, Ease>, 31> kEases{{
     {"InOutBounce", Ease::InOutBounce},
 }};
 
-constexpr std::array<std::pair<std::string_view, ObjectType>, 4> kItemTypes{{
+constexpr std::array<std::pair<std::string_view, ObjectType>, 11> kItemTypes{{
     {"component", ObjectType::Component},
     {"image", ObjectType::Image},
     {"graph", ObjectType::Graph},
     {"loader", ObjectType::Loader},
+    {"text", ObjectType::Text},
+    {"richtext", ObjectType::RichText},
+    {"input", ObjectType::Input},
+    {"button", ObjectType::Button},
+    {"label", ObjectType::Label},
+    {"progressbar", ObjectType::ProgressBar},
+    {"list", ObjectType::List},
 }};
 
 constexpr std::array<std::pair<std::string_view, FillType>, 6> kFills{{
@@ -183,6 +176,28 @@ constexpr std::array<std::pair<std::string_view, TrackProperty>, 6> kProperties{
 
 constexpr std::array<std::pair<std::string_view, bool>, 2> kGraphShapes{{{"rect", true}, {"empty", false}}};
 
+constexpr std::array<std::pair<std::string_view, AutoSizeType>, 3> kAutoSizes{{
+    {"none", AutoSizeType::None}, {"both", AutoSizeType::Both}, {"height", AutoSizeType::Height}}};
+
+constexpr std::array<std::pair<std::string_view, FillMethod>, 3> kFillMethods{{
+    {"none", FillMethod::None}, {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}}};
+
+constexpr std::array<std::pair<std::string_view, FillOrigin>, 4> kFillOrigins{{
+    {"left", FillOrigin::Left}, {"right", FillOrigin::Right}, {"top", FillOrigin::Top}, {"bottom", FillOrigin::Bottom}}};
+
+constexpr std::array<std::pair<std::string_view, ListLayoutType>, 3> kLayouts{{
+    {"column", ListLayoutType::SingleColumn}, {"row", ListLayoutType::SingleRow},
+    {"flow", ListLayoutType::FlowHorizontal}}};
+
+constexpr std::array<std::pair<std::string_view, ScrollType>, 3> kScrolls{{
+    {"none", ScrollType::None}, {"horizontal", ScrollType::Horizontal}, {"vertical", ScrollType::Vertical}}};
+
+// An item name of the package as a URL; URLs stay as they are.
+std::string Qualify(const std::string& reference, const std::string& package) {
+    if (reference.empty() || reference.starts_with("ui://")) return reference;
+    return "ui://" + package + "/" + reference;
+}
+
 GraphDesc ReadGraph(const json& o, const std::string& where) {
     GraphDesc graph;
     graph.rect = Choice(o, "shape", true, kGraphShapes, where);
@@ -201,6 +216,63 @@ LoaderDesc ReadLoader(const json& o, const std::string& where) {
     return loader;
 }
 
+TextDesc ReadText(const json& o, ObjectType type, const std::string& where) {
+    TextDesc text;
+    text.text = String(o, "text", where);
+    TextFormat& f = text.format;
+    f.font = String(o, "font", where);
+    f.size = Number(o, "fontSize", f.size, where);
+    if (f.size <= 0) Fail(At(where, "fontSize"), "must be positive");
+    f.color = OptColor(o, "color", where).value_or(f.color);
+    f.align = Choice(o, "align", AlignType::Left, kAligns, where);
+    f.verticalAlign = Choice(o, "valign", VertAlignType::Top, kVertAligns, where);
+    f.outline = std::max(Number(o, "outline", 0, where), 0.0f);
+    f.outlineColor = OptColor(o, "outlineColor", where).value_or(f.outlineColor);
+    // An input keeps the size it is given, as the box typed into.
+    const AutoSizeType natural = type == ObjectType::Input ? AutoSizeType::None : AutoSizeType::Both;
+    text.autoSize = Choice(o, "autoSize", natural, kAutoSizes, where);
+    text.ubb = Bool(o, "ubb", false, where);
+    text.vars = Bool(o, "vars", false, where);
+    text.prompt = String(o, "prompt", where);
+    return text;
+}
+
+std::optional<ImageFill> ReadImageFill(const json& o, const std::string& where) {
+    if (!Member(o, "fillMethod") && !Member(o, "fillOrigin") && !Member(o, "fillAmount")) return std::nullopt;
+    ImageFill fill;
+    fill.method = Choice(o, "fillMethod", FillMethod::None, kFillMethods, where);
+    const FillOrigin start = fill.method == FillMethod::Vertical ? FillOrigin::Top : FillOrigin::Left;
+    fill.origin = Choice(o, "fillOrigin", start, kFillOrigins, where);
+    const bool vertical = fill.origin == FillOrigin::Top || fill.origin == FillOrigin::Bottom;
+    if (fill.method != FillMethod::None && vertical != (fill.method == FillMethod::Vertical))
+        Fail(At(where, "fillOrigin"), "does not go with the fill method");
+    fill.amount = std::clamp(Number(o, "fillAmount", 1, where), 0.0f, 1.0f);
+    return fill;
+}
+
+ChildDesc ReadChild(const json& o, const std::string& where, const std::string& package);
+
+ListDesc ReadList(const json& o, const std::string& where, const std::string& package) {
+    ListDesc list;
+    list.layout = Choice(o, "layout", ListLayoutType::SingleColumn, kLayouts, where);
+    const ScrollType natural = list.layout == ListLayoutType::SingleRow ? ScrollType::Horizontal : ScrollType::Vertical;
+    list.scroll = Choice(o, "scroll", natural, kScrolls, where);
+    list.lineGap = Number(o, "lineGap", 0, where);
+    list.columnGap = Number(o, "columnGap", 0, where);
+    list.autoResizeItem = Bool(o, "autoResizeItem", true, where);
+    list.defaultItem = Qualify(String(o, "defaultItem", where), package);
+    const json& items = ArrayOf(o, "items", where);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string at = At(At(where, "items"), i);
+        ChildDesc item = ReadChild(items[i], at, package);
+        item.item = Qualify(item.item, package);
+        if (!item.gears.empty()) Fail(At(at, "gears"), "a list item has no controller to follow");
+        if (!item.relations.empty()) Fail(At(at, "relations"), "a list places its items itself");
+        list.items.push_back(std::move(item));
+    }
+    return list;
+}
+
 GearPage ReadGearPage(const json& o, const std::string& where) {
     RequireObject(o, where);
     GearPage page;
@@ -217,17 +289,34 @@ GearPage ReadGearPage(const json& o, const std::string& where) {
     return page;
 }
 
-ChildDesc ReadChild(const json& o, const std::string& where) {
+ChildDesc ReadChild(const json& o, const std::string& where, const std::string& package) {
     RequireObject(o, where);
     ChildDesc child;
     child.name = String(o, "name", where);
     child.item = String(o, "item", where);
     if (child.item.empty()) {
         child.type = Choice(o, "type", ObjectType::Graph, kItemTypes, where);
-        if (child.type == ObjectType::Image) Fail(At(where, "type"), "an image child names its item");
-        if (child.type == ObjectType::Graph) child.graph = ReadGraph(o, where);
-        if (child.type == ObjectType::Loader) child.loader = ReadLoader(o, where);
+        switch (child.type) {
+            case ObjectType::Image:
+            case ObjectType::Button:
+            case ObjectType::Label:
+            case ObjectType::ProgressBar: Fail(At(where, "type"), "a child of this type names its item");
+            case ObjectType::Graph: child.graph = ReadGraph(o, where); break;
+            case ObjectType::Loader: child.loader = ReadLoader(o, where); break;
+            case ObjectType::Text:
+            case ObjectType::RichText:
+            case ObjectType::Input: child.textField = ReadText(o, child.type, where); break;
+            case ObjectType::List: child.list = ReadList(o, where, package); break;
+            case ObjectType::Component: break;
+        }
+    } else {
+        child.text = OptString(o, "text", where);
     }
+    child.icon = OptString(o, "icon", where);
+    child.min = OptNumber(o, "min", where);
+    child.max = OptNumber(o, "max", where);
+    child.value = OptNumber(o, "value", where);
+    child.fill = ReadImageFill(o, where);
     child.x = Number(o, "x", 0, where);
     child.y = Number(o, "y", 0, where);
     child.width = OptNumber(o, "width", where);
@@ -368,7 +457,7 @@ TransitionDesc ReadTransition(const json& o, const std::string& where) {
     return transition;
 }
 
-void ReadComponent(const json& o, ComponentDesc& component, const std::string& where) {
+void ReadComponent(const json& o, ComponentDesc& component, const std::string& where, const std::string& package) {
     component.opaque = Bool(o, "opaque", true, where);
     component.clip = Bool(o, "clip", false, where);
     const json& controllers = ArrayOf(o, "controllers", where);
@@ -382,7 +471,7 @@ void ReadComponent(const json& o, ComponentDesc& component, const std::string& w
     const json& children = ArrayOf(o, "children", where);
     for (size_t i = 0; i < children.size(); ++i) {
         const std::string at = At(At(where, "children"), i);
-        ChildDesc child = ReadChild(children[i], at);
+        ChildDesc child = ReadChild(children[i], at, package);
         // Per-page values must name pages that exist.
         for (const GearDesc& gear : child.gears) {
             auto it = std::find_if(component.controllers.begin(), component.controllers.end(),
@@ -399,7 +488,7 @@ void ReadComponent(const json& o, ComponentDesc& component, const std::string& w
         component.transitions.push_back(ReadTransition(transitions[i], At(At(where, "transitions"), i)));
 }
 
-std::shared_ptr<PackageItem> ReadItem(const json& o, const std::string& where) {
+std::shared_ptr<PackageItem> ReadItem(const json& o, const std::string& where, const std::string& package) {
     RequireObject(o, where);
     auto item = std::make_shared<PackageItem>();
     item->id = RequiredName(o, "id", where);
@@ -431,7 +520,23 @@ std::shared_ptr<PackageItem> ReadItem(const json& o, const std::string& where) {
         }
         case ObjectType::Graph: item->graph = ReadGraph(o, where); break;
         case ObjectType::Loader: item->loader = ReadLoader(o, where); break;
-        case ObjectType::Component: ReadComponent(o, item->component, where); break;
+        case ObjectType::Text:
+        case ObjectType::RichText:
+        case ObjectType::Input: item->text = ReadText(o, item->type, where); break;
+        case ObjectType::List: item->list = ReadList(o, where, package); break;
+        case ObjectType::Button:
+        case ObjectType::Label:
+            item->label.title = String(o, "title", where);
+            item->label.icon = String(o, "icon", where);
+            ReadComponent(o, item->component, where, package);
+            break;
+        case ObjectType::ProgressBar:
+            item->progress.min = Number(o, "min", item->progress.min, where);
+            item->progress.max = Number(o, "max", item->progress.max, where);
+            item->progress.value = Number(o, "value", item->progress.value, where);
+            ReadComponent(o, item->component, where, package);
+            break;
+        case ObjectType::Component: ReadComponent(o, item->component, where, package); break;
     }
     return item;
 }
@@ -457,7 +562,7 @@ std::unique_ptr<PackageReader::Result> PackageReader::Read(std::string_view desc
         std::set<std::string> names, ids;
         for (size_t i = 0; i < items.size(); ++i) {
             const std::string at = At(At(where, "items"), i);
-            auto item = ReadItem(items[i], at);
+            auto item = ReadItem(items[i], at, result->name);
             if (!names.insert(item->name).second) Fail(at, "item name \"" + item->name + "\" is used twice");
             if (!ids.insert(item->id).second) Fail(at, "item id \"" + item->id + "\" is used twice");
             item->packageId = result->id;

@@ -11,9 +11,9 @@ namespace platform {
 class GComponent;
 class GObject;
 
-// Makes the objects that package items become. An item extension binds a component item's URL
-// (either form) to a program class, so every later creation of the item builds that class;
-// an item created before its extension is registered is the plain kind.
+// Makes the objects that package items become. An item extension binds the URL (either form) of
+// a component, button, label or progress bar item to a program class, so every later creation of
+// the item builds that class; an item created before its extension is registered is the plain kind.
 class UIObjectFactory {
 public:
     using ComponentCreator = std::function<std::shared_ptr<GComponent>()>;
@@ -25,7 +25,7 @@ public:
     }
     static void ClearExtensions();
 
-    // Unbuilt: the extension's class for a component item that has one, else the item's kind.
+    // Unbuilt: the extension's class for a component-kind item that has one, else the item's kind.
     static std::shared_ptr<GObject> NewObject(const PackageItem& item);
     static std::shared_ptr<GObject> NewObject(ObjectType type);
 };

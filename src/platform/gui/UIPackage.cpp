@@ -113,7 +113,7 @@ std::shared_ptr<GObject> UIPackage::CreateObjectFromURL(std::string_view url) {
 std::shared_ptr<GComponent> UIPackage::CreateObjectFromURL(std::string_view url,
                                                            const UIObjectFactory::ComponentCreator& creator) {
     auto item = GetItemByURL(url);
-    if (!item || item->type != ObjectType::Component) {
+    if (!item || !IsComponentKind(item->type)) {
         Log::Warning("UI package: no component item " + std::string(url));
         return nullptr;
     }

@@ -34,7 +34,8 @@ public:
     // Built objects, or nothing (logged) for an unknown item.
     static std::shared_ptr<GObject> CreateObject(std::string_view packageName, std::string_view itemName);
     static std::shared_ptr<GObject> CreateObjectFromURL(std::string_view url);
-    // A component item built as the creator's class, whatever extension is registered.
+    // A component-kind item (component, button, label, progress bar) built as the creator's class,
+    // whatever extension is registered.
     static std::shared_ptr<GComponent> CreateObjectFromURL(std::string_view url,
                                                            const UIObjectFactory::ComponentCreator& creator);
     template <class T>

@@ -6,6 +6,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/gui/FontManager.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/Transition.h"
 #include "platform/gui/UIObjectFactory.h"
@@ -30,6 +31,7 @@ void UIRuntime::Install() {
         GRoot& root = GRoot::Instance();
         root.ApplyScreenSize(Screen::Width(), Screen::Height());
         for (const PointerEvent& event : Input::Events()) root.HandlePointer(event);
+        for (const KeyEvent& event : Input::KeyEvents()) root.HandleKey(event);
     }));
     Tokens().push_back(app.AddHook(FrameStep::Components, [] { GRoot::Instance().UpdateComponents(); }));
     Tokens().push_back(app.AddHook(FrameStep::Tweens, [] {
@@ -51,6 +53,7 @@ void UIRuntime::ResetForTests() {
     GRoot::ResetForTests();
     UIPackage::RemoveAllPackages();
     UIObjectFactory::ClearExtensions();
+    FontManager::ResetForTests();
 }
 
 }  // namespace platform

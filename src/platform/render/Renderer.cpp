@@ -10,9 +10,11 @@ namespace {
 
 SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 
-void DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad, Color color) {
+void DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad, Color color,
+                      const UvRect& part = {}) {
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_FPoint uv[4] = {{part.left, part.top}, {part.right, part.top}, {part.right, part.bottom},
+                              {part.left, part.bottom}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = {{quad[i].x, quad[i].y}, ToSdl(color), uv[i]};
     SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
@@ -43,6 +45,7 @@ std::unique_ptr<Renderer> Renderer::Headless(int width, int height, std::string*
 }
 
 Renderer::~Renderer() {
+    while (!layers_.empty()) PopLayer({}, {});
     DropTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -51,6 +54,7 @@ Renderer::~Renderer() {
 bool Renderer::Resize(int width, int height) {
     if (window_) return true;
     if (surface_ && surface_->w == width && surface_->h == height) return true;
+    while (!layers_.empty()) PopLayer({}, {});
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -116,6 +120,60 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
 void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, Color tint, bool grayed) {
     if (!bitmap || tint.a == 0) return;
     if (SDL_Texture* texture = TextureFor(bitmap, grayed)) DrawQuadGeometry(renderer_, texture, quad, tint);
+}
+
+void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, const UvRect& uv, Color tint,
+                          bool grayed) {
+    if (!bitmap || tint.a == 0) return;
+    if (SDL_Texture* texture = TextureFor(bitmap, grayed)) DrawQuadGeometry(renderer_, texture, quad, tint, uv);
+}
+
+bool Renderer::PushLayer(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return false;
+    Layer layer{texture, SDL_GetRenderTarget(renderer_), std::move(clips_)};
+    clips_.clear();
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        clips_ = std::move(layer.clips);
+        SDL_DestroyTexture(texture);
+        return false;
+    }
+    layers_.push_back(std::move(layer));
+    ApplyClip();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+void Renderer::PopLayer(const PixelRect& rect, Color tint) {
+    if (layers_.empty()) return;
+    Layer layer = std::move(layers_.back());
+    layers_.pop_back();
+    SDL_SetRenderTarget(renderer_, layer.previousTarget);
+    clips_ = std::move(layer.clips);
+    ApplyClip();
+    if (!rect.Empty() && tint.a > 0) {
+        // What the layer holds is already blended over transparency, so its colours carry their
+        // alpha: compose it premultiplied where the back end allows.
+        const SDL_BlendMode premultiplied =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        Color mod = tint;
+        if (SDL_SetTextureBlendMode(layer.texture, premultiplied) == 0) {
+            auto times = [&](uint8_t c) { return static_cast<uint8_t>(c * tint.a / 255); };
+            mod = {times(tint.r), times(tint.g), times(tint.b), tint.a};
+        } else {
+            SDL_SetTextureBlendMode(layer.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(layer.texture, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(layer.texture, tint.a);
+        const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
+        SDL_RenderCopy(renderer_, layer.texture, nullptr, &target);
+    }
+    SDL_DestroyTexture(layer.texture);
 }
 
 SDL_Texture* Renderer::TextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed) {

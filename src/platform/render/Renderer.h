@@ -26,6 +26,11 @@ struct PixelRect {
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 
+// A part of a bitmap in fractions of its size: (0, 0, 1, 1) is the whole of it.
+struct UvRect {
+    float left = 0, top = 0, right = 1, bottom = 1;
+};
+
 // Draws a frame through SDL's renderer, either into the window or, headless, into a software
 // surface of the screen's size, so a screenshot is the same picture either way. Quads of any
 // shape (moved, scaled, rotated) go through SDL_RenderGeometry, tinted and alpha-blended.
@@ -53,6 +58,16 @@ public:
     // The whole bitmap stretched over the quad, multiplied by `tint`; `grayed` draws its grey copy.
     // Its texture is made on first use and kept while the bitmap lives.
     void DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, Color tint, bool grayed = false);
+    // Only the part `uv` of the bitmap, stretched over the quad.
+    void DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, const UvRect& uv, Color tint,
+                    bool grayed = false);
+
+    // Layers: drawing between PushLayer and PopLayer goes into a transparent texture of the given
+    // size, with a clip stack of its own, instead of the output; PopLayer then draws that texture
+    // smoothly stretched over `rect` of the output (what was drawn before), multiplied by `tint`.
+    // False, with nothing pushed, when the texture cannot be made: draw straight to the output then.
+    bool PushLayer(int width, int height);
+    void PopLayer(const PixelRect& rect, Color tint);
 
     // Clipping: each push narrows the drawable area to its intersection with the current one.
     void PushClip(const PixelRect& rect);
@@ -69,6 +84,11 @@ private:
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
     };
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        SDL_Texture* previousTarget = nullptr;
+        std::vector<PixelRect> clips;  // of what the layer was pushed over
+    };
 
     Renderer() = default;
     SDL_Texture* TextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed);
@@ -81,6 +101,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<uint64_t, CachedTexture> textures_;  // by bitmap id * 2 + grayed
     std::vector<PixelRect> clips_;
+    std::vector<Layer> layers_;
 };
 
 }  // namespace platform

@@ -54,7 +54,7 @@ TEST_F(PackageTest, FaultyDescriptionsAreRefusedWithWhereTheFaultIs) {
         {"{", "not JSON"},
         {R"({"id": "abcd1234", "items": []})", "package.name"},
         {R"({"name": "P", "id": "short", "items": []})", "package.id"},
-        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "text"}]})", "items[0].type"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "movie"}]})", "items[0].type"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "graph"},
             {"id": "b", "name": "x", "type": "graph"}]})", "used twice"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "graph", "fill": "red"}]})", "fill"},

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _TTF_Font;
+
+namespace platform {
+
+// The fonts that text fields draw with, registered by name from TrueType font files' bytes.
+// A text format's font name resolves to that font, else to the default font (UIConfig), else to
+// the first font registered; a character that the resolved font lacks is drawn with the first
+// other registered font that has it.
+class FontManager {
+public:
+    // Registers (or replaces) the font of that name. False, logged, for bytes that are no font.
+    static bool RegisterFont(const std::string& name, std::string bytes);
+    // The same, reading the font file at a path.
+    static bool RegisterFontFile(const std::string& name, const std::string& path);
+    static bool HasFont(std::string_view name);
+    static std::vector<std::string> FontNames();
+    // Raised by one whenever the registered fonts change, so that text laid out before is laid out again.
+    static uint64_t Generation();
+    static void ResetForTests();
+
+    // The index of the font a name resolves to; -1 when no font is registered (logged once).
+    static int Resolve(std::string_view name);
+    // The font that draws the character: `preferred`, or the first other font that has it.
+    static int FontForGlyph(int preferred, char32_t character);
+    // The font open at a size in pixels; nullptr when it cannot be opened.
+    static _TTF_Font* Face(int font, int pixelSize);
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/gui/GLabel.h"
+
+namespace platform {
+
+// A label that is pressed: while a touch that began on it lasts, its controller "button" (when it
+// has one with the pages "up" and "down") shows "down", and "up" again when the touch ends. Its
+// click is the click of any object. Other controllers of the button are its own to use.
+class GButton : public GLabel {
+public:
+    GButton();
+    bool Pressed() const { return pressed_; }
+
+protected:
+    void SetupKind() override;
+
+private:
+    void ShowPressed(bool pressed);
+    bool pressed_ = false;
+};
+
+}  // namespace platform
