@@ -105,11 +105,11 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
         clip->length_ = SampleSeconds(clip->chunk_->alen, frequency, format, channels);
         return clip;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavSpec{};
     Uint8* samples = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &samples, &size)) return fail(SDL_GetError());
-    clip->length_ = SampleSeconds(size, spec.freq, spec.format, spec.channels);
+    if (!SDL_LoadWAV_RW(rw, 1, &wavSpec, &samples, &size)) return fail(SDL_GetError());
+    clip->length_ = SampleSeconds(size, wavSpec.freq, wavSpec.format, wavSpec.channels);
     SDL_FreeWAV(samples);
     return clip;
 }

@@ -162,18 +162,18 @@ bool AppendValue(std::string& out, const FormatArg& arg, std::optional<int> deci
 }
 
 // "F" or "f" with up to two digits of decimals (two when none are given).
-bool ParseFixed(std::string_view spec, std::optional<int>& decimals)
+bool ParseFixed(std::string_view formatSpecifier, std::optional<int>& decimals)
 {
-    if (spec.empty() || (spec[0] != 'F' && spec[0] != 'f') || spec.size() > 3) {
+    if (formatSpecifier.empty() || (formatSpecifier[0] != 'F' && formatSpecifier[0] != 'f') || formatSpecifier.size() > 3) {
         return false;
     }
-    if (spec.size() == 1) {
+    if (formatSpecifier.size() == 1) {
         decimals = 2;
         return true;
     }
     int count = 0;
-    const char* end = spec.data() + spec.size();
-    const auto [last, ec] = std::from_chars(spec.data() + 1, end, count);
+    const char* end = formatSpecifier.data() + formatSpecifier.size();
+    const auto [last, ec] = std::from_chars(formatSpecifier.data() + 1, end, count);
     if (ec != std::errc{} || last != end || count < 0) {
         return false;
     }
