@@ -1,8 +1,71 @@
 #pragma once
 
-// The running game object.
+#include <memory>
+
+#include "core/data/InGameSaveData.h"
+#include "game/control/GameStartParam.h"
+#include "game/control/GameStateMachine.h"
+#include "game/rules/ConditionEnum.h"
+#include "game/rules/GameInfoRet.h"
+#include "game/rules/SolGameHandler.h"
+#include "services/track/EGameEndSource.h"
+
+class GameView;
+namespace Managers::UI::Pages::PlayPageComs {
+class GamePanelHub;
+}
+
+// The one running game: the hand's state machine and hand controller, and while the play page is open
+// its table view and panels. Classic and Journey hands both run on it. Everything the play page drives
+// does nothing while the page is closed.
 class ClassicGame {
 public:
+    using GamePanelHub = Managers::UI::Pages::PlayPageComs::GamePanelHub;
+
     void Init();
+    // The play page opened and hands over its view and panels; it keeps them for as long as it is open.
+    void OnEnter(std::shared_ptr<::GameView> view, std::shared_ptr<GamePanelHub> panel);
+    void OnLeave();
+    bool IsReady() const { return _ready; }
+
+    // The state machine's tick, then the view's animations.
     void Tick();
+    void Start(const GameStartParam& param);
+
+    // Pause, resume, back to Idle, the auto-complete button, undo and the hint button's Failure do
+    // nothing in Success: only Start leaves it, so a win is never counted twice.
+    void PauseGame();
+    void ResumeGame();
+    void BackToIdleState();
+    // Enters Success only on a board without face-down tableau cards.
+    void AutoBtnClickToWin();
+    void ShowHint();
+    void Undo();
+
+    void ShowAutoBtn();
+    void HideAutoBtn();
+    // The auto-complete button is shown while auto-complete is left to the player and only face-up
+    // tableau cards are left.
+    void RefreshAutoBtn();
+
+    ConditionEnum GetWinConditionEnum() const { return _solGameHandler->GetWinConditionEnum(); }
+    GameInfoRet GetGameInfo() const { return _solGameHandler->GetGameInfo(); }
+    // The hand into the record, Playing until it is won and Finished after.
+    void Save(InGameSaveData& data) const;
+    void TrackFailed(SDK::Track::CoreExts::EGameEndSource source) const;
+    void TrackFailedJourney(SDK::Track::CoreExts::EGameEndSource source) const;
+
+    GameStateMachine& Machine() const { return *_stateMachine; }
+    ::GameView* GameView() const { return _gameView.get(); }
+    GamePanelHub* Panel() const { return _panel.get(); }
+    ::SolGameHandler& SolGameHandler() const { return *_solGameHandler; }
+
+private:
+    bool InSuccess() const { return _stateMachine->CurrentStateType() == EGameState::Success; }
+
+    std::unique_ptr<GameStateMachine> _stateMachine;
+    std::shared_ptr<::GameView> _gameView;
+    std::shared_ptr<GamePanelHub> _panel;
+    std::unique_ptr<::SolGameHandler> _solGameHandler;
+    bool _ready = false;
 };

@@ -3,11 +3,16 @@
 #include <cmath>
 
 #include "core/data/SettingDataManger.h"
+#include "game/control/LevelManager.h"
 #include "game/rules/BoardInfoHelper.h"
 #include "game/rules/CardRules.h"
 #include "game/rules/MoveHelper.h"
 #include "game/rules/PoolLease.h"
 #include "platform/engine/Time.h"
+#include "services/track/CoreTracker.h"
+
+using SDK::Track::CoreTracker;
+using SDK::Track::CoreExts::EGameEndSource;
 
 namespace {
 
@@ -353,6 +358,30 @@ void SolGameHandler::GetHintMove(HintRet& ret)
     }
 }
 
+void SolGameHandler::CheckGuide(GuideRet& ret)
+{
+    PooledObj<BoardInfo> boardInfo;
+    _solitaire.CreateBoardInfo(*boardInfo);
+    ret.GuideValue = _guideHandler.LoadTips(*boardInfo, *this);
+}
+
+void SolGameHandler::UpdateOstrin(OstrinRet& ret)
+{
+    if (_ostrinHandler.Update()) ProcessOstrin(ret);
+}
+
+void SolGameHandler::ProcessOstrin(OstrinRet& ret)
+{
+    {
+        PooledList<::Move> allMoves;
+        PooledObj<BoardInfo> boardInfo;
+        _solitaire.GetAllMoves(*allMoves);
+        _solitaire.CreateBoardInfo(*boardInfo);
+        _ostrinHandler.Process(ret, *allMoves, *boardInfo, _solitaire);
+    }
+    _ostrinHandler.Update();
+}
+
 bool SolGameHandler::AutoCheckGameLose()
 {
     if (!_winLostHandler.CheckFailTime()) return false;
@@ -386,6 +415,7 @@ bool SolGameHandler::IsClassicWin() const
 void SolGameHandler::GetStartRet(StartRet& ret)
 {
     ret.IsNeedStartAni = _data.NeedStartAni;
+    ret.EGameMode = LevelManager::Instance().GetGameMode();
     ret.Score = _scoreHandler.GetScore();
     ret.Move = _data.Moves;
     ret.HasUndo = _undoHandler.HasUndo();
@@ -518,4 +548,34 @@ GameInfoRet SolGameHandler::GetGameInfo() const
     info.Time = _data.Seconds();
     info.WinCondition = _data.WinningRate.value_or(std::string());
     return info;
+}
+
+void SolGameHandler::TrackFailed(EGameEndSource source) const
+{
+    const int score = _scoreHandler.GetScore();
+    CoreTracker::GameEnd(_data, score, GetHintTimes(), GetUndoCount(), _data.EffectiveMoves, _data.Moves,
+                         _data.Seconds(), score, _scoreHandler.GetComboList(), _scoreHandler.GetComboBreakCount(),
+                         source);
+}
+
+void SolGameHandler::TrackFailedJourney(EGameEndSource source) const
+{
+    const int score = _scoreHandler.GetScore();
+    CoreTracker::GameEndJourney(_data, score, GetHintTimes(), GetUndoCount(), _data.EffectiveMoves, _data.Moves,
+                                _data.Seconds(), score, _scoreHandler.GetComboList(),
+                                _scoreHandler.GetComboBreakCount(), source);
+}
+
+void SolGameHandler::TrackWinning(int preEffectiveMoves, int preMoves, int preTime, int preScore, bool autoWin) const
+{
+    CoreTracker::GameEnd(_data, _scoreHandler.GetScore(), GetHintTimes(), GetUndoCount(), preEffectiveMoves, preMoves,
+                         preTime, preScore, _scoreHandler.GetComboList(), _scoreHandler.GetComboBreakCount(),
+                         autoWin ? EGameEndSource::AutoWin : EGameEndSource::Win);
+}
+
+void SolGameHandler::TrackWinningJourney(int preEffectiveMoves, int preMoves, int preTime, int preScore) const
+{
+    CoreTracker::GameEndJourney(_data, _scoreHandler.GetScore(), GetHintTimes(), GetUndoCount(), preEffectiveMoves,
+                                preMoves, preTime, preScore, _scoreHandler.GetComboList(),
+                                _scoreHandler.GetComboBreakCount(), EGameEndSource::Journey);
 }

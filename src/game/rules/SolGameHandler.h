@@ -10,10 +10,12 @@
 #include "game/rules/EDrawMode.h"
 #include "game/rules/GameInfoRet.h"
 #include "game/rules/GameOverRet.h"
+#include "game/rules/GuideRet.h"
 #include "game/rules/HintGameHandler.h"
 #include "game/rules/HintRet.h"
 #include "game/rules/InGameData.h"
 #include "game/rules/MoveRet.h"
+#include "game/rules/OstrinRet.h"
 #include "game/rules/QuickMoveHandler.h"
 #include "game/rules/ScoreHandler.h"
 #include "game/rules/Solitaire.h"
@@ -23,6 +25,9 @@
 #include "game/rules/UndoRet.h"
 #include "game/rules/WinCondition.h"
 #include "game/rules/WinLoseHandler.h"
+#include "game/ostrin/OstrinHandler.h"
+#include "game/tips/GuideHandler.h"
+#include "services/track/EGameEndSource.h"
 
 // The rules facade of one hand: the board, the hand's counters and the rules handlers. Every player
 // action, timer and query of the game states goes through it and is answered in a pooled result record
@@ -60,6 +65,15 @@ public:
     // The idle-hint timer with this frame's time: true once it passes 15 s.
     bool CheckHintShow();
     void GetHintMove(HintRet& ret);
+    // The beginner tip of the board, or none.
+    void CheckGuide(GuideRet& ret);
+    // The beginner-tip trigger: counted every Idle frame, re-armed after every processed input.
+    bool UpdateGuide() { return _guideHandler.UpdateGuide(); }
+    void UpdateGuideTrigger() { _guideHandler.LoadTrigger(); }
+    // The debug auto-player's input when its countdown runs out.
+    void UpdateOstrin(OstrinRet& ret);
+    void ProcessOstrin(OstrinRet& ret);
+    void ClearOstrin() { _ostrinHandler.Clear(); }
     // True when the lose timer passed 15 s (restarting it) after more than four ineffective moves in a row.
     bool AutoCheckGameLose();
     bool IsWin() const;
@@ -76,6 +90,13 @@ public:
 
     ConditionEnum GetWinConditionEnum() const { return _winLostHandler.GetConditionEnum(); }
     GameInfoRet GetGameInfo() const;
+
+    // The end of a hand that was not won: abandoned, replayed or given up.
+    void TrackFailed(SDK::Track::CoreExts::EGameEndSource source) const;
+    void TrackFailedJourney(SDK::Track::CoreExts::EGameEndSource source) const;
+    // The end of a won hand, with the figures before auto-complete; `autoWin`: auto-complete moves were needed.
+    void TrackWinning(int preEffectiveMoves, int preMoves, int preTime, int preScore, bool autoWin) const;
+    void TrackWinningJourney(int preEffectiveMoves, int preMoves, int preTime, int preScore) const;
 
     // Counter steps of the input handling.
     void StartTimeCount() { _data.IsTimePaused = false; }
@@ -111,6 +132,8 @@ private:
     WinLoseHandler _winLostHandler;
     QuickMoveHandler _quickMoveHandler;
     HintGameHandler _hintGameHandler;
+    GuideHandler _guideHandler;
+    OstrinHandler _ostrinHandler;
     // The part of a millisecond the clock has not counted yet; not saved.
     double _timeRemainderMs = 0;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "game/card/Move.h"
+#include "game/rules/BoardInfo.h"
+#include "game/rules/OstrinRet.h"
+#include "game/rules/Solitaire.h"
+
+// The debug auto-player: once switched on from the debug panel it chooses one input per interval, as if
+// the player had dropped a card or tapped the stock, until nothing useful is left or the player's own
+// input is waiting. The switch and the speed are static, so they outlive hands.
+class OstrinHandler {
+public:
+    static inline bool enable = false;
+    // The countdown runs this many times as fast as real time.
+    static inline float timeScale = 1.0f;
+
+    void SetEnable(bool value) { enable = value; }
+    static void SetEnableByDebug(bool value) { enable = value; }
+
+    // Off, and the countdown full again.
+    void Clear();
+    // The table view's input slot already holds an input.
+    static bool CheckStop();
+    // True when the countdown has run out (and starts again); switches the auto-player off when an input
+    // is waiting.
+    bool Update();
+    // The chosen input: a useful move as a drop, else a tap on the stock while it has something; with
+    // neither the auto-player switches itself off and chooses nothing.
+    void Process(OstrinRet& ostrinRet, const std::vector<Move>& allMoves, const BoardInfo& boardInfo,
+                 const Solitaire& solitaire);
+
+    // A column's whole run to any target, unless the column is a bare King-headed run already.
+    static bool CheckPlayToMakeFlip(const std::vector<Move>& allMoves, const BoardInfo& boardInfo, Move& move);
+
+private:
+    float interval = 1.0f;
+    float remainTime = 1.0f;
+};

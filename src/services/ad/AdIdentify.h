@@ -1,0 +1,13 @@
+#pragma once
+
+#include "services/ad/InterstitialAd.h"
+
+namespace SDK::AD {
+
+// The advert placements the game uses.
+class AdIdentify {
+public:
+    static inline InterstitialAd EndingNewGame{"fl_ending_newgame"};
+};
+
+}  // namespace SDK::AD

@@ -1,0 +1,263 @@
+#include "Deals.h"
+#include "GameFixture.h"
+#include "core/data/JsonExt.h"
+#include "game/control/DataChecker.h"
+#include "game/control/LevelMapHelper.h"
+#include "game/deal/MapLoader.h"
+
+namespace {
+
+using SDK::Track::CoreExts::EGameEndSource;
+using SDK::Track::CoreExts::EGameStartSource;
+
+// Five guide deals and one adaptive row with its own seed id per column, all real Penko deals.
+class LevelManagerTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        std::vector<RoundTableData> penko;
+        std::vector<TableGuideSeedConfig> guide;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string id = "penko_g" + std::to_string(i);
+            penko.push_back(PenkoRow(id, static_cast<unsigned>(i), "0." + std::to_string(i)));
+            guide.push_back({i, id});
+        }
+        TableTorvelSeedConfig row;
+        row.Id = 1;
+        std::string* columns[] = {&row.Round3, &row.Round4, &row.Round5, &row.Round6,
+                                  &row.Round7, &row.Round8, &row.Round9, &row.RoundFail};
+        for (int c = 0; c < 8; ++c) {
+            *columns[c] = "penko_c" + std::to_string(c + 3);
+            penko.push_back(PenkoRow(*columns[c], static_cast<unsigned>(100 + c)));
+        }
+        MapLoader::InitConfig(penko, std::nullopt, std::nullopt);
+        GuideSeedManager::Instance().guideSeedConfigs = guide;
+        TorvelSeedPresenter::Instance().OnInit({row}, SaveManager::Instance().SeedData);
+    }
+    void TearDown() override
+    {
+        MapLoader::InitConfig(std::nullopt, std::nullopt, std::nullopt);
+        GameFixture::TearDown();
+    }
+
+    LevelManager& levels = LevelManager::Instance();
+    GameDataManager& data = GameDataManager::Instance();
+    InGameSaveData& saved = SaveManager::Instance().InGameSaveData;
+    PlayerSaveData& player = SaveManager::Instance().PlayerSaveData;
+};
+
+// The record's piles in laying order: columns bottom to top, then the stock.
+std::vector<int> LaidOut(const InGameSaveData& r)
+{
+    std::vector<int> codes;
+    const std::vector<int>* piles[] = {&r.T1, &r.T1up, &r.T2, &r.T2up, &r.T3, &r.T3up, &r.T4, &r.T4up,
+                                       &r.T5, &r.T5up, &r.T6, &r.T6up, &r.T7, &r.T7up, &r.S};
+    for (const auto* pile : piles) codes.insert(codes.end(), pile->begin(), pile->end());
+    return codes;
+}
+
+TEST_F(LevelManagerTest, ADealIsLaidOutTwentyEightOverTheColumnsAndTwentyFourInTheStock)
+{
+    saved.T1 = {7};
+    LevelMapHelper::InnerCreateGame(std::string("penko_g3"), 4, saved);
+    const std::vector<std::vector<int>*> faceDown{&saved.T1, &saved.T2, &saved.T3, &saved.T4,
+                                                  &saved.T5, &saved.T6, &saved.T7};
+    const std::vector<std::vector<int>*> faceUp{&saved.T1up, &saved.T2up, &saved.T3up, &saved.T4up,
+                                                &saved.T5up, &saved.T6up, &saved.T7up};
+    for (std::size_t c = 0; c < 7; ++c) {
+        EXPECT_EQ(faceDown[c]->size(), c) << "column " << c;
+        EXPECT_EQ(faceUp[c]->size(), 1u) << "column " << c;
+    }
+    EXPECT_EQ(saved.S.size(), 24u);
+    EXPECT_TRUE(saved.W.empty() && saved.F1.empty());
+    EXPECT_EQ(LaidOut(saved), ShuffledCodes(3)) << "the last card is the top of the stock";
+    EXPECT_EQ(saved.SeedId, "penko_g3");
+    EXPECT_EQ(saved.WinningRate, "0.3");
+    EXPECT_EQ(saved.DataChannel, 3);
+    EXPECT_EQ(saved.CountOfDay, 4);
+    EXPECT_EQ(saved.PlayState, EPlayState::NotStart);
+}
+
+TEST_F(LevelManagerTest, ASeedIdThatCannotBeDealtDealsTheFallbackAndLogsIt)
+{
+    for (const char* seedId : {"nothing123", "", "penko_broken"}) {
+        if (std::string(seedId) == "penko_broken") {
+            MapLoader::tablePenko.originDataList.push_back({"penko_broken", "abc,1;de,1", 1, ""});
+        }
+        dataDir.errors.clear();
+        LevelMapHelper::CreateGame(std::string(seedId), 2, saved);
+        EXPECT_EQ(saved.SeedId, "penko242") << seedId;
+        EXPECT_TRUE(saved.HasFullDeck()) << seedId;
+        ASSERT_EQ(dataDir.errors.size(), 1u) << seedId;
+        const std::string expected = std::string("[CreateGame Fail] seedId:") + seedId + ", todayGameCount:2, errorInfo:";
+        EXPECT_EQ(dataDir.errors[0].rfind(expected, 0), 0u) << dataDir.errors[0];
+    }
+}
+
+TEST_F(LevelManagerTest, ANewPlayerStartsOnTheFirstGuideDeal)
+{
+    levels.CheckState();
+    EXPECT_EQ(saved.SeedId, "penko_g1");
+    EXPECT_TRUE(saved.IsGuide);
+    EXPECT_EQ(saved.PlayState, EPlayState::NotStart);
+    EXPECT_EQ(data.GetGameCount(), 1);
+    EXPECT_EQ(data.GetNewGameCount(), 1);
+    EXPECT_EQ(data.GetSeedId(), "penko_g1") << "the next seed id stays until the hand ends";
+    EXPECT_EQ(LaidOut(saved), ShuffledCodes(1));
+}
+
+TEST_F(LevelManagerTest, StartUpResumesAPlayingHandAndDealsAfterAFinishedOne)
+{
+    player.PlayCount = player.NewGameCount = 2;
+    data.SetSeedId(std::string("penko_g3"));
+    LevelMapHelper::CreateGame(std::string("penko_g2"), 1, saved);
+    saved.PlayState = EPlayState::Playing;
+    const auto gameId = saved.GameId;
+    levels.CheckState();
+    EXPECT_EQ(saved.GameId, gameId);
+    EXPECT_EQ(data.GetGameCount(), 2);
+
+    saved.PlayState = EPlayState::Finished;
+    levels.CheckState();
+    EXPECT_EQ(saved.SeedId, "penko_g3");
+    EXPECT_EQ(data.GetGameCount(), 3);
+    EXPECT_EQ(data.GetNewGameCount(), 3);
+}
+
+TEST_F(LevelManagerTest, AWinIsRecordedAndTheNextDealPicked)
+{
+    player.PlayCount = player.NewGameCount = 5;
+    Settings().DrawNumber = 3;
+    GameInfoRet info;
+    info.DrawMode = EDrawMode::Draw3;
+    info.Score = 640;
+    info.Move = 120;
+    info.Time = 300;
+    levels.OnClassicWin(info);
+
+    const GameStatistics& draw3 = data.GetStatistics(1);
+    EXPECT_EQ(draw3.WinCount, 1);
+    EXPECT_EQ(draw3.GameCount, 1);
+    EXPECT_EQ(draw3.HighestScore, 640);
+    EXPECT_EQ(draw3.ShortestTime, 300);
+    EXPECT_EQ(data.GetStatistics(0).GameCount, 0);
+    EXPECT_EQ(player.BestScore, 640);
+    EXPECT_EQ(player.BestMove, 120);
+    EXPECT_EQ(data.GetWinGameCount(), 1);
+    EXPECT_EQ(data.GetSeedId(), "penko_c6") << "the first game after the guide games";
+
+    levels.StartClassicGame(EGameStartSource::NewGameAfterSuccess);
+    EXPECT_EQ(saved.SeedId, "penko_c6");
+    EXPECT_EQ(LaidOut(saved), ShuffledCodes(103));
+    levels.OnClassicWin(info);
+    EXPECT_EQ(data.GetSeedId(), "penko_c7") << "one up after a win";
+    levels.StartClassicGame(EGameStartSource::NewGameAfterSuccess);
+    levels.OnClassicLose(EGameEndSource::NewGame, true);
+    EXPECT_EQ(data.GetSeedId(), "penko_c5") << "two down after a loss";
+    EXPECT_EQ(draw3.GameCount, 3);
+    EXPECT_EQ(draw3.WinStreak, 0);
+    EXPECT_EQ(draw3.LongestWinStreak, 2);
+
+    const auto savedPlayer = JsonExt::SafeLoad(SaveManager::SaveKeyPlayer, PlayerSaveData{});
+    EXPECT_EQ(savedPlayer.WinGameCount, 2);
+    EXPECT_EQ(savedPlayer.SeedId, "penko_c5");
+}
+
+TEST_F(LevelManagerTest, AReplayDealsTheSameHandAgainAndCountsALoss)
+{
+    levels.CheckState();
+    const auto piles = LaidOut(saved);
+    const auto gameId = saved.GameId;
+    saved.Moves = 12;
+    levels.ReloadCurrentGame();
+    EXPECT_EQ(LaidOut(saved), piles);
+    EXPECT_NE(saved.GameId, gameId);
+    EXPECT_EQ(saved.Moves, 0);
+    EXPECT_EQ(data.GetStatistics(0).GameCount, 1);
+    EXPECT_EQ(data.GetGameCount(), 2);
+    EXPECT_EQ(data.GetNewGameCount(), 1) << "no new deal";
+    EXPECT_EQ(SaveManager::Instance().SeedData.DistributeValue, 0);
+}
+
+TEST_F(LevelManagerTest, AJourneyHandPlaysOnAFreshRecordAndLeavesTheClassicHandAlone)
+{
+    levels.CheckState();
+    StartHandInIdle(saved);
+    const auto classicGameId = saved.GameId;
+
+    levels.StartJourneyGame("penko_g4", ConditionEnum::ReceivingOneCard, "Heart;1");
+    const GameStartParam param = levels.GetStartParam();
+    EXPECT_EQ(param.EGameMode, EGameMode::Journey);
+    EXPECT_EQ(param.winCondition.Type, ConditionEnum::ReceivingOneCard);
+    ASSERT_NE(param.Data, &saved);
+    EXPECT_EQ(param.Data->SeedId, "penko_g4");
+    EXPECT_EQ(saved.GameId, classicGameId);
+    EXPECT_EQ(JsonExt::SafeLoad(SaveManager::SaveKeyInGame, InGameSaveData{}).GameId, classicGameId)
+        << "the classic hand was saved before the Journey hand";
+    EXPECT_EQ(data.GetNewGameCount(), 1);
+    EXPECT_EQ(data.GetGameCount(), 2);
+
+    game().Start(param);
+    FramesUntil(EGameState::Idle);
+    std::filesystem::remove(dataDir.Path() / "ingame.dat");
+    levels.TickSave();
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "ingame.dat")) << "a Journey hand is never saved";
+    levels.OnJourneyLose(EGameEndSource::JourneyBack);
+    EXPECT_EQ(data.GetStatistics(0).GameCount, 0);
+
+    levels.ChangeGameMode(EGameMode::Classic);
+    const GameStartParam back = levels.GetStartParam();
+    EXPECT_EQ(back.Data, &saved);
+    EXPECT_EQ(back.winCondition.Type, ConditionEnum::Win);
+    levels.TickSave();
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "ingame.dat"));
+}
+
+struct BrokenRecord {
+    const char* name;
+    void (*breakIt)(InGameSaveData&);
+
+    friend void PrintTo(const BrokenRecord& c, std::ostream* out) { *out << c.name; }
+};
+
+class DataCheckerTest : public LevelManagerTest, public ::testing::WithParamInterface<BrokenRecord> {};
+
+TEST_P(DataCheckerTest, ABrokenSavedHandIsDealtAnew)
+{
+    player.NewGameCount = 1;
+    data.SetSeedId(std::string("penko_g4"));
+    LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);
+    saved.PlayState = EPlayState::Playing;
+    GetParam().breakIt(saved);
+    DataChecker::CheckData(saved);
+    EXPECT_EQ(saved.SeedId, "penko_g2") << "a new deal from the new-deal count";
+    EXPECT_TRUE(saved.HasFullDeck());
+    EXPECT_EQ(saved.PlayState, EPlayState::NotStart);
+    EXPECT_EQ(data.GetSeedId(), "penko_g4") << "the next seed id is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataCheckerTest,
+                         ::testing::Values(BrokenRecord{"NoSeedId", [](InGameSaveData& r) { r.SeedId.reset(); }},
+                                           BrokenRecord{"EmptySeedId", [](InGameSaveData& r) { r.SeedId = ""; }},
+                                           BrokenRecord{"CardMissing", [](InGameSaveData& r) { r.S.pop_back(); }},
+                                           BrokenRecord{"CardTwice", [](InGameSaveData& r) { r.S[0] = r.S[1]; }},
+                                           BrokenRecord{"CodeTooHigh",
+                                                        [](InGameSaveData& r) {
+                                                            r.W.push_back(52);
+                                                            r.S.pop_back();
+                                                        }},
+                                           BrokenRecord{"CodeNegative", [](InGameSaveData& r) { r.T7[0] = -1; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelManagerTest, AnIntactSavedHandIsLeftAlone)
+{
+    LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);
+    std::swap(saved.S, saved.W);
+    const auto gameId = saved.GameId;
+    DataChecker::CheckData(saved);
+    EXPECT_EQ(saved.GameId, gameId);
+    EXPECT_EQ(saved.SeedId, "penko_g5");
+}
+
+}  // namespace
