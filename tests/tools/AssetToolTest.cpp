@@ -28,11 +28,15 @@ const char* kManifest = R"({
       {"folder": "ActorSkin/BaseTexture", "name": "base_head", "type": "texture", "file": "art/head.png"}
     ]},
     {"group": "Font", "bundle": "Font", "assets": [
-      {"name": "SF-PRO-DISPLAY-SEMIBOLD_0", "type": "font", "mapped": false}
+      {"name": "SF-PRO-DISPLAY-SEMIBOLD_0", "type": "font", "mapped": false},
+      {"name": "Normal", "type": "font", "mapped": false, "generated": "fonts/Normal.ttf"}
     ]}
   ],
   "packages": [
-    {"name": "Loading", "desc": "ui/Loading.json", "res": [{"name": "bg", "type": "png", "file": "art/head.png"}]},
+    {"name": "Loading", "desc": "ui/Loading.json", "res": [
+      {"name": "bg", "type": "png", "file": "art/head.png"},
+      {"name": "Face_##.png", "type": "texture", "generated": "art/Face_##.png"}
+    ]},
     {"name": "Test"}
   ]
 })";
@@ -63,6 +67,8 @@ protected:
         Write("assets/config/levels.json", "{\"levels\":[]}");
         Write("assets/art/head.png", std::string("\x89PNG\r\n\0", 7));
         Write("assets/ui/Loading.json", "{\"items\":[]}");
+        Write("generated/fonts/Normal.ttf", "font bytes");
+        Write("generated/art/Face_##.png", "face bytes");
         Write("key.txt", "");
     }
     void Write(const std::string& relative, const std::string& text) {
@@ -81,6 +87,14 @@ protected:
         const std::string source = Read(root / "gen" / "AssetAddresses.cpp");
         EXPECT_TRUE(std::regex_search(source, match, std::regex("AssetAddresses::" + record + "\\{\"([0-9a-f]*)\"")));
         return match.size() > 1 ? match[1].str() : "";
+    }
+    // A package's description and resource bundle names.
+    std::pair<std::string, std::string> PackageBundlesOf(const std::string& package) const {
+        std::smatch match;
+        const std::string source = Read(root / "gen" / "AssetAddresses.cpp");
+        EXPECT_TRUE(std::regex_search(source, match,
+                                      std::regex("AssetAddresses::" + package + "\\{\"\", \"([0-9a-f]*)\", \"([0-9a-f]*)\"\\}")));
+        return match.size() > 2 ? std::pair{match[1].str(), match[2].str()} : std::pair<std::string, std::string>{};
     }
 };
 
@@ -137,8 +151,18 @@ TEST_F(AssetToolTest, PacksPlainBundlesTheLoaderReads) {
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->Find("base_head", "texture"), std::string("\x89PNG\r\n\0", 7));
     auto fonts = loader.LoadAssetBundle(BundleOf("Font_Font_SF_PRO_DISPLAY_SEMIBOLD_0"));
-    ASSERT_NE(fonts, nullptr) << "a bundle with nothing authored yet still exists";
-    EXPECT_EQ(fonts->Count(), 0u);
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->Find("Normal", "font"), "font bytes") << "read from the build's generated folder";
+    EXPECT_EQ(fonts->Count(), 1u);
+
+    const auto [desc, res] = PackageBundlesOf("Loading");
+    auto description = loader.LoadAssetBundle(desc);
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->Find("Loading", "package"), "{\"items\":[]}");
+    auto images = loader.LoadAssetBundle(res);
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(images->Find("Face_##.png", "texture"), "face bytes");
+    EXPECT_EQ(images->Find("bg", "png"), std::string("\x89PNG\r\n\0", 7));
     EXPECT_EQ(std::distance(fs::directory_iterator(root / "streaming" / "bundles"), fs::directory_iterator()), 3 + 3);
 }
 
@@ -178,6 +202,8 @@ TEST_F(AssetToolTest, RefusesAnInvalidManifest) {
         {"same record twice", "{\"name\": \"Test\"}", "{\"name\": \"Loading\"}"},
         {"missing type", ", \"type\": \"font\"", ""},
         {"file that does not exist", "config/levels.json", "config/absent.json"},
+        {"generated file not written", "art/Face_##.png", "art/Absent.png"},
+        {"both file and generated", "\"generated\": \"fonts/Normal.ttf\"", "\"generated\": \"fonts/Normal.ttf\", \"file\": \"art/head.png\""},
         {"not JSON", "\"packages\": [", "\"packages\": "},
     };
     for (const auto& c : cases) {

@@ -20,7 +20,7 @@ protected:
             {"Normal", "DejaVuSans.ttf"},
             {"CAI", "DejaVuSerif.ttf"},
             {"IBMPLEXSERIF-BOLD", "DejaVuSerif-Bold.ttf"},
-            {"NTAILUB", "DejaVuSansCondensed-Bold.ttf"},
+            {"NTAILUB", "DejaVuSans-Bold.ttf"},
             {"SF-PRO-DISPLAY-SEMIBOLD_0", "DejaVuSans-Bold.ttf"},
         };
         for (auto [name, file] : fonts) ASSERT_TRUE(FontManager::RegisterFontFile(name, std::string(kFontDir) + file));
