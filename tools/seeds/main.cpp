@@ -10,13 +10,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/GlobalSaveData.h"
+#include "core/data/SettingDataManger.h"
 #include "game/deal/MapLoader.h"
+#include "platform/engine/Log.h"
 #include "platform/json/TextFormat.h"
 #include "seeds/DeadDealCheck.h"
 #include "seeds/DealGrader.h"
 #include "seeds/DealLayout.h"
 #include "seeds/DealMaker.h"
-#include "seeds/GreedyPlayer.h"
+#include "seeds/OstrinPlay.h"
 #include "seeds/SeedTables.h"
 
 namespace {
@@ -54,18 +57,10 @@ bool ReadOptions(int argc, char** argv, Options& options)
     return argc % 2 == 1 && !options.Out.empty();
 }
 
-// Each try of each deal its own repeatable seed.
-std::uint32_t TrySeed(const Deal& deal, int tryIndex)
-{
-    std::uint32_t hash = 2166136261u;
-    for (int code : deal) hash = (hash ^ static_cast<std::uint32_t>(code)) * 16777619u;
-    return (hash ^ static_cast<std::uint32_t>(tryIndex)) * 16777619u;
-}
-
 // Tries alternate between drawing one and three cards.
-int PlayGreedy(const Deal& deal, int tryIndex)
+int PlayOstrin(const Deal& deal, int tryIndex)
 {
-    return GreedyPlayer::Play(deal, tryIndex % 2 == 0 ? EDrawMode::Draw1 : EDrawMode::Draw3, TrySeed(deal, tryIndex));
+    return OstrinPlay::Play(deal, tryIndex % 2 == 0 ? EDrawMode::Draw1 : EDrawMode::Draw3);
 }
 
 void GradeAll(std::vector<SeedEntry>& entries, int tries, const DealGrader::PlayDeal& play)
@@ -146,9 +141,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The game's own log stays quiet but for errors: every hand warns that the tool has no goal texts.
+    platform::Log::SetStderrSink(false);
+    platform::Log::AddListener([](const std::string& text, const std::string&, platform::LogType type) {
+        if (type == platform::LogType::Error || type == platform::LogType::Exception) std::cerr << text << "\n";
+    });
+    // The auto-player plays under a new player's settings (quick moves on).
+    GlobalSaveData settings;
+    SettingDataManger::Instance().Init(settings);
     std::cerr << "grading " << playable.size() + dead.size() << " deals, " << options.Tries << " tries each\n";
-    GradeAll(playable, options.Tries, PlayGreedy);
-    GradeAll(dead, options.Tries, PlayGreedy);
+    GradeAll(playable, options.Tries, PlayOstrin);
+    GradeAll(dead, options.Tries, PlayOstrin);
 
     SeedTables tables;
     tables.Fill(playable, dead, options.PerColumn);
