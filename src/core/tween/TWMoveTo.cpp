@@ -5,6 +5,7 @@
 
 namespace Utils {
 
+using platform::Vec2;
 using platform::Vec3;
 
 TW::Tween TW::TWMoveTo::Move(const UIObject& target, bool relative) const {
@@ -27,6 +28,21 @@ TW::Tween TW::TWMoveTo::Move(const Transform& target, bool relative) const {
                                      }),
         _position, _duration);
     tween->SetRelative(relative);
+    return Drive(tween);
+}
+
+TW::Tween TW::TWMoveByStack::ApplyTween(const UIObject& target) {
+    // The last value is kept per tween, so one action applied to several objects keeps them apart.
+    auto last = std::make_shared<Vec2>();
+    auto tween = platform::Tweens::To([] { return Vec2{}; },
+                                      TWTargetAccess::Setter<Vec2>(target,
+                                                                   [last](ITweenUIObject& o, Vec2 v) {
+                                                                       const Vec2 step = v - *last;
+                                                                       *last = v;
+                                                                       Vec3 p = o.Position();
+                                                                       o.SetPosition({p.x + step.x, p.y + step.y, p.z});
+                                                                   }),
+                                      Vec2{_position.x, _position.y}, _duration);
     return Drive(tween);
 }
 

@@ -30,4 +30,15 @@ public:
     Tween ApplyTween(const Transform& target) override { return Move(target, true); }
 };
 
+// A stacking move of a UI object: each step adds the increment of its own (0, 0) to (x, y) tween to the
+// object's x and y, so several run together add up, and other code may move the object meanwhile. On a
+// transform it moves the local position to `_position` (z kept unless `_isMoveZ`).
+class TW::TWMoveByStack : public TW::TWMoveTo {
+public:
+    using TWMoveTo::TWMoveTo;
+
+    Tween ApplyTween(const UIObject& target) override;
+    Tween ApplyTween(const Transform& target) override { return Move(target, false); }
+};
+
 }  // namespace Utils

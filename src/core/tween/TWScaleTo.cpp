@@ -31,4 +31,18 @@ TW::Tween TW::TWScaleTo::Scale(const Transform& target, bool relative) const {
     return Drive(tween);
 }
 
+TW::Tween TW::TWScaleByStack::ApplyTween(const UIObject& target) {
+    // The last value is kept per tween, so one action applied to several objects keeps them apart.
+    auto last = std::make_shared<Vec2>();
+    auto tween = platform::Tweens::To([] { return Vec2{}; },
+                                      TWTargetAccess::Setter<Vec2>(target,
+                                                                   [last](ITweenUIObject& o, Vec2 v) {
+                                                                       const Vec2 step = v - *last;
+                                                                       *last = v;
+                                                                       o.SetScale(o.Scale() + step);
+                                                                   }),
+                                      Vec2{_scale.x, _scale.y}, _duration);
+    return Drive(tween);
+}
+
 }  // namespace Utils

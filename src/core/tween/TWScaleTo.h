@@ -29,4 +29,15 @@ public:
     Tween ApplyTween(const Transform& target) override { return Scale(target, true); }
 };
 
+// A stacking scale of a UI object: each step adds the increment of its own (0, 0) to (x, y) tween to the
+// object's scale, so several run together add up. On a transform it scales the local scale to `_scale`
+// (z kept unless `isScaleZ`).
+class TW::TWScaleByStack : public TW::TWScaleTo {
+public:
+    using TWScaleTo::TWScaleTo;
+
+    Tween ApplyTween(const UIObject& target) override;
+    Tween ApplyTween(const Transform& target) override { return Scale(target, false); }
+};
+
 }  // namespace Utils

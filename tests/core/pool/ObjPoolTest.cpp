@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/pool/LogCapture.h"
+#include "support/LogCapture.h"
 #include "core/pool/PoolTypes.h"
 
 using Utils::ObjectPool::ObjPool;
@@ -40,7 +40,7 @@ TEST_F(ObjPoolTest, NullReturnIsReportedWithTheFullTypeNameAndNotQueued)
     LogCapture log;
     ObjPool<pooltest::Probe>::Release(nullptr);
 
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"pooltest.Probe ReturnObject == null"}));
+    EXPECT_EQ(log.Of(platform::LogType::Error), (std::vector<std::string>{"pooltest.Probe ReturnObject == null"}));
     EXPECT_EQ(ObjPool<pooltest::Probe>::Count(), 0u);
     EXPECT_NE(ObjPool<pooltest::Probe>::Get(), nullptr);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/pool/ListPool.h"
-#include "core/pool/LogCapture.h"
+#include "support/LogCapture.h"
 #include "core/pool/ObjPool.h"
 #include "core/pool/PoolTypes.h"
 #include "core/pool/SetPool.h"
@@ -84,7 +84,7 @@ TYPED_TEST(PoolSharedTest, LeakWarningOncePerGetThatLeavesMoreThanAHundredQueued
         for (int i = 0; i < row.gets; ++i) lent.push_back(Pool::Get());
 
         EXPECT_EQ(Pool::Count(), row.left);
-        EXPECT_EQ(log.errors, std::vector<std::string>(row.warnings, std::string(TypeParam::Name) + " !!!!可能存在泄漏!!!!"));
+        EXPECT_EQ(log.Of(platform::LogType::Error), std::vector<std::string>(row.warnings, std::string(TypeParam::Name) + " !!!!可能存在泄漏!!!!"));
     }
 }
 
@@ -94,7 +94,7 @@ TYPED_TEST(PoolSharedTest, NullReturnIsReportedAndNeverLentOut)
     LogCapture log;
     Pool::Release(nullptr);
 
-    EXPECT_EQ(log.errors, (std::vector<std::string>{std::string(TypeParam::Name) + " ReturnObject == null"}));
+    EXPECT_EQ(log.Of(platform::LogType::Error), (std::vector<std::string>{std::string(TypeParam::Name) + " ReturnObject == null"}));
     EXPECT_EQ(Pool::Count(), 0u);
     EXPECT_NE(Pool::Get(), nullptr);
 }

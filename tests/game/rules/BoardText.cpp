@@ -173,11 +173,3 @@ GlobalSaveData& DefaultSettings()
     return settings;
 }
 
-LogLines::LogLines(platform::LogType type)
-    : _token(platform::Log::AddListener([this, type](const std::string& text, const std::string&, platform::LogType lineType) {
-          if (lineType == type) lines.push_back(text);
-      }))
-{
-}
-
-LogLines::~LogLines() { platform::Log::RemoveListener(_token); }

@@ -8,7 +8,6 @@
 #include "core/data/GlobalSaveData.h"
 #include "core/data/InGameSaveData.h"
 #include "game/card/PokerCard.h"
-#include "platform/engine/Log.h"
 
 // Boards for tests, written as piles of cards. A card is its rank (A 2..10 J Q K) and suit (S D C H):
 // "QH" is the Queen of Hearts. One pile per line, each listed bottom to top:
@@ -39,16 +38,3 @@ GlobalSaveData& DefaultSettings();
 // Test failures print cards as text.
 inline void PrintTo(const PokerCard& card, std::ostream* out) { *out << card.ToString(); }
 
-// Collects log lines of one type while it lives.
-class LogLines {
-public:
-    explicit LogLines(platform::LogType type);
-    ~LogLines();
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    int _token;
-};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardText.h"
+#include "support/LogCapture.h"
 #include "game/rules/ScoreHandler.h"
 
 namespace {
@@ -178,13 +179,13 @@ TEST(ScoreHandlerRecord, CountersNeedAll52EntriesAndBadCardsAreSkipped)
     EXPECT_EQ(handler.GetReceiveTimes(PokerCard::Deserialize(3)), 2) << "a short list leaves the counters";
     EXPECT_EQ(handler.GetReceiveTimes(PokerCard::Deserialize(4)), 0);
 
-    LogLines errors(platform::LogType::Error);
+    LogCapture errors;
     for (int i = 0; i < 3; ++i) {
         MoveRet bad = Played(T, F, PokerCard::Deserialize(60 + i), false);
         handler.OnMove(bad);
         EXPECT_EQ(bad.AddedScore, 10) << "never a first arrival";
     }
-    EXPECT_EQ(errors.lines.size(), 1u) << "logged once";
+    EXPECT_EQ(errors.Count(platform::LogType::Error), 1u) << "logged once";
 
     InGameSaveData saved;
     handler.Save(saved);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardText.h"
+#include "support/LogCapture.h"
 #include "game/rules/MoveHelper.h"
 #include "game/rules/SolGameHandler.h"
 #include "journey/condition/ConditionManager.h"
@@ -96,7 +97,7 @@ TEST_F(SolGameHandlerTest, RefusedMovesCountABadMoveAndNothingElse)
     int bad = 0;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        LogLines warnings(platform::LogType::Warning);
+        LogCapture warnings;
         MoveRet ret;
         ret.MoveCount = 99;
         handler.Move(row.move, ret);
@@ -260,7 +261,7 @@ TEST_F(SolGameHandlerTest, ReceivingCardGoalResendsItsTextWhenTheCountDrops)
 {
     ASSERT_TRUE(Modules::Journey::Condition::ConditionManager::LoadConditionRecorder(
         R"({"5": {"conditinoEnum": 5, "textLanguage": "{1} of {0}"}})"));
-    LogLines warnings(platform::LogType::Warning);
+    LogCapture warnings;
     Start("T0: 9D | AH\nT1: 2H", WinCondition(ConditionEnum::ReceivingCard, "10"));
 
     const MoveRet up = Play(Move({T, 0, 0}, {F, 0, 0}));

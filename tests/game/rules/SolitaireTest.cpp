@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BoardText.h"
+#include "support/LogCapture.h"
 #include "game/rules/Solitaire.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST(SolitaireMove, LegalityTable)
         SCOPED_TRACE(row.name);
         Solitaire solitaire = Board(row.board);
         const std::string before = Describe(solitaire);
-        LogLines warnings(platform::LogType::Warning);
+        LogCapture warnings;
         PokerCard mainCard;
         EXPECT_EQ(solitaire.Move(row.move, mainCard), row.played);
         if (!row.played) {
@@ -152,11 +153,11 @@ TEST(SolitaireMove, PlayedRunMovesWholeAndRefusalsReportTheirCard)
 TEST(SolitaireMove, StaleSortNeverDuplicatesCards)
 {
     Solitaire solitaire = Board("T0: 5D 4C\nT1: 5H");
-    LogLines warnings(platform::LogType::Warning);
+    LogCapture warnings;
     PokerCard mainCard;
     EXPECT_FALSE(solitaire.Move(M(T, 0, 7, T, 1, 1), mainCard));
     EXPECT_EQ(Describe(solitaire), "T0: 5D 4C\nT1: 5H\n");
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.Count(platform::LogType::Warning), 1u);
 }
 
 TEST(SolitaireForceMove, RefusesWhatItCannotPlaceWhole)
@@ -174,10 +175,10 @@ TEST(SolitaireForceMove, RefusesWhatItCannotPlaceWhole)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Solitaire solitaire = Board("T0: 3H 2S");
-        LogLines errors(platform::LogType::Error);
+        LogCapture errors;
         EXPECT_EQ(solitaire.ForceMove(row.move), PokerCard{});
         EXPECT_EQ(Describe(solitaire), "T0: 3H 2S\n");
-        EXPECT_EQ(errors.lines.size(), 1u);
+        EXPECT_EQ(errors.Count(platform::LogType::Error), 1u);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardText.h"
+#include "support/LogCapture.h"
 #include "core/pool/ObjPool.h"
 #include "game/rules/WinLoseHandler.h"
 #include "journey/condition/ConditionManager.h"
@@ -112,7 +113,7 @@ protected:
         return handler.GetConditionValue(Board(board).info, changed);
     }
 
-    LogLines warnings{platform::LogType::Warning};
+    LogCapture warnings;
 };
 
 TEST_F(ConditionText, FillsEachGoalsTemplate)
@@ -155,10 +156,10 @@ TEST_F(ConditionText, MissingRowGivesAnEmptyTextAndOneWarning)
 {
     WinLoseHandler handler;
     handler.Load(WinCondition(ConditionEnum::ReceivingOneCard, "Heart;1"));
-    warnings.lines.clear();
+    warnings.Clear();
     bool changed = false;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Text(handler, "F0: AC", changed), "");
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.Count(platform::LogType::Warning), 1u);
 }
 
 TEST(WinLoseHandlerLights, AfterMovesAndDraws)

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "support/LogCapture.h"
 #include "platform/engine/FileIO.h"
 
 namespace {
 
-using files_test::LogCapture;
 using files_test::TempDir;
 using files_test::WriteText;
 using platform::LogType;

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "support/LogCapture.h"
 #include "platform/engine/Paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using files_test::LogCapture;
 using files_test::TempDir;
 using files_test::WriteText;
 using platform::Resources;

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "support/LogCapture.h"
 
 namespace {
 
-using files_test::LogCapture;
 using platform::UrlOpener;
 
 TEST(UrlOpenerTest, OnlyWebAddressesAreAccepted) {
