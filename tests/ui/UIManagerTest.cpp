@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,7 +33,7 @@ protected:
         UiFixture::SetUp();
         platform::UIPackage::RemoveAllPackages();
         std::random_device random;
-        root = std::filesystem::temp_directory_path() / ("klondike-ui-" + std::to_string(random()));
+        root = std::filesystem::temp_directory_path() / ("klondike-ui-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "bundles");
         platform::Paths::SetStreamingDirectory(root);
         res.ResetForTests();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+
+#include <unistd.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +22,7 @@ class StreamingFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         std::random_device random;
-        root = std::filesystem::temp_directory_path() / ("klondike-assets-" + std::to_string(random()));
+        root = std::filesystem::temp_directory_path() / ("klondike-assets-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "streaming" / "bundles");
         std::filesystem::create_directories(root / "resources");
         platform::Paths::SetStreamingDirectory(root / "streaming");

@@ -6,7 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <cstdio>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/FileIO.h"
@@ -58,9 +61,11 @@ protected:
         bitmap->SetPixel(1, 0, {0, 255, 0, 255});
         bitmap->SetPixel(0, 1, {0, 0, 255, 255});
         bitmap->SetPixel(1, 1, {255, 255, 255, 255});
-        const std::string path = ::testing::TempDir() + "gui_photo.png";
+        const std::string path = ::testing::TempDir() + "gui_photo-" + std::to_string(::getpid()) + ".png";
         bitmap->SavePng(path, nullptr);
-        return platform::ReadFile(path).value_or("");
+        std::string bytes = platform::ReadFile(path).value_or("");
+        std::remove(path.c_str());
+        return bytes;
     }
 
     template <class T = platform::GComponent>

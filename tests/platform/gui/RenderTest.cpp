@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "GuiFixture.h"
@@ -139,7 +140,7 @@ TEST_F(RenderTest, TexturesAreMadeOncePerBitmapAndDroppedWithIt) {
 }
 
 TEST_F(RenderTest, TheScreenshotOfAHeadlessRunShowsTheTree) {
-    const std::string path = ::testing::TempDir() + "gui_screenshot.png";
+    const std::string path = ::testing::TempDir() + "gui_screenshot-" + std::to_string(::getpid()) + ".png";
     AppConfig config;
     config.headless = true;
     config.frames = 1;
@@ -151,6 +152,7 @@ TEST_F(RenderTest, TheScreenshotOfAHeadlessRunShowsTheTree) {
     StagePanel();
     App::Instance().Run();
     auto bytes = platform::ReadFile(path);
+    std::remove(path.c_str());
     ASSERT_TRUE(bytes);
     shot = Bitmap::FromPng(*bytes, &error);
     ASSERT_NE(shot, nullptr) << error;
