@@ -133,7 +133,14 @@ void App::Frame(float delta) {
     Scene::Instance().ProcessDisposal();
     RunHooks(FrameStep::Disposal);
     // (8) render; headless frames are drawn only for a screenshot.
-    if (!config_.headless) Render(false);
+    if (!config_.headless) {
+        // The check runs every frame so that it keeps track of what was last drawn.
+        const bool changed = !redrawCheck_ || redrawCheck_();
+        if (changed || redrawForced_) {
+            redrawForced_ = false;
+            Render(false);
+        }
+    }
 }
 
 void App::Render(bool screenshot) {
@@ -148,6 +155,7 @@ void App::Render(bool screenshot) {
         if (!renderer_->SavePng(config_.screenshot, &error)) Log::Error("Screenshot failed: " + error);
     }
     renderer_->Present();
+    ++renderedFrames_;
 }
 
 void App::PumpEvents() {
@@ -158,9 +166,17 @@ void App::PumpEvents() {
             case SDL_QUIT: quitRequested_ = true; break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(event.window.data1, event.window.data2); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        Screen::SetSize(event.window.data1, event.window.data2);
+                        redrawForced_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN: redrawForced_ = true; break;
                     case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: Pause(false); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        Pause(false);
+                        redrawForced_ = true;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: Input::Cancel(); break;
                     default: break;
                 }
@@ -255,6 +271,9 @@ void App::ResetForTests() {
     quitRequested_ = false;
     paused_ = false;
     fixedAccumulator_ = 0;
+    redrawCheck_ = nullptr;
+    redrawForced_ = true;
+    renderedFrames_ = 0;
 }
 
 }  // namespace platform

@@ -50,6 +50,12 @@ public:
     // Draw hooks get the renderer after the clear.
     int AddDrawHook(std::function<void(Renderer&)> hook);
 
+    // Asked before each windowed frame is drawn: false when nothing on screen changed, so a still
+    // screen costs no drawing. Window events that spoil the picture redraw regardless.
+    void SetRedrawCheck(std::function<bool()> check) { redrawCheck_ = std::move(check); }
+    // Frames drawn in the window so far.
+    int RenderedFrames() const { return renderedFrames_; }
+
     void SetClearColor(Color color) { clearColor_ = color; }
     Renderer* GetRenderer() const { return renderer_.get(); }
 
@@ -71,6 +77,9 @@ private:
     std::map<int, std::pair<FrameStep, std::function<void()>>> hooks_;
     std::map<int, std::function<void(Renderer&)>> drawHooks_;
     Color clearColor_{0, 0, 0, 255};
+    std::function<bool()> redrawCheck_;
+    bool redrawForced_ = true;
+    int renderedFrames_ = 0;
 };
 
 }  // namespace platform

@@ -71,6 +71,7 @@ void GComponent::InsertChild(std::shared_ptr<GObject> child, int index) {
         position += std::clamp(index, 0, plain);
     }
     children_.insert(position, std::move(child));
+    MarkChanged();
     OnChildrenChanged();
 }
 
@@ -95,6 +96,7 @@ void GComponent::DetachChild(GObject* child) {
     auto keep = std::move(*it);
     children_.erase(it);
     child->SetParents(nullptr, nullptr);
+    MarkChanged();
     OnChildrenChanged();
 }
 
@@ -149,6 +151,7 @@ void GComponent::SetChildIndex(GObject* child, int index) {
     auto keep = std::move(children_[current]);
     children_.erase(children_.begin() + current);
     children_.insert(children_.begin() + target, std::move(keep));
+    MarkChanged();
     OnChildrenChanged();
 }
 
@@ -187,17 +190,23 @@ void GComponent::SetOpaque(bool opaque) {
 }
 
 void GComponent::SetClipChildren(bool clip) {
-    if (!IsDisposed()) clip_ = clip;
+    if (IsDisposed()) return;
+    clip_ = clip;
+    MarkChanged();
 }
 
 void GComponent::SetFilter(std::optional<BlurFilter> filter) {
-    if (!IsDisposed()) filter_ = filter;
+    if (IsDisposed()) return;
+    filter_ = filter;
+    MarkChanged();
 }
 
 Vec2 GComponent::ChildOffset() const { return childOffset_; }
 
 void GComponent::SetChildOffset(Vec2 offset) {
-    if (!IsDisposed()) childOffset_ = offset;
+    if (IsDisposed() || childOffset_ == offset) return;
+    childOffset_ = offset;
+    MarkChanged();
 }
 
 GObject* GComponent::HitTestLocal(Vec2 local) {

@@ -11,10 +11,12 @@ void GGraph::DrawRect(float width, float height, float lineSize, Color lineColor
 }
 
 void GGraph::SetColor(Color fill) {
+    MarkChanged();
     if (!IsDisposed()) graph_.fill = fill;
 }
 
 void GGraph::SetNativeObject(std::shared_ptr<UINativeObject> native) {
+    MarkChanged();
     if (IsDisposed()) return;
     native_ = std::move(native);
     if (native_) native_->SetActive(Visible());
@@ -39,7 +41,11 @@ void GGraph::DrawContent(Renderer& renderer, const Affine& toPixels, float alpha
         renderer.FillQuad(RectQuad(toPixels * Affine::Translate(line, line), w - 2 * line, h - 2 * line),
                           Tinted(graph_.fill, alpha, grayed));
     }
-    if (native_) native_->Draw(renderer, toPixels, alpha);
+    if (native_) {
+        native_->Draw(renderer, toPixels, alpha);
+        // A moving native object needs the next frame drawn too.
+        if (native_->Animating()) MarkChanged();
+    }
 }
 
 void GGraph::OnVisibleChanged() {

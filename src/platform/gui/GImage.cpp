@@ -8,18 +8,22 @@
 namespace platform {
 
 void GImage::SetColor(Color color) {
+    MarkChanged();
     if (!IsDisposed()) color_ = color;
 }
 
 void GImage::SetFillMethod(FillMethod method) {
+    MarkChanged();
     if (!IsDisposed()) fill_.method = method;
 }
 
 void GImage::SetFillOrigin(FillOrigin origin) {
+    MarkChanged();
     if (!IsDisposed()) fill_.origin = origin;
 }
 
 void GImage::SetFillAmount(float amount) {
+    MarkChanged();
     if (!IsDisposed()) fill_.amount = std::clamp(amount, 0.0f, 1.0f);
 }
 

@@ -14,30 +14,35 @@ GLoader::~GLoader() {
 }
 
 void GLoader::SetUrl(const std::string& url) {
+    MarkChanged();
     if (IsDisposed() || url == desc_.url) return;
     desc_.url = url;
     LoadContent();
 }
 
 void GLoader::SetFill(FillType fill) {
+    MarkChanged();
     if (IsDisposed()) return;
     desc_.fill = fill;
     UpdateLayout();
 }
 
 void GLoader::SetAlign(AlignType align) {
+    MarkChanged();
     if (IsDisposed()) return;
     desc_.align = align;
     UpdateLayout();
 }
 
 void GLoader::SetVerticalAlign(VertAlignType align) {
+    MarkChanged();
     if (IsDisposed()) return;
     desc_.verticalAlign = align;
     UpdateLayout();
 }
 
 void GLoader::SetColor(Color color) {
+    MarkChanged();
     if (!IsDisposed()) color_ = color;
 }
 

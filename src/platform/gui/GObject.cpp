@@ -36,6 +36,7 @@ void GObject::SetXY(float x, float y) {
     const float dx = x - x_, dy = y - y_;
     x_ = x;
     y_ = y;
+    MarkChanged();
     NotifyDependents(dx, dy, 0, 0, 0, 0);
 }
 
@@ -48,6 +49,7 @@ void GObject::SetSize(float width, float height) {
     const float shiftX = pivotAsAnchor_ ? -pivot_.x * dw : 0, shiftY = pivotAsAnchor_ ? -pivot_.y * dh : 0;
     width_ = width;
     height_ = height;
+    MarkChanged();
     OnSizeChanged();
     NotifyDependents(0, 0, dw, dh, shiftX, shiftY);
     if (parent_) parent_->OnChildrenChanged();
@@ -57,23 +59,32 @@ void GObject::SetPivot(float x, float y, bool asAnchor) {
     if (disposed_) return;
     pivot_ = {x, y};
     pivotAsAnchor_ = asAnchor;
+    MarkChanged();
 }
 
 void GObject::SetScale(float x, float y) {
-    if (!disposed_) scale_ = {x, y};
+    if (disposed_ || (scale_.x == x && scale_.y == y)) return;
+    scale_ = {x, y};
+    MarkChanged();
 }
 
 void GObject::SetRotation(float degrees) {
-    if (!disposed_) rotation_ = degrees;
+    if (disposed_ || rotation_ == degrees) return;
+    rotation_ = degrees;
+    MarkChanged();
 }
 
 void GObject::SetAlpha(float alpha) {
-    if (!disposed_) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (disposed_ || alpha_ == alpha) return;
+    alpha_ = alpha;
+    MarkChanged();
 }
 
 void GObject::SetVisible(bool visible) {
     if (disposed_ || visible == visible_) return;
     visible_ = visible;
+    MarkChanged();
     OnVisibleChanged();
 }
 
@@ -82,7 +93,9 @@ void GObject::SetTouchable(bool touchable) {
 }
 
 void GObject::SetGrayed(bool grayed) {
-    if (!disposed_) grayed_ = grayed;
+    if (disposed_ || grayed_ == grayed) return;
+    grayed_ = grayed;
+    MarkChanged();
 }
 
 void GObject::SetSortingOrder(int order) {

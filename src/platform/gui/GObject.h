@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +136,11 @@ public:
         return std::dynamic_pointer_cast<T>(shared_from_this());
     }
 
+    // Grows whenever anything that is drawn changes anywhere in the UI, so a window can skip
+    // redrawing a screen that stands still.
+    static std::uint64_t DrawStamp() { return drawStamp_; }
+    static void MarkChanged() { ++drawStamp_; }
+
     // The topmost visible, touchable object at a point in the display parent's coordinates.
     GObject* HitTest(Vec2 parentPoint);
     void Draw(Renderer& renderer, const Affine& parentToPixels, float parentAlpha, bool parentGrayed);
@@ -181,6 +187,7 @@ private:
     void CollectTree(std::vector<std::shared_ptr<GObject>>& out);
     void ApplyGears(const Controller& controller);
 
+    static inline std::uint64_t drawStamp_ = 0;
     std::string name_, sceneName_;
     GComponent* parent_ = nullptr;
     GObject* displayParent_ = nullptr;

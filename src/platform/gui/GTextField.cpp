@@ -28,12 +28,14 @@ Quad Snapped(const Affine& m, Quad quad) {
 }  // namespace
 
 void GTextField::SetText(const std::string& text) {
+    MarkChanged();
     if (IsDisposed() || text == text_) return;
     text_ = text;
     UpdateLayout();
 }
 
 void GTextField::SetTextFormat(const TextFormat& format) {
+    MarkChanged();
     if (IsDisposed()) return;
     format_ = format;
     UpdateLayout();
@@ -42,16 +44,19 @@ void GTextField::SetTextFormat(const TextFormat& format) {
 void GTextField::ApplyFormat() { UpdateLayout(); }
 
 void GTextField::SetAlign(AlignType align) {
+    MarkChanged();
     if (IsDisposed() || align == format_.align) return;
     format_.align = align;
     UpdateLayout();
 }
 
 void GTextField::SetVerticalAlign(VertAlignType align) {
+    MarkChanged();
     if (!IsDisposed()) format_.verticalAlign = align;
 }
 
 void GTextField::SetColor(Color color) {
+    MarkChanged();
     if (IsDisposed() || color == format_.color) return;
     format_.color = color;
     bitmap_.reset();
@@ -59,18 +64,21 @@ void GTextField::SetColor(Color color) {
 }
 
 void GTextField::SetFontSize(float size) {
+    MarkChanged();
     if (IsDisposed() || size <= 0 || size == format_.size) return;
     format_.size = size;
     UpdateLayout();
 }
 
 void GTextField::SetAutoSize(AutoSizeType autoSize) {
+    MarkChanged();
     if (IsDisposed() || autoSize == autoSize_) return;
     autoSize_ = autoSize;
     UpdateLayout();
 }
 
 void GTextField::SetUbbEnabled(bool enabled) {
+    MarkChanged();
     if (IsDisposed() || enabled == ubb_) return;
     ubb_ = enabled;
     UpdateLayout();
@@ -83,9 +91,13 @@ GTextField& GTextField::SetVar(const std::string& name, const std::string& value
     return *this;
 }
 
-void GTextField::FlushVars() { UpdateLayout(); }
+void GTextField::FlushVars() {
+    MarkChanged();
+    UpdateLayout();
+}
 
 void GTextField::SetTemplateVarsEnabled(bool enabled) {
+    MarkChanged();
     if (IsDisposed() || enabled == vars_.has_value()) return;
     if (enabled) vars_.emplace();
     else vars_.reset();

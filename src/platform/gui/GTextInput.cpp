@@ -11,12 +11,14 @@ constexpr float kPromptAlpha = 0.5f;
 }  // namespace
 
 void GTextInput::SetPromptText(const std::string& prompt) {
+    MarkChanged();
     if (IsDisposed() || prompt == prompt_) return;
     prompt_ = prompt;
     UpdateLayout();
 }
 
 void GTextInput::SetText(const std::string& text) {
+    MarkChanged();
     GTextField::SetText(text);
     PlaceCaret(Text().size());
 }
@@ -26,6 +28,7 @@ Markup GTextInput::MarkupOf() const { return ShowsPrompt() ? Markup::Color : Mar
 std::string GTextInput::LayoutSource() const { return ShowsPrompt() ? prompt_ : Text(); }
 
 void GTextInput::SetFocused(bool focused) {
+    MarkChanged();
     if (focused == focused_) return;
     focused_ = focused;
     UpdateLayout();

@@ -14,6 +14,8 @@ public:
     virtual void Draw(Renderer& renderer, const Affine& toPixels, float alpha) = 0;
     // The hosting graph was shown or hidden.
     virtual void SetActive(bool active) { (void)active; }
+    // Still moving: what it draws changes from frame to frame.
+    virtual bool Animating() const { return false; }
 };
 
 }  // namespace platform

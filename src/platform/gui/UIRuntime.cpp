@@ -1,5 +1,7 @@
 #include "platform/gui/UIRuntime.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/App.h"
@@ -39,10 +41,17 @@ void UIRuntime::Install() {
         UITween::AdvanceAll(Time::DeltaTime());
     }));
     Tokens().push_back(app.AddDrawHook([](Renderer& renderer) { GRoot::Instance().Render(renderer); }));
+    app.SetRedrawCheck([drawn = std::optional<std::uint64_t>()]() mutable {
+        const std::uint64_t stamp = GObject::DrawStamp();
+        const bool changed = drawn != stamp;
+        drawn = stamp;
+        return changed;
+    });
 }
 
 void UIRuntime::Uninstall() {
     for (int token : Tokens()) App::Instance().RemoveHook(token);
+    App::Instance().SetRedrawCheck(nullptr);
     Tokens().clear();
 }
 

@@ -5,7 +5,10 @@
 
 #include "GuiFixture.h"
 #include "platform/engine/App.h"
+#include "platform/gui/FontManager.h"
 #include "platform/gui/GGraph.h"
+#include "platform/gui/GTextField.h"
+#include "platform/gui/Transition.h"
 #include "platform/render/Renderer.h"
 
 using namespace platform;
@@ -158,6 +161,39 @@ TEST_F(RenderTest, TheScreenshotOfAHeadlessRunShowsTheTree) {
     ASSERT_NE(shot, nullptr) << error;
     ExpectNear(At(540, 50), kGreen, 8, "banner");
     ExpectNear(At(900, 750), kWhite, 8, "photo bottom-right");
+}
+
+// A window redraws only when the stamp moved: drawing a still screen must not move it (or every
+// frame would be drawn again), and every visible change must.
+TEST_F(RenderTest, TheDrawStampMovesWithChangesOnly) {
+    platform::FontManager::RegisterFontFile("Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    auto panel = StagePanel();
+    auto text = std::make_shared<GTextField>();
+    text->SetText("Score 0");
+    panel->AddChild(text);
+    Step();
+    Draw();
+    const auto still = GObject::DrawStamp();
+    Draw();
+    Step(10);
+    EXPECT_EQ(GObject::DrawStamp(), still) << "a still screen";
+
+    text->SetText("Score 10");
+    EXPECT_NE(GObject::DrawStamp(), still) << "a new text";
+    auto card = std::dynamic_pointer_cast<GComponent>(panel->GetChild("card"));
+    ASSERT_NE(card, nullptr);
+    Step();
+    Draw();
+    auto before = GObject::DrawStamp();
+    card->GetTransition("flip")->Play();
+    Step();
+    EXPECT_NE(GObject::DrawStamp(), before) << "a transition playing";
+    Step(120);
+    Draw();
+    before = GObject::DrawStamp();
+    Step(10);
+    EXPECT_EQ(GObject::DrawStamp(), before) << "the transition over";
+    FontManager::ResetForTests();
 }
 
 }  // namespace
