@@ -2,6 +2,23 @@
 
 namespace Modules::Journey {
 
+void JourneyManager::AbTest() {}
+void JourneyManager::Init() {}
 void JourneyManager::Update() {}
+
+bool JourneyManager::CheckActivity() { return false; }
+
+bool JourneyManager::GetLevelParam(std::string& seedId, ConditionEnum& conditionEnum, std::string& conditionValue,
+                                   int& playNumber)
+{
+    seedId.clear();
+    conditionEnum = ConditionEnum::Win;
+    conditionValue.clear();
+    playNumber = 0;
+    return false;
+}
+
+void JourneyManager::ExitJourney(const std::function<void()>& /*startClickCallback*/) {}
+void JourneyManager::CheckByLevelComplete() {}
 
 }  // namespace Modules::Journey

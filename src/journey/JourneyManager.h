@@ -1,11 +1,45 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "core/data/JourneyData.h"
+#include "core/utils/Multicast.h"
+#include "game/rules/ConditionEnum.h"
+
 namespace Modules::Journey {
 
+// The Journey meta-game. Its levels, activities and screens come later; until then the Journey is
+// off, has no activity and no level to hand out.
 class JourneyManager {
 public:
+    static inline const std::string journeyMainUIName = "journey_mainpage";
+    static inline const std::string journeyPlayUIName = "journey_playpage";
+    static inline const std::string journeyConditionCompleteUIName = "journey_winpage";
+    static inline const std::string mainPanelJourneyButton = "main_journey";
+
+    // The Journey is on.
+    static inline bool enableJourney = false;
+    // The saved record in use.
+    static inline Config::Data::JourneyData journeyData;
+    // Fired at the end of every activity check.
+    static inline ::Utils::Multicast<> journeyActivityChangeCallback;
+
+    // Loading: the A/B switch, then the tables and the record.
+    static void AbTest();
+    static void Init();
     // Advances the Journey timers once a frame.
     static void Update();
+
+    // Chooses the current activity; true when its new-activity tip is still to be shown.
+    static bool CheckActivity();
+    // The parameters of the current activity's next level; false when there is none.
+    static bool GetLevelParam(std::string& seedId, ConditionEnum& conditionEnum, std::string& conditionValue,
+                              int& playNumber);
+    // The player left the Journey; the new-activity tip may open with the start action.
+    static void ExitJourney(const std::function<void()>& startClickCallback);
+    // After a won level, once the map has been reopened.
+    static void CheckByLevelComplete();
 };
 
 }  // namespace Modules::Journey

@@ -6,4 +6,6 @@ void MobileBase::Init(bool /*useEmptyBridge*/) {}
 
 std::string MobileBase::GetLanguageCode() { return {}; }
 
+void MobileBase::OnGameEnter() {}
+
 }  // namespace MobileApp

@@ -10,6 +10,8 @@ public:
     static void Init(bool useEmptyBridge);
     // The device's language code; empty (the bridge's no-value text) when the Java layer gives none.
     static std::string GetLanguageCode();
+    // Tells the Java layer that loading is over and the game has been entered.
+    static void OnGameEnter();
 };
 
 }  // namespace MobileApp

@@ -6,7 +6,23 @@
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UIPackage.h"
+#include "platform/gui/UIObjectFactory.h"
 #include "ui/gen/AssetAddresses.h"
+#include "ui/pages/PlayPage.h"
+#include "ui/pages/PlayPageComs/BackgroundButton.h"
+#include "ui/pages/PlayPageComs/ConditionArea.h"
+#include "ui/pages/PlayPageComs/GuideArea.h"
+#include "ui/pages/PlayPageComs/ScoreInfoArea.h"
+#include "ui/pages/PlayPageComs/ToolsArea.h"
+#include "view/GameView.h"
+#include "view/anim/AniNode.h"
+#include "view/area/FoundationView.h"
+#include "view/area/StockView.h"
+#include "view/area/TableauView.h"
+#include "view/card/CardBlockView.h"
+#include "view/card/CardEffect.h"
+#include "view/card/CardView.h"
+#include "view/win/WinAnimationContainer.h"
 
 namespace Managers::UI {
 
@@ -27,8 +43,25 @@ void UIManager::SetupUIKit() {
         resManager.LoadUIPackage(*address);
 }
 
-// The item classes (play page, table views, panels) bind themselves here as they are built.
-void UIManager::RegisterUI() {}
+void UIManager::RegisterUI() {
+    using platform::UIObjectFactory;
+    const std::string main = "ui://" + Package_Main + "/";
+    UIObjectFactory::SetPackageItemExtension<CardView>(main + "PokerItem");
+    UIObjectFactory::SetPackageItemExtension<CardBlockView>(main + "PokerBlockItem");
+    UIObjectFactory::SetPackageItemExtension<CardEffect>(main + "CardEffect");
+    UIObjectFactory::SetPackageItemExtension<AniNode>(main + "CardNode");
+    UIObjectFactory::SetPackageItemExtension<FoundationView>(main + "ReceivingArea");
+    UIObjectFactory::SetPackageItemExtension<StockView>(main + "DealArea");
+    UIObjectFactory::SetPackageItemExtension<TableauView>(main + "PlayingArea");
+    UIObjectFactory::SetPackageItemExtension<WinAnimationContainer>(main + "WinAnimationContainer");
+    UIObjectFactory::SetPackageItemExtension<GameView>(main + "GamePanel");
+    UIObjectFactory::SetPackageItemExtension<Pages::PlayPage>(main + "MainPanel");
+    UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::BackgroundButton>(main + "ButtonWindowChange");
+    UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::ToolsArea>(main + "ToolsArea");
+    UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::ScoreInfoArea>(main + "ScoreInfoArea");
+    UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::GuideArea>(main + "GuideTapMoveTip");
+    UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::ConditionArea>(main + "ConditionArea");
+}
 
 void UIManager::RegisterFont() {
     auto& resManager = ResManager::Instance();
@@ -48,6 +81,11 @@ void UIManager::EnterPage() {
     page->SetSize(root.Width(), root.Height());
     page->AddRelation(&root, platform::RelationType::Size);
     root.AddChild(page);
+    // Built before its extension was registered, the item is a plain component without a page.
+    if (auto playPage = std::dynamic_pointer_cast<Pages::PlayPage>(page)) {
+        playPage->OnCreate();
+        playPage->OnOpen();
+    }
 }
 
 }  // namespace Managers::UI

@@ -1,35 +1,58 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/pool/SingleItemContainer.h"
+#include "core/timer/STimer.h"
 #include "game/card/BoardPosition.h"
 #include "game/rules/UserInput.h"
 #include "platform/gui/GComponent.h"
+#include "ui/style/StyleConfig.h"
+#include "view/anim/AniData.h"
 
+class AniNode;
+class AnimationManager;
+class CardView;
 class DrawRet;
+class EffectContainer;
+class FoundationView;
 class GameOverRet;
 class HintRet;
 class MoveRet;
 class StartRet;
+class StockView;
+class TableauView;
 class UndoRet;
+class WinAnimationContainer;
+struct UndoMove;
 
-// The table view: shows the hand, turns the player's touches into one pending input per frame, and
-// plays the card animations that carry the rules engine's results onto the screen. The game states
-// drive it through the calls below and never look inside; with no card views built yet there is
-// no animation, so every animation query answers "none running".
+// The table view ("GamePanel"): shows the hand, turns the player's touches into one pending input
+// per frame, and plays the card animations that carry the rules engine's results onto the screen.
+// The game states drive it through the calls below and never look inside.
 class GameView : public platform::GComponent {
 public:
+    GameView();
+    ~GameView() override;
+
     // The mailbox the Idle state takes the pending input from after each poll.
     Utils::SingleItemContainer<::UserInput> UserInput;
 
+    // Once, when the play page is built.
+    void InitUI();
+    void InitUserInput();
+
     // The input poll, once per frame of the Idle state.
-    virtual void Tick() {}
-    // Animations and the view timer, once per frame after the state machine.
-    virtual void TickAnimation() {}
+    virtual void Tick();
+    // Animations, the view timer and column spacing, once per frame after the state machine.
+    virtual void TickAnimation();
 
     // Clear, then Init: the table of a new hand, with the deal animation when the record asks for it.
-    virtual void Clear() {}
+    virtual void Clear();
     virtual void Init(const StartRet& startRet);
-    virtual bool IsNewGameAniComplete() const { return true; }
+    virtual bool IsNewGameAniComplete() const;
 
     virtual void DoMoveRet(const MoveRet& moveRet);
     // A refused tap: the cards shake.
@@ -40,14 +63,85 @@ public:
     virtual void Undo(const UndoRet& undoRet);
     virtual void ShowHint(const HintRet& hintRet);
     // A card-run flight is still running.
-    virtual bool HasMoveAni() const { return false; }
+    virtual bool HasMoveAni() const;
 
     // The auto-complete of a won hand, then the win animation.
     virtual void PlayAutoComplete(const GameOverRet& gameOverRet);
-    virtual bool IsPlayingWinAni() const { return false; }
-    virtual bool IsInWinActorAni() const { return false; }
-    virtual bool IsWinAniComplete() const { return true; }
+    virtual bool IsPlayingWinAni() const;
+    virtual bool IsInWinActorAni() const;
+    virtual bool IsWinAniComplete() const;
     // Hide or show the table around the win animation.
-    virtual void OnEnterWinAni() {}
-    virtual void OnExitWinAni() {}
+    virtual void OnEnterWinAni();
+    virtual void OnExitWinAni();
+
+    bool IsPlayingNewGameAni() const;
+    bool IsTableIndexPlayingAni(int column) const;
+    bool IsFoundationIndexPlayingAni(int index) const;
+
+    // Settings and layout, from the play page.
+    void SetShowCardCount(bool show);
+    void SetStyle(Managers::UI::Dialogs::Style::StyleMode style);
+    void RefreshCardPosition();
+    void DeviceOrientationCallback();
+    std::string GetPageName() const;
+    void PlayActorAniDebug(int index);
+
+    FoundationView* GetFoundationView() const { return _foundationView.get(); }
+    StockView* GetStockView() const { return _stockView.get(); }
+    TableauView* GetTableauView() const { return _tableauView.get(); }
+    AnimationManager* GetAnimationManager() const { return _aniMgr.get(); }
+
+private:
+    // Built from the package and set up by InitUI; without a table every call does nothing.
+    bool HasTable() const { return _aniMgr != nullptr; }
+
+    // Input side.
+    bool CardTick(const std::shared_ptr<CardView>& view, const BoardPosition& position);
+    // A touch on this card must wait: a flight into its column, the deal or the auto-complete runs.
+    bool IsTouchHeldBack(const BoardPosition& position) const;
+    void ReleaseHeldBackCard(CardView& view, const BoardPosition& position);
+    void StockCardTick();
+    void OnDrag(const BoardPosition& position, platform::Vec2 startPos, platform::Vec2 movePos);
+    void OnDragStart(const BoardPosition& position, platform::Vec2 startPos);
+    std::shared_ptr<DragAniData> CreateDragAniData(const BoardPosition& position, platform::Vec2 startPos);
+    std::optional<BoardPosition> FindDropTarget(const CardView& dragged) const;
+
+    // Result side.
+    CardViewList GetCardView(const BoardPosition& pos) const;
+    platform::Vec2 GetTargetPos(const BoardPosition& pos) const;
+    std::shared_ptr<platform::GComponent> GetTargetParent(const BoardPosition& pos) const;
+    void PlayStartAni();
+    void Move(const MoveRet& ret);
+    void CheckFundamentalDrag(const BoardPosition& to);
+    void DoMove(const CardViewList& cards, const BoardPosition& from, const BoardPosition& to);
+    void DrawMove(const BoardPosition& from, const BoardPosition& to);
+    void Flip(int column, int sort, bool up);
+    void MoveBack(const BoardPosition& from);
+    void UndoMove(const ::UndoMove& undoMove);
+    void ShowDrawHint(const HintRet& hintRet);
+    void ShowMoveHint(const HintRet& hintRet);
+    void CloseHint();
+    void SubStockCount();
+    std::vector<platform::Vec2> FoundationGlobalPositions() const;
+
+    // Layout: a new layout is applied to the piles once no animation holds cards.
+    void RequestRelayout();
+    bool IsAnyAniRunning() const;
+    void ApplyRelayout();
+
+    Utils::STimer _timer;
+    std::shared_ptr<FoundationView> _foundationView;
+    std::shared_ptr<StockView> _stockView;
+    std::shared_ptr<TableauView> _tableauView;
+    std::unique_ptr<EffectContainer> _effectContainer;
+    std::shared_ptr<WinAnimationContainer> _winAnimationContainer;
+    std::shared_ptr<platform::GComponent> _effectCom;
+    CardViewList _hintCardViews;
+    std::shared_ptr<AniNode> _hintAniNode;
+    std::unique_ptr<AnimationManager> _aniMgr;
+    std::shared_ptr<platform::GComponent> _aniCom;
+    bool _isInComplete = false;
+    bool isClickEmpty = false;
+    bool _needRelayout = false;
+    int _emptyClickToken = 0;
 };

@@ -125,8 +125,7 @@ TEST_F(UIManagerTest, EnterPageAddsTheMainPanelKeptAtTheRootsSize) {
 }
 
 TEST_F(UIManagerTest, EnterPageWithoutAPageItemAddsNothing) {
-    WriteBundle(AssetAddresses::Main.DescBundleName,
-                {{"Main", "package", platform::ReadFile(std::string(KLONDIKE_SOURCE_DIR) + "/assets/ui/Main.json").value_or("")}});
+    WriteBundle(AssetAddresses::Main.DescBundleName, {{"Main", "package", R"({"name": "Main", "id": "man00001", "items": []})"}});
     UIManager::Init();
     const size_t lines = logs.size();
     UIManager::EnterPage();

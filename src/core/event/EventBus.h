@@ -44,8 +44,10 @@ public:
 private:
     static std::vector<IEventBinding<T>*>& Bindings()
     {
-        static std::vector<IEventBinding<T>*> bindings;
-        return bindings;
+        // Never destroyed: bindings owned by objects that outlive the statics (the UI tree) still
+        // deregister at exit.
+        static auto* bindings = new std::vector<IEventBinding<T>*>();
+        return *bindings;
     }
     static bool Contains(const IEventBinding<T>* binding)
     {

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/deal/PokerType.h"
+
 // The rank-text normaliser every decoder reads its ranks through.
 class PokerConst {
 public:
@@ -13,4 +15,9 @@ public:
     static std::string DecodingValue(std::string_view text);
     // "A" 1, "T" and "0" 10, "J" 11, "Q" 12, "K" 13; otherwise the text as a whole integer, 0 when it is not one.
     static int DecodingNumber(std::string_view text);
+    // The suit symbol followed by the emoji presentation selector; empty for no suit.
+    static std::string GetPokerTypeStr(PokerType type);
+    // The card face's item URL in the current style (the normal style's pattern when the style has
+    // none); a type of None is read as Club.
+    static std::string GetPokerUrl(PokerType type, int number);
 };

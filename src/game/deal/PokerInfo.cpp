@@ -1,10 +1,19 @@
 #include "game/deal/PokerInfo.h"
 
 #include "game/deal/PokerConst.h"
+#include "view/GameUIConst.h"
 
 PokerInfo::PokerInfo(PokerType type, int number, CardPos localPos, bool isFlip)
     : LocalPos(localPos), Type(type == PokerType::None ? PokerType::Club : type), Number(number), IsFlip(isFlip)
 {
+    Refresh();
+}
+
+void PokerInfo::Refresh()
+{
+    PokerColor = GameUIConst::GetColor(Type);
+    ValueStr = GameUIConst::GetValueStr(Number);
+    TypeStr = PokerConst::GetPokerTypeStr(Type);
 }
 
 GameArea PokerInfo::gameArea() const

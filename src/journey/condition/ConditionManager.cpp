@@ -1,8 +1,12 @@
 #include "journey/condition/ConditionManager.h"
 
+#include "core/base/Log.h"
+#include "core/res/ResManager.h"
+#include "core/res/TextAsset.h"
 #include "platform/engine/Log.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/TextFormat.h"
+#include "ui/gen/AssetMap.h"
 
 namespace Modules::Journey::Condition {
 
@@ -31,6 +35,17 @@ std::string RankName(int number)
 }
 
 }  // namespace
+
+void ConditionManager::Init()
+{
+    auto table = ResManager::Instance().Load<TextAsset>(Gen::AssetMap::GetAddress("ConditionRecorder"));
+    if (!table) {
+        conditionRecorderMap.clear();
+        Base::Logging::Log::Error("Not Found Json File:ConditionRecorder");
+        return;
+    }
+    LoadConditionRecorder(table->Text);
+}
 
 void ConditionManager::Update() {}
 

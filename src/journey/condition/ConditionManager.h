@@ -12,6 +12,9 @@ namespace Modules::Journey::Condition {
 
 class ConditionManager {
 public:
+    // Loading: the "ConditionRecorder" table from the configuration bundle. A missing table leaves
+    // the map empty and logs an error.
+    static void Init();
     // Advances the challenge timer once a frame.
     static void Update();
 

@@ -119,12 +119,14 @@ void GRoot::HandlePointer(const PointerEvent& event) {
             pressed_ = target;
             SetFocus(std::dynamic_pointer_cast<GTextInput>(target));
             if (target) Deliver(&GObject::onTouchBegin_, target.get(), point, Delivery::Capturable);
+            captured_ = !captures_.empty();
             break;
         }
         case PointerPhase::Move: {
             if (!pressing_) break;
-            if (auto alive = capturers(); !alive.empty()) {
-                for (const auto& captured : alive)
+            // A captured touch belongs to its capturers, even once none of them is left.
+            if (captured_) {
+                for (const auto& captured : capturers())
                     if (!captured->IsDisposed()) Deliver(&GObject::onTouchMove_, captured.get(), point, Delivery::CapturerOnly);
             } else if (auto target = hitAt()) {
                 Deliver(&GObject::onTouchMove_, target.get(), point, Delivery::Bubbling);
@@ -135,9 +137,11 @@ void GRoot::HandlePointer(const PointerEvent& event) {
             if (!pressing_) break;
             pressing_ = false;
             auto alive = capturers();
+            const bool wasCaptured = captured_;
             captures_.clear();
+            captured_ = false;
             auto released = hitAt();
-            if (!alive.empty()) {
+            if (wasCaptured) {
                 for (const auto& captured : alive)
                     if (!captured->IsDisposed()) Deliver(&GObject::onTouchEnd_, captured.get(), point, Delivery::CapturerOnly);
             } else if (released) {
@@ -156,6 +160,27 @@ void GRoot::HandlePointer(const PointerEvent& event) {
 }
 
 void GRoot::CancelClick() { pressed_.reset(); }
+
+void GRoot::ReleaseCapture(const GObject* object) {
+    if (!object) return;
+    std::erase_if(captures_, [object](const std::weak_ptr<GObject>& weak) {
+        auto captured = weak.lock();
+        return !captured || captured.get() == object;
+    });
+    if (auto pressed = pressed_.lock()) {
+        for (const GObject* o = pressed.get(); o; o = o->displayParent_) {
+            if (o == object) {
+                pressed_.reset();
+                break;
+            }
+        }
+    }
+}
+
+bool GRoot::IsCapturing(const GObject* object) const {
+    return object && std::any_of(captures_.begin(), captures_.end(),
+                                 [object](const std::weak_ptr<GObject>& weak) { return weak.lock().get() == object; });
+}
 
 void GRoot::HandleKey(const KeyEvent& event) {
     auto input = focus_.lock();

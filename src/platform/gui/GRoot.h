@@ -40,6 +40,10 @@ public:
     void HandlePointer(const PointerEvent& event);
     // The touch that goes on makes no click when it ends (a list took it for a drag).
     void CancelClick();
+    // The object no longer captures the touch that goes on, and a press on it or inside it makes no
+    // click: for an object leaving its use (a pooled object going back to its pool).
+    void ReleaseCapture(const GObject* object);
+    bool IsCapturing(const GObject* object) const;
     // One piece of keyboard entry, for the focused text input.
     void HandleKey(const KeyEvent& event);
     std::shared_ptr<GTextInput> Focus() const { return focus_.lock(); }
@@ -63,6 +67,7 @@ private:
     Vec2 screen_{1080, 1920};
     std::weak_ptr<GObject> pressed_;
     std::vector<std::weak_ptr<GObject>> captures_;  // innermost first
+    bool captured_ = false;                          // the touch going on was captured when it began
     std::weak_ptr<GTextInput> focus_;
     bool pressing_ = false;
     std::shared_ptr<GGraph> modalLayer_;

@@ -8,6 +8,7 @@ namespace SDK::AD {
 class AdIdentify {
 public:
     static inline InterstitialAd EndingNewGame{"fl_ending_newgame"};
+    static inline InterstitialAd NewGame{"fl_game_newgame"};
 };
 
 }  // namespace SDK::AD

@@ -73,10 +73,11 @@ TEST_F(GameManagerTest, PauseBeforeReadyRaisesNothingButQuitAlwaysRaisesExit) {
     EXPECT_EQ(events, (std::vector<ESysEvent>{ESysEvent::Exit}));
 }
 
-TEST_F(GameManagerTest, FirstFrameRunsTheLoadingSequenceThenCreatesTheGame) {
+TEST_F(GameManagerTest, TheStartRoutineRunsTheLoadingSequenceThenCreatesTheGame) {
     auto& manager = Create();
     EXPECT_FALSE(manager.IsReady());
-    Step();
+    // The configuration tables load one a frame.
+    for (int frame = 0; frame < 60 && !manager.IsReady(); ++frame) Step();
     EXPECT_TRUE(manager.IsReady());
     EXPECT_NE(manager.ClassicGame, nullptr);
 
