@@ -40,7 +40,7 @@ constexpr BoardPosition StockPosition{EArea::Stock, 0, 0};
 
 platform::Vec2 FirstCardScreenPos(const CardViewList& cards)
 {
-    return cards.empty() || !cards.front() ? platform::Vec2{} : AniHelper::GetGlobalPos(*cards.front());
+    return cards.empty() || !cards.front() ? platform::Vec2{} : CardHelper::GetGlobalPos(*cards.front());
 }
 
 float SquaredDistance(platform::Vec2 a, platform::Vec2 b)
@@ -279,7 +279,7 @@ void GameView::PlayStartAni()
     data->FaceDown = &_tableauView->GetFaceDownCards();
     // The cards leave from the empty-stock button's corner.
     if (const auto button = _stockView->GetEmptyPoker()) {
-        data->StartPos = _tableauView->GlobalToLocal(AniHelper::GetGlobalPos(*button));
+        data->StartPos = _tableauView->GlobalToLocal(CardHelper::GetGlobalPos(*button));
     }
     data->_aniCom = _aniCom;
     _aniMgr->PlayStartAni(std::move(data));
@@ -359,14 +359,10 @@ void GameView::DoMoveRet(const MoveRet& moveRet)
     _stockView->DoLight(moveRet.LightCards);
 }
 
-void GameView::Move(const MoveRet& ret)
+// A card-run flight from where the cards stand now to `to`; effect, suit and combo are the caller's.
+std::shared_ptr<MoveAniData> GameView::CreateMoveAniData(const CardViewList& cards, const BoardPosition& from,
+                                                         const BoardPosition& to) const
 {
-    const BoardPosition& from = ret.Result.From;
-    const BoardPosition& to = ret.Result.To;
-    const CardViewList cards = GetCardView(from);
-    CheckFundamentalDrag(to);
-    DoMove(cards, from, to);
-
     auto data = std::make_shared<MoveAniData>();
     data->Cards = cards;
     data->TargetPos = GetTargetPos(to);
@@ -375,6 +371,18 @@ void GameView::Move(const MoveRet& ret)
     data->AniCom = _aniCom;
     data->From = from;
     data->To = to;
+    return data;
+}
+
+void GameView::Move(const MoveRet& ret)
+{
+    const BoardPosition& from = ret.Result.From;
+    const BoardPosition& to = ret.Result.To;
+    const CardViewList cards = GetCardView(from);
+    CheckFundamentalDrag(to);
+    DoMove(cards, from, to);
+
+    auto data = CreateMoveAniData(cards, from, to);
     data->EffectContainer = _effectContainer.get();
     data->Suit = ret.MainCard.Suit;
     data->Combo = ret.Combo;
@@ -456,14 +464,7 @@ void GameView::BadMove(const BoardPosition& from)
 
 void GameView::MoveBack(const BoardPosition& from)
 {
-    auto data = std::make_shared<MoveAniData>();
-    data->Cards = GetCardView(from);
-    data->TargetPos = GetTargetPos(from);
-    data->TargetParent = GetTargetParent(from);
-    data->StartPos = FirstCardScreenPos(data->Cards);
-    data->From = from;
-    data->To = from;
-    data->AniCom = _aniCom;
+    auto data = CreateMoveAniData(GetCardView(from), from, from);
     _aniMgr->OnDragEnd();
     _aniMgr->PlayMoveAni(std::move(data));
 }
@@ -514,14 +515,7 @@ void GameView::UndoMove(const ::UndoMove& undoMove)
     const CardViewList cards = GetCardView(from);
     DoMove(cards, from, to);
 
-    auto data = std::make_shared<MoveAniData>();
-    data->Cards = cards;
-    data->TargetPos = GetTargetPos(to);
-    data->TargetParent = GetTargetParent(to);
-    data->StartPos = FirstCardScreenPos(cards);
-    data->AniCom = _aniCom;
-    data->From = from;
-    data->To = to;
+    auto data = CreateMoveAniData(cards, from, to);
     data->EffectContainer = _effectContainer.get();
     data->Suit = undoMove.MainCard.Suit;
     data->Combo = 0;

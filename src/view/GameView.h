@@ -111,6 +111,8 @@ private:
     platform::Vec2 GetTargetPos(const BoardPosition& pos) const;
     std::shared_ptr<platform::GComponent> GetTargetParent(const BoardPosition& pos) const;
     void PlayStartAni();
+    std::shared_ptr<MoveAniData> CreateMoveAniData(const CardViewList& cards, const BoardPosition& from,
+                                                   const BoardPosition& to) const;
     void Move(const MoveRet& ret);
     void CheckFundamentalDrag(const BoardPosition& to);
     void DoMove(const CardViewList& cards, const BoardPosition& from, const BoardPosition& to);

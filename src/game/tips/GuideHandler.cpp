@@ -9,17 +9,6 @@
 
 namespace {
 
-const char* SuitName(ESuit suit)
-{
-    switch (suit) {
-    case ESuit::Spade: return "Spade";
-    case ESuit::Diamond: return "Diamond";
-    case ESuit::Club: return "Club";
-    case ESuit::Heart: return "Heart";
-    }
-    return nullptr;
-}
-
 // A card on the snapshot, or none when the index is outside the pile.
 template <class Pile>
 PokerCard At(const Pile& pile, int index)
@@ -91,9 +80,7 @@ std::optional<std::string> GuideHandler::LoadTips(const BoardInfo& boardInfo, So
 
 std::string GuideHandler::GetTypeUrl(ESuit type)
 {
-    const char* name = SuitName(type);
-    const std::string suit = name != nullptr ? std::string(name) : std::to_string(static_cast<int>(type));
-    return platform::Format("ui://Main/Game_Img_Tip_{0}", suit);
+    return platform::Format("ui://Main/Game_Img_Tip_{0}", SuitName(type));
 }
 
 std::string GuideHandler::GetValue(int pokerNumber)

@@ -12,17 +12,6 @@ namespace Modules::Journey::Condition {
 
 namespace {
 
-std::string SuitName(ESuit suit)
-{
-    switch (suit) {
-    case ESuit::Spade: return "Spade";
-    case ESuit::Diamond: return "Diamond";
-    case ESuit::Club: return "Club";
-    case ESuit::Heart: return "Heart";
-    }
-    return std::to_string(static_cast<int>(suit));
-}
-
 std::string RankName(int number)
 {
     switch (number) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "ui/utils/DialogX.h"
+#include "ui/utils/PendingDialog.h"
 
 namespace Modules::Journey::UI {
 
@@ -17,18 +16,6 @@ struct JourneyArgs {
 inline const JourneyArgs JourneyArgs::Default{};
 
 // The Journey map. Its content comes with the Journey screens; until then opening it shows nothing.
-class JourneyMainUI : public Managers::UI::Utils::DialogX<JourneyMainUI> {
-public:
-    static std::shared_ptr<JourneyMainUI> OpenDialog(const Managers::UI::Utils::DialogArgs& /*args*/ = {})
-    {
-        return nullptr;
-    }
-
-protected:
-    void OnInit() override {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    void InitTouchListener() override {}
-};
+class JourneyMainUI : public Managers::UI::Utils::PendingDialog<JourneyMainUI> {};
 
 }  // namespace Modules::Journey::UI

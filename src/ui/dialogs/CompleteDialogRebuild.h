@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "ui/utils/DialogX.h"
+#include "ui/utils/PendingDialog.h"
 
 namespace Managers::UI::Dialogs {
 
@@ -24,15 +23,6 @@ inline const CompleteDialogArgs CompleteDialogArgs::Default{};
 
 // The result of a won classic hand.
 // Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class CompleteDialogRebuild : public Utils::DialogX<CompleteDialogRebuild> {
-public:
-    static std::shared_ptr<CompleteDialogRebuild> OpenDialog(const Utils::DialogArgs& /*args*/ = {}) { return nullptr; }
-
-protected:
-    void OnInit() override {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    void InitTouchListener() override {}
-};
+class CompleteDialogRebuild : public Utils::PendingDialog<CompleteDialogRebuild> {};
 
 }  // namespace Managers::UI::Dialogs

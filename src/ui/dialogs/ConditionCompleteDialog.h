@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "ui/utils/DialogX.h"
+#include "ui/utils/PendingDialog.h"
 
 namespace Managers::UI::Dialogs {
 
@@ -17,15 +16,6 @@ inline const ConditionCompleteDialogArgs ConditionCompleteDialogArgs::Default{};
 
 // The short banner of a won Journey challenge.
 // Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class ConditionCompleteDialog : public Utils::DialogX<ConditionCompleteDialog> {
-public:
-    static std::shared_ptr<ConditionCompleteDialog> OpenDialog(const Utils::DialogArgs& /*args*/ = {}) { return nullptr; }
-
-protected:
-    void OnInit() override {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    void InitTouchListener() override {}
-};
+class ConditionCompleteDialog : public Utils::PendingDialog<ConditionCompleteDialog> {};
 
 }  // namespace Managers::UI::Dialogs

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "ui/utils/DialogX.h"
+#include "ui/utils/PendingDialog.h"
 
 namespace Managers::UI::Dialogs {
 
@@ -19,15 +18,6 @@ inline const NewGameArgs NewGameArgs::Default{};
 
 // The new-game dialog with the draw-1/draw-3 switch.
 // Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class NewGameDialogRebuild : public Utils::DialogX<NewGameDialogRebuild> {
-public:
-    static std::shared_ptr<NewGameDialogRebuild> OpenDialog(const Utils::DialogArgs& /*args*/ = {}) { return nullptr; }
-
-protected:
-    void OnInit() override {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    void InitTouchListener() override {}
-};
+class NewGameDialogRebuild : public Utils::PendingDialog<NewGameDialogRebuild> {};
 
 }  // namespace Managers::UI::Dialogs

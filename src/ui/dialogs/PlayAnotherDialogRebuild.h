@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "ui/utils/DialogX.h"
+#include "ui/utils/PendingDialog.h"
 
 namespace Managers::UI::Dialogs {
 
@@ -20,15 +19,6 @@ inline const PlayAnotherDialogArgs PlayAnotherDialogArgs::Default{};
 
 // The no-more-moves dialog.
 // Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class PlayAnotherDialogRebuild : public Utils::DialogX<PlayAnotherDialogRebuild> {
-public:
-    static std::shared_ptr<PlayAnotherDialogRebuild> OpenDialog(const Utils::DialogArgs& /*args*/ = {}) { return nullptr; }
-
-protected:
-    void OnInit() override {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    void InitTouchListener() override {}
-};
+class PlayAnotherDialogRebuild : public Utils::PendingDialog<PlayAnotherDialogRebuild> {};
 
 }  // namespace Managers::UI::Dialogs

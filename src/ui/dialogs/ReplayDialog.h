@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
-#include "ui/utils/DialogX.h"
+#include "ui/utils/PendingDialog.h"
 
 namespace Managers::UI::Dialogs {
 
@@ -17,15 +16,6 @@ inline const ReplayArgs ReplayArgs::Default{};
 
 // The replay confirmation.
 // Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class ReplayDialog : public Utils::DialogX<ReplayDialog> {
-public:
-    static std::shared_ptr<ReplayDialog> OpenDialog(const Utils::DialogArgs& /*args*/ = {}) { return nullptr; }
-
-protected:
-    void OnInit() override {}
-    void OnEnter() override {}
-    void OnExit() override {}
-    void InitTouchListener() override {}
-};
+class ReplayDialog : public Utils::PendingDialog<ReplayDialog> {};
 
 }  // namespace Managers::UI::Dialogs

@@ -525,12 +525,7 @@ void PlayPage::BackFromJourney(bool backClassic)
 
 void PlayPage::ShowJourneyMainUI()
 {
-    if (auto* game = Game()) game->PauseGame();
-    AdHandler::Load(AdIdentify::NewGame);
-    Modules::Journey::UI::JourneyArgs args;
-    args.OnJourneyPlayClick = Action(&PlayPage::OnJourneyPlayClick);
-    args.OnJourneyMainUICloseClick = Action(&PlayPage::OnJourneyMainUICloseClick);
-    Modules::Journey::UI::JourneyMainUI::OpenDialog(Args(std::move(args)));
+    OpenJourneyMainUI();
     TrackGameCommon::LoadPageClose(GetPageName(), JourneyManager::journeyMainUIName);
     TrackGameCommon::LoadPageShow(JourneyManager::journeyMainUIName, GetPageName());
 }
@@ -538,6 +533,11 @@ void PlayPage::ShowJourneyMainUI()
 void PlayPage::ShowJourneyMainUIByActivityUI()
 {
     if (JourneyManager::journeyData.currentActivityId == 0) return;
+    OpenJourneyMainUI();
+}
+
+void PlayPage::OpenJourneyMainUI()
+{
     if (auto* game = Game()) game->PauseGame();
     AdHandler::Load(AdIdentify::NewGame);
     Modules::Journey::UI::JourneyArgs args;

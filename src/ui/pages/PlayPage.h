@@ -94,6 +94,7 @@ private:
     void BackFromJourney(bool backClassic);
     void ShowJourneyMainUI();
     void ShowJourneyMainUIByActivityUI();
+    void OpenJourneyMainUI();
     void OnJourneyPlayClick();
     void OnJourneyMainUICloseClick();
     void BackToClassicGame();

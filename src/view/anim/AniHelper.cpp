@@ -32,7 +32,7 @@ std::shared_ptr<AniNode> NodeAt(const CardViewList& cards, const std::shared_ptr
 std::shared_ptr<AniNode> AniHelper::MoveCardToAniNode(const CardViewList& cards,
                                                       const std::shared_ptr<platform::GComponent>& parent) {
     if (cards.empty() || !cards.front()) return CardHelper::CreateAniNode();
-    return NodeAt(cards, parent, GetGlobalPos(*cards.front()));
+    return NodeAt(cards, parent, CardHelper::GetGlobalPos(*cards.front()));
 }
 
 std::shared_ptr<AniNode> AniHelper::MoveCardToAniNode(const CardViewList& cards,
@@ -76,7 +76,7 @@ void AniHelper::ReleaseNodeCards(const std::shared_ptr<AniNode>& node) {
 std::shared_ptr<AniNode> AniHelper::FlyCardBalanced(const std::shared_ptr<CardView>& card,
                                                     const std::shared_ptr<platform::GComponent>& layer,
                                                     platform::Vec2 target, std::function<void()> landed) {
-    const platform::Vec2 start = card ? GetGlobalPos(*card) : target;
+    const platform::Vec2 start = card ? CardHelper::GetGlobalPos(*card) : target;
     auto node = MoveCardToAniNode(card, layer);
     if (node)
         node->DoMoveTween(GlobalToLocal(layer, target), GetBalanceTime(start, target), std::move(landed),
@@ -84,13 +84,16 @@ std::shared_ptr<AniNode> AniHelper::FlyCardBalanced(const std::shared_ptr<CardVi
     return node;
 }
 
-float AniHelper::GetBalanceTime(platform::Vec2 start, platform::Vec2 end) {
-    return GameUIConst::BalanceTime(GameUIConst::CalSpeedToTimeAve(start, end, GameUIConst::MOVE_VELOCITY_AVE));
+int AniHelper::FlyCardsBalanced(const CardViewList& cards, const std::vector<platform::Vec2>& targets,
+                                const std::shared_ptr<platform::GComponent>& layer,
+                                const std::function<void()>& landed, std::vector<std::shared_ptr<AniNode>>& nodes) {
+    for (size_t i = 0; i < cards.size(); ++i)
+        nodes.push_back(FlyCardBalanced(cards[i], layer, i < targets.size() ? targets[i] : platform::Vec2{}, landed));
+    return static_cast<int>(cards.size());
 }
 
-platform::Vec2 AniHelper::GetGlobalPos(const platform::GObject& object) {
-    const platform::GComponent* parent = object.Parent();
-    return parent ? parent->LocalToGlobal(object.XY()) : object.XY();
+float AniHelper::GetBalanceTime(platform::Vec2 start, platform::Vec2 end) {
+    return GameUIConst::BalanceTime(GameUIConst::CalSpeedToTimeAve(start, end, GameUIConst::MOVE_VELOCITY_AVE));
 }
 
 platform::Vec2 AniHelper::GlobalToLocal(const std::shared_ptr<platform::GComponent>& object, platform::Vec2 point) {

@@ -36,10 +36,13 @@ struct AniHelper {
     static std::shared_ptr<AniNode> FlyCardBalanced(const std::shared_ptr<CardView>& card,
                                                     const std::shared_ptr<platform::GComponent>& layer,
                                                     platform::Vec2 target, std::function<void()> landed);
+    // Each card in its own node to the target of the same index (the origin where the list is
+    // short), the nodes appended to `nodes`; returns how many flights started.
+    static int FlyCardsBalanced(const CardViewList& cards, const std::vector<platform::Vec2>& targets,
+                                const std::shared_ptr<platform::GComponent>& layer,
+                                const std::function<void()>& landed, std::vector<std::shared_ptr<AniNode>>& nodes);
     // The balanced flight time between two points given in the same space (screen points here).
     static float GetBalanceTime(platform::Vec2 start, platform::Vec2 end);
-    // Where the object's position point lies in screen (UI root) coordinates.
-    static platform::Vec2 GetGlobalPos(const platform::GObject& object);
     // A screen point in the object's coordinates; the point itself for no object.
     static platform::Vec2 GlobalToLocal(const std::shared_ptr<platform::GComponent>& object, platform::Vec2 point);
 };

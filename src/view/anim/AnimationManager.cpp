@@ -14,6 +14,7 @@
 #include "view/anim/MoveAnimation.h"
 #include "view/anim/NewGameAnimation.h"
 #include "view/anim/ShakeAnimation.h"
+#include "view/card/CardHelper.h"
 #include "view/card/CardView.h"
 
 namespace {
@@ -92,7 +93,7 @@ void AnimationManager::PlayMoveAni(std::shared_ptr<MoveAniData> data) {
         record->AniCom = next.AniCom;
         record->From = next.From;
         record->To = next.To;
-        record->StartPos = landing.Cards.front() ? AniHelper::GetGlobalPos(*landing.Cards.front()) : platform::Vec2{};
+        record->StartPos = landing.Cards.front() ? CardHelper::GetGlobalPos(*landing.Cards.front()) : platform::Vec2{};
         record->TargetPos = next.TargetPos + platform::Vec2{0, offset};
         record->TargetParent = next.TargetParent;
         reaimed.push_back(std::move(record));

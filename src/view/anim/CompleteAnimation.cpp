@@ -11,6 +11,7 @@
 #include "view/anim/AniHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/area/EffectContainer.h"
+#include "view/card/CardHelper.h"
 #include "view/card/CardView.h"
 #include "view/win/WinAnimationContainer.h"
 
@@ -65,7 +66,7 @@ void CompleteAnimation::StartItem(size_t index, const std::string& key) {
             auto refanNode = AniHelper::MoveCardToAniNode(refan.Cards[i], layer);
             if (!refanNode) continue;
             Fly(refanNode, refan.Parent);
-            const platform::Vec2 start = AniHelper::GetGlobalPos(*refanNode);
+            const platform::Vec2 start = CardHelper::GetGlobalPos(*refanNode);
             const AniNode* id = refanNode.get();
             refanNode->DoMoveTween(AniHelper::GlobalToLocal(layer, target), AniHelper::GetBalanceTime(start, target),
                                    Guard([this, id] { FinishNode(id); }), platform::Ease::OutQuad);

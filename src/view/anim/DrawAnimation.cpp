@@ -14,12 +14,9 @@ void DrawAnimation::OnPlay(AniData& data) {
 
     if (const auto& shift = record.MoveAniData) {
         const auto& layer = shift->AniCom ? shift->AniCom : record.AniCom;
-        for (size_t i = 0; i < shift->Cards.size(); ++i) {
-            const platform::Vec2 target = i < shift->TargetPosList.size() ? shift->TargetPosList[i] : platform::Vec2{};
-            ++_curAniCount;
-            _drawMoveNodes.push_back(
-                AniHelper::FlyCardBalanced(shift->Cards[i], layer, target, Guard([this] { OnLanding(); })));
-        }
+        _curAniCount +=
+            AniHelper::FlyCardsBalanced(shift->Cards, shift->TargetPosList, layer, Guard([this] { OnLanding(); }),
+                                                     _drawMoveNodes);
     }
 
     if (record.IsMoveBack) {
@@ -32,12 +29,9 @@ void DrawAnimation::OnPlay(AniData& data) {
         }
     } else {
         if (!record.IsUndo) SAudioManager::PlaySound("sound_button");
-        for (size_t i = 0; i < record.Cards.size(); ++i) {
-            const platform::Vec2 target = i < record.TargetPosList.size() ? record.TargetPosList[i] : platform::Vec2{};
-            ++_curAniCount;
-            _nodes.push_back(
-                AniHelper::FlyCardBalanced(record.Cards[i], record.AniCom, target, Guard([this] { OnLanding(); })));
-        }
+        _curAniCount +=
+            AniHelper::FlyCardsBalanced(record.Cards, record.TargetPosList, record.AniCom,
+                                                 Guard([this] { OnLanding(); }), _nodes);
     }
     // Nothing flies: no landing would ever complete it.
     if (_curAniCount == 0) Finish();

@@ -9,12 +9,9 @@
 void DrawMoveAnimation::OnPlay(AniData& data) {
     _aniData = static_cast<DrawMoveAniData*>(&data);
     const DrawMoveAniData& record = *_aniData;
-    for (size_t i = 0; i < record.Cards.size(); ++i) {
-        const platform::Vec2 target = i < record.TargetPosList.size() ? record.TargetPosList[i] : platform::Vec2{};
-        ++_curAniCount;
-        _nodes.push_back(
-            AniHelper::FlyCardBalanced(record.Cards[i], record.AniCom, target, Guard([this] { OnLanding(); })));
-    }
+    _curAniCount +=
+        AniHelper::FlyCardsBalanced(record.Cards, record.TargetPosList, record.AniCom,
+                                                 Guard([this] { OnLanding(); }), _nodes);
     if (_curAniCount == 0) Finish();
 }
 

@@ -15,15 +15,6 @@
 using Managers::UI::Dialogs::Style::StyleConfig;
 using Managers::UI::Dialogs::Style::StyleMode;
 
-namespace {
-
-platform::Vec2 ScreenPos(const platform::GObject& object) {
-    const platform::GComponent* parent = object.Parent();
-    return parent ? parent->LocalToGlobal(object.XY()) : object.XY();
-}
-
-}  // namespace
-
 void StockView::InitUI(std::shared_ptr<platform::GObject> remainingLabel) {
     _remainingLabel = std::move(remainingLabel);
     _dealCom = FindChild<platform::GComponent>("DealAreaCom");
@@ -226,34 +217,21 @@ void StockView::UndoDraw(const ::UndoDraw& ret, DrawAniData& draw, DrawMoveAniDa
     DrawMoveRight(shift);
 }
 
-void StockView::DrawMoveLeft(DrawMoveAniData& shift) {
-    shift.Parent = _dealCom;
-    const int w = static_cast<int>(_wastes.size());
-    auto add = [&](int index, int slotDepth) {
-        shift.Cards.push_back(_wastes[index]);
-        shift.TargetPosList.push_back(GetWastesPos(slotDepth));
-    };
-    if (w == 1) {
-        add(0, 1);
-    } else if (w >= 2) {
-        add(w - 2, 2);
-        add(w - 1, 1);
-    }
-}
+// Before cards join the waste its newest two views move one slot left (the newest to depth 1).
+void StockView::DrawMoveLeft(DrawMoveAniData& shift) { ShiftNewestTwo(shift, 1); }
 
-void StockView::DrawMoveRight(DrawMoveAniData& shift) {
+// After cards left the waste its newest two views move back right (the newest to depth 0).
+void StockView::DrawMoveRight(DrawMoveAniData& shift) { ShiftNewestTwo(shift, 0); }
+
+void StockView::ShiftNewestTwo(DrawMoveAniData& shift, int newestDepth) {
     shift.Parent = _dealCom;
     const int w = static_cast<int>(_wastes.size());
     auto add = [&](int index, int slotDepth) {
         shift.Cards.push_back(_wastes[index]);
         shift.TargetPosList.push_back(GetWastesPos(slotDepth));
     };
-    if (w == 1) {
-        add(0, 0);
-    } else if (w >= 2) {
-        add(w - 2, 1);
-        add(w - 1, 0);
-    }
+    if (w >= 2) add(w - 2, newestDepth + 1);
+    if (w >= 1) add(w - 1, newestDepth);
 }
 
 void StockView::OnAutoComplete(int index, int sort, const std::vector<PokerCard>& stockCards, CompleteAniItem& item) {
@@ -273,7 +251,7 @@ void StockView::OnAutoComplete(int index, int sort, const std::vector<PokerCard>
         item.Card = view;
         CheckDrawOnAutoComplete(view, item);
     }
-    if (view) item.StartPos = ScreenPos(*view);
+    if (view) item.StartPos = CardHelper::GetGlobalPos(*view);
 }
 
 void StockView::CheckDrawOnAutoComplete(const std::shared_ptr<CardView>& view, CompleteAniItem& item) {

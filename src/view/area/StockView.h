@@ -58,6 +58,7 @@ public:
     const CardViewList& GetStockTempCards() const { return _stockTemp; }
 
 private:
+    void ShiftNewestTwo(DrawMoveAniData& shift, int newestDepth);
     void CheckDrawOnAutoComplete(const std::shared_ptr<CardView>& view, CompleteAniItem& item);
     // In the coordinates of "DealAreaCom", the parent of every stock and waste view.
     platform::Vec2 EmptyLocalPos() const;

@@ -15,15 +15,6 @@
 using Managers::UI::Dialogs::Style::StyleConfig;
 using Managers::UI::Dialogs::Style::StyleMode;
 
-namespace {
-
-platform::Vec2 ScreenPos(const platform::GObject& object) {
-    const platform::GComponent* parent = object.Parent();
-    return parent ? parent->LocalToGlobal(object.XY()) : object.XY();
-}
-
-}  // namespace
-
 void TableauView::InitUI(std::shared_ptr<platform::GObject> bottomCom) {
     _bottomCom = std::move(bottomCom);
     _cardBlockViews.clear();
@@ -222,7 +213,7 @@ void TableauView::OnAutoComplete(int index, int sort, CompleteAniItem& item) {
     const auto& column = _faceUpCards[index];
     if (!AreaIndex::Check("TableauView.OnAutoComplete", "sort", sort, column.size())) return;
     item.Card = column[sort];
-    if (item.Card) item.StartPos = ScreenPos(*item.Card);
+    if (item.Card) item.StartPos = CardHelper::GetGlobalPos(*item.Card);
 }
 
 std::optional<BoardPosition> TableauView::TryGetBoardPosition(const CardView& dragged) const {

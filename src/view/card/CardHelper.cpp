@@ -22,16 +22,6 @@ std::map<ESuit, std::shared_ptr<ReceivingEffectTemplate>>& EffectCache() {
     return cache;
 }
 
-const char* SuitName(ESuit suit) {
-    switch (suit) {
-        case ESuit::Spade: return "Spade";
-        case ESuit::Diamond: return "Diamond";
-        case ESuit::Club: return "Club";
-        case ESuit::Heart: return "Heart";
-    }
-    return "Spade";
-}
-
 }  // namespace
 
 std::string CardHelper::CardUrl() { return "ui://" + Managers::UI::UIManager::Package_Main + "/PokerItem"; }
@@ -95,10 +85,14 @@ void CardHelper::ReleaseCardEffect(const std::shared_ptr<CardEffect>& effect) {
     SceneObjectPool::Instance().ReturnObject(effect);
 }
 
+platform::Vec2 CardHelper::GetGlobalPos(const platform::GObject& object) {
+    const platform::GComponent* parent = object.Parent();
+    return parent ? parent->LocalToGlobal(object.XY()) : object.XY();
+}
+
 void CardHelper::AddChild(platform::GComponent& parent, const std::shared_ptr<platform::GObject>& child) {
     if (!child) return;
-    const platform::GComponent* old = child->Parent();
-    const platform::Vec2 screen = old ? old->LocalToGlobal(child->XY()) : child->XY();
+    const platform::Vec2 screen = GetGlobalPos(*child);
     if (!parent.AddChild(child)) return;
     const platform::Vec2 local = parent.GlobalToLocal(screen);
     child->SetXY(local.x, local.y);

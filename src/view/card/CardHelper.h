@@ -25,6 +25,8 @@ struct CardHelper {
     static void ReleaseAniNode(const std::shared_ptr<AniNode>& node);
     static std::shared_ptr<CardEffect> CreateCardEffect();
     static void ReleaseCardEffect(const std::shared_ptr<CardEffect>& effect);
+    // Where the object's position point lies in screen (UI root) coordinates.
+    static platform::Vec2 GetGlobalPos(const platform::GObject& object);
     // Moves the child into the parent keeping its place on screen.
     static void AddChild(platform::GComponent& parent, const std::shared_ptr<platform::GObject>& child);
     // The particle template of a suit, loaded once ("Card_{0}_effect"); nothing, logged on the

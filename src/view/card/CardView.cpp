@@ -16,16 +16,6 @@ using Managers::UI::Dialogs::Style::StyleMode;
 
 namespace {
 
-const char* SuitName(ESuit suit) {
-    switch (suit) {
-        case ESuit::Spade: return "Spade";
-        case ESuit::Diamond: return "Diamond";
-        case ESuit::Club: return "Club";
-        case ESuit::Heart: return "Heart";
-    }
-    return "Spade";
-}
-
 StyleMode CurrentStyle() {
     const auto& settings = SettingDataManger::Instance();
     return settings.GlobalSaveData ? static_cast<StyleMode>(settings.Style()) : StyleMode::Base;

@@ -23,7 +23,7 @@
 #include "platform/gui/UITween.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/UIManager.h"
-#include "ui/gallery/PackedUiFixture.h"
+#include "view/ViewFixture.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/pages/GamePanelHub.h"
 #include "ui/pages/PlayPage.h"
@@ -31,49 +31,27 @@
 #include "view/card/CardHelper.h"
 #include "view/card/SceneObjectPool.h"
 
-// The play page's UI, headless: the packed Common and Main packages with the game's item classes
-// and fonts, a fresh settings record, the orientation checker in the scene and nothing left over
-// from another test. Frames are exactly 1/60 s; one design unit is one screen pixel.
-class PageFixture : public PackedUiFixture {
+// The play page's UI, headless: the table's fixture with the orientation checker in the scene and
+// the page's managers fresh.
+class PageFixture : public ViewFixture {
 protected:
-    enum class Orientation { Portrait, Landscape };
-
     void SetUp() override {
-        PackedUiFixture::SetUp();
-        ResetState();
-        settings = GlobalSaveData{};
-        SettingDataManger::Instance().Init(settings);
-        ASSERT_FALSE(res.LoadUIPackage(Gen::AssetAddresses::Common).empty());
-        ASSERT_FALSE(res.LoadUIPackage(Gen::AssetAddresses::Main).empty());
-        Managers::UI::UIManager::RegisterUI();
-        Managers::UI::UIManager::RegisterFont();
+        ViewFixture::SetUp();
+        ResetPageState();
         platform::Scene::Instance().CreateObject("Orientation").AddComponent<Utils::DeviceOrientationChecker>();
     }
     void TearDown() override {
         platform::GRoot::Instance().RemoveChildren(true);
-        ResetState();
-        SettingDataManger::Instance().GlobalSaveData = nullptr;
-        platform::Screen::SetSize(1080, 1920);
-        PackedUiFixture::TearDown();
+        ResetPageState();
+        ViewFixture::TearDown();
     }
 
-    static void ResetState() {
-        SceneObjectPool::ResetForTests();
-        CardHelper::ResetForTests();
-        Utils::TW::ClearAllTween();
-        Utils::GObjectTweenTarget::ResetForTests();
-        platform::UITween::ResetForTests();
-        platform::Transition::ResetForTests();
-        platform::TweenManager::Instance().ResetForTests();
-        SAudioManager::ResetForTests();
-        platform::Audio::ResetForTests();
+    static void ResetPageState() {
         LanguageMgr::Instance().ResetForTests();
         LevelManager::Instance().ResetForTests();
         Managers::UI::Utils::DialogManager::instance().ResetForTests();
         Managers::UI::Pages::PlayPage::needRefreshAb = true;
     }
-
-    void Advance(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
 
     // Turns the screen; the root follows and the checker reports the change in the next frame.
     void SetOrientation(Orientation orientation) {
@@ -82,9 +60,10 @@ protected:
         Step();
     }
 
+    using ViewFixture::CreateItem;
     template <class T = platform::GComponent>
     static std::shared_ptr<T> CreateItem(const std::string& item) {
-        return std::dynamic_pointer_cast<T>(platform::UIPackage::CreateObject("Main", item));
+        return CreateItem<T>("Main", item);
     }
 
     // The play page as the start-up builds it, without a running game.
@@ -99,6 +78,4 @@ protected:
     static std::string Page(const platform::Controller* controller) {
         return controller ? controller->SelectedPage() : "<no controller>";
     }
-
-    GlobalSaveData settings;
 };

@@ -13,10 +13,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/gui/GRoot.h"
 #include "view/ViewFixture.h"
-#include "view/anim/AniHelper.h"
+#include "view/card/CardHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/anim/AnimationManager.h"
-#include "view/card/CardHelper.h"
 #include "view/card/CardView.h"
 
 // Real card views and flight nodes of the Main package, an animation layer that is offset from the
@@ -67,7 +66,7 @@ protected:
         return run;
     }
 
-    static platform::Vec2 Screen(const platform::GObject& object) { return AniHelper::GetGlobalPos(object); }
+    static platform::Vec2 Screen(const platform::GObject& object) { return CardHelper::GetGlobalPos(object); }
 
     std::shared_ptr<MoveAniData> MoveRecord(const CardViewList& cards, BoardPosition from, BoardPosition to,
                                             const std::shared_ptr<platform::GComponent>& targetParent,

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "view/anim/AniHelper.h"
+#include "view/card/CardHelper.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(GameViewInputTest, TapOnCardInColumnMovesItsRunToTheFirstLegalTarget)
     EXPECT_EQ(HandData().ClickCount, 1);
     // On screen the run lies on the Nine, one spacing further down each.
     for (int k = 0; k < 3; ++k) {
-        ExpectNear(AniHelper::GetGlobalPos(*FaceUp(0)[k]), Tableau().GetCardGlobalPos(0, k), "column 0 card " + std::to_string(k));
+        ExpectNear(CardHelper::GetGlobalPos(*FaceUp(0)[k]), Tableau().GetCardGlobalPos(0, k), "column 0 card " + std::to_string(k));
         EXPECT_EQ(FaceUp(0)[k]->Parent(), &Tableau());
     }
     EXPECT_EQ(CardsOnAniLayer(), 0);
@@ -67,7 +67,7 @@ TEST_F(GameViewInputTest, TouchBecomesDragAtTenPixels)
         SCOPED_TRACE(c.distance);
         StartHand("T3: AS\nT0: KD");
         const auto ace = TopOf(3);
-        const platform::Vec2 start = AniHelper::GetGlobalPos(*ace);
+        const platform::Vec2 start = CardHelper::GetGlobalPos(*ace);
         DragBy(*ace, {0, c.distance}, 1);
         Settle();
 
@@ -79,7 +79,7 @@ TEST_F(GameViewInputTest, TouchBecomesDragAtTenPixels)
         } else {
             // Dropped on no pile: back where it was.
             ASSERT_EQ(FaceUp(3).size(), 1u);
-            ExpectNear(AniHelper::GetGlobalPos(*ace), start, "the ace after its drag");
+            ExpectNear(CardHelper::GetGlobalPos(*ace), start, "the ace after its drag");
             EXPECT_EQ(FoundationHolding(Card("AS")), -1);
             EXPECT_EQ(HandData().ClickCount, 0);
             EXPECT_EQ(HandData().DragCount, 1);
@@ -102,14 +102,14 @@ TEST_F(GameViewInputTest, OnlyAKingDropsOntoAnEmptyColumn)
         if (std::string(card) == "KS") {
             ASSERT_EQ(FaceUp(1).size(), 1u);
             EXPECT_EQ(CardOf(FaceUp(1)[0]), Card("KS"));
-            ExpectNear(AniHelper::GetGlobalPos(*dragged), Tableau().GetCardGlobalPos(1, 0), "king on column 1");
+            ExpectNear(CardHelper::GetGlobalPos(*dragged), Tableau().GetCardGlobalPos(1, 0), "king on column 1");
             ASSERT_EQ(FaceUp(0).size(), 1u);
             EXPECT_EQ(CardOf(FaceUp(0)[0]), Card("5D"));
         } else {
             EXPECT_TRUE(FaceUp(1).empty());
             ASSERT_EQ(FaceUp(0).size(), 1u);
             EXPECT_EQ(CardOf(FaceUp(0)[0]), Card("QH"));
-            ExpectNear(AniHelper::GetGlobalPos(*dragged), Tableau().GetCardGlobalPos(0, 0), "queen back on column 0");
+            ExpectNear(CardHelper::GetGlobalPos(*dragged), Tableau().GetCardGlobalPos(0, 0), "queen back on column 0");
         }
         EXPECT_EQ(HandData().DragCount, 1);
     }
@@ -120,7 +120,7 @@ TEST_F(GameViewInputTest, DropOnNoPileFliesBackInOneFlight)
 {
     StartHand("T2: 7C\nT4: 9D");
     const auto card = TopOf(2);
-    const platform::Vec2 start = AniHelper::GetGlobalPos(*card);
+    const platform::Vec2 start = CardHelper::GetGlobalPos(*card);
     DragBy(*card, {0, 600});
 
     EXPECT_EQ(HandlesOf(EAniType::Move), 2);
@@ -131,7 +131,7 @@ TEST_F(GameViewInputTest, DropOnNoPileFliesBackInOneFlight)
     ASSERT_EQ(FaceUp(2).size(), 1u);
     EXPECT_EQ(FaceUp(2)[0], card);
     EXPECT_EQ(card->Parent(), &Tableau());
-    ExpectNear(AniHelper::GetGlobalPos(*card), start, "the card after flying back");
+    ExpectNear(CardHelper::GetGlobalPos(*card), start, "the card after flying back");
     EXPECT_EQ(CardsOnAniLayer(), 0);
     EXPECT_EQ(HandData().DragCount, 1);
 }
@@ -152,7 +152,7 @@ TEST_F(GameViewInputTest, TapDuringTheDealIsIgnored)
     const auto ace = TopOf(0);
     const platform::Vec2 home = Tableau().GetCardGlobalPos(0, 0);
     for (int i = 0; i < 30; ++i) {
-        const auto at = AniHelper::GetGlobalPos(*ace);
+        const auto at = CardHelper::GetGlobalPos(*ace);
         if (std::fabs(at.x - home.x) < 0.5f && std::fabs(at.y - home.y) < 0.5f) break;
         Step();
     }
@@ -248,7 +248,7 @@ TEST_F(GameViewInputTest, DragHeldBackByAFlightReturnsItsRunToTheColumn)
     ASSERT_EQ(FaceUp(1).size(), 2u);
     EXPECT_EQ(FaceUp(1)[0], queen);
     EXPECT_EQ(queen->Parent(), &Tableau());
-    ExpectNear(AniHelper::GetGlobalPos(*queen), Tableau().GetCardGlobalPos(1, 0), "the queen");
+    ExpectNear(CardHelper::GetGlobalPos(*queen), Tableau().GetCardGlobalPos(1, 0), "the queen");
     EXPECT_EQ(CardsOnAniLayer(), 0);
     EXPECT_EQ(queen->CardState, State::Idle);
 }

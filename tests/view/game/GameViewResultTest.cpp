@@ -5,7 +5,7 @@
 #include "game/rules/GameOverRet.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GButton.h"
-#include "view/anim/AniHelper.h"
+#include "view/card/CardHelper.h"
 #include "view/card/SceneObjectPool.h"
 
 namespace {
@@ -40,10 +40,10 @@ protected:
     void ExpectAllCardsOnTheirPiles()
     {
         for (int c = 0; c < TableauView::ColumnCount; ++c) {
-            const auto slot = AniHelper::GetGlobalPos(*Tableau().GetCardBlockViews()[c]);
+            const auto slot = CardHelper::GetGlobalPos(*Tableau().GetCardBlockViews()[c]);
             const auto down = FaceDown(c);
             for (int k = 0; k < static_cast<int>(down.size()); ++k) {
-                ExpectNear(AniHelper::GetGlobalPos(*down[k]), {slot.x, slot.y + 23.0f * static_cast<float>(k)},
+                ExpectNear(CardHelper::GetGlobalPos(*down[k]), {slot.x, slot.y + 23.0f * static_cast<float>(k)},
                            "column " + std::to_string(c) + " face-down " + std::to_string(k));
             }
             // The spacing the column's cards call for on this layout.
@@ -52,23 +52,23 @@ protected:
                 Tableau().GetPaddingOffset(static_cast<int>(down.size()), static_cast<int>(up.size()));
             for (int k = 0; k < static_cast<int>(up.size()); ++k) {
                 const float y = slot.y + spacing * static_cast<float>(k) + 23.0f * static_cast<float>(down.size());
-                ExpectNear(AniHelper::GetGlobalPos(*up[k]), {slot.x, y},
+                ExpectNear(CardHelper::GetGlobalPos(*up[k]), {slot.x, y},
                            "column " + std::to_string(c) + " face-up " + std::to_string(k));
             }
         }
         for (int i = 0; i < FoundationView::Count; ++i) {
             for (const auto& card : FoundationPile(i)) {
-                ExpectNear(AniHelper::GetGlobalPos(*card), Foundations().GetCardGlobalPos(i),
+                ExpectNear(CardHelper::GetGlobalPos(*card), Foundations().GetCardGlobalPos(i),
                            "foundation " + std::to_string(i));
             }
         }
         const auto& waste = Stock().GetWastesCardList();
         for (int i = 0; i < static_cast<int>(waste.size()); ++i) {
             const int depth = static_cast<int>(waste.size()) - 1 - i;
-            ExpectNear(AniHelper::GetGlobalPos(*waste[i]), Stock().GetWastesPos(depth), "waste depth " + std::to_string(depth));
+            ExpectNear(CardHelper::GetGlobalPos(*waste[i]), Stock().GetWastesPos(depth), "waste depth " + std::to_string(depth));
         }
         if (const auto stockCard = Stock().GetStockCard()) {
-            ExpectNear(AniHelper::GetGlobalPos(*stockCard), AniHelper::GetGlobalPos(*Stock().GetEmptyPoker()), "stock card");
+            ExpectNear(CardHelper::GetGlobalPos(*stockCard), CardHelper::GetGlobalPos(*Stock().GetEmptyPoker()), "stock card");
         }
     }
 };
@@ -101,9 +101,9 @@ TEST_F(GameViewResultTest, UndoOfAFlippingMoveTurnsTheCardDownThenFliesTheRunBac
     EXPECT_LT(flip, move);
 
     Settle();
-    const auto slot = AniHelper::GetGlobalPos(*Tableau().GetCardBlockViews()[0]);
-    ExpectNear(AniHelper::GetGlobalPos(*nine), slot, "the nine, face down");
-    ExpectNear(AniHelper::GetGlobalPos(*ace), {slot.x, slot.y + 23}, "the ace on top of it");
+    const auto slot = CardHelper::GetGlobalPos(*Tableau().GetCardBlockViews()[0]);
+    ExpectNear(CardHelper::GetGlobalPos(*nine), slot, "the nine, face down");
+    ExpectNear(CardHelper::GetGlobalPos(*ace), {slot.x, slot.y + 23}, "the ace on top of it");
     EXPECT_EQ(ace->Parent(), &Tableau());
     EXPECT_EQ(Page(*nine, "IsShowFont"), "False");
     for (int i = 0; i < FoundationView::Count; ++i) EXPECT_TRUE(FoundationPile(i).empty());
@@ -120,13 +120,13 @@ TEST_F(GameViewResultTest, SecondHintWhileTheFirstFliesIsIgnored)
     Step(5);
     const auto ghost = GhostCard();
     ASSERT_NE(ghost, nullptr);
-    const platform::Vec2 flying = AniHelper::GetGlobalPos(*ghost);
+    const platform::Vec2 flying = CardHelper::GetGlobalPos(*ghost);
     ExpectFar(flying, Tableau().GetCardGlobalPos(3, 0));
     game().ShowHint();
     // The same ghost flies on from where it was.
     EXPECT_EQ(CardsOnAniLayer(), 1);
     EXPECT_EQ(GhostCard(), ghost);
-    ExpectNear(AniHelper::GetGlobalPos(*ghost), flying, "the ghost");
+    ExpectNear(CardHelper::GetGlobalPos(*ghost), flying, "the ghost");
     EXPECT_EQ(SceneObjectPool::Instance().LentCount(), lent);
 
     Advance(1.0f);
@@ -135,7 +135,7 @@ TEST_F(GameViewResultTest, SecondHintWhileTheFirstFliesIsIgnored)
     EXPECT_EQ(SceneObjectPool::Instance().LentCount(), before);
     // The real card never moved.
     ASSERT_EQ(FaceUp(3).size(), 1u);
-    ExpectNear(AniHelper::GetGlobalPos(*TopOf(3)), Tableau().GetCardGlobalPos(3, 0), "the seven");
+    ExpectNear(CardHelper::GetGlobalPos(*TopOf(3)), Tableau().GetCardGlobalPos(3, 0), "the seven");
 
     game().ShowHint();
     EXPECT_EQ(CardsOnAniLayer(), 1);
@@ -177,7 +177,7 @@ TEST_F(GameViewResultTest, PlayAutoCompleteTwiceBuildsOneAutoComplete)
 
     Settle();
     EXPECT_TRUE(view->IsWinAniComplete());
-    ExpectNear(AniHelper::GetGlobalPos(*king), Foundations().GetCardGlobalPos(3), "the king on its foundation");
+    ExpectNear(CardHelper::GetGlobalPos(*king), Foundations().GetCardGlobalPos(3), "the king on its foundation");
     // Only the views fly; the lists keep the board as it was.
     ASSERT_EQ(FaceUp(0).size(), 1u);
     EXPECT_EQ(FaceUp(0)[0], king);
