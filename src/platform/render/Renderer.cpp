@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -20,6 +22,33 @@ void DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& 
     SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
 }
 
+// The pixel rectangle of a quad that is an upright, unmirrored rectangle; none for any other shape.
+std::optional<SDL_Rect> AxisAlignedRect(const Quad& quad) {
+    constexpr float kSlack = 0.01f;
+    auto same = [](float a, float b) { return std::abs(a - b) < kSlack; };
+    if (!same(quad[0].y, quad[1].y) || !same(quad[1].x, quad[2].x) || !same(quad[2].y, quad[3].y) ||
+        !same(quad[3].x, quad[0].x))
+        return std::nullopt;
+    const int left = static_cast<int>(std::lround(quad[0].x)), top = static_cast<int>(std::lround(quad[0].y));
+    const int right = static_cast<int>(std::lround(quad[2].x)), bottom = static_cast<int>(std::lround(quad[2].y));
+    if (right <= left || bottom <= top) return std::nullopt;
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+bool IsOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;  // RGBA32: alpha is the fourth byte
+    }
+    return true;
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, std::string* error) {
@@ -32,6 +61,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, std::string* e
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    r->software_ = IsSoftware(r->renderer_);
     return r;
 }
 
@@ -55,7 +85,7 @@ bool Renderer::Resize(int width, int height) {
     if (window_) return true;
     if (surface_ && surface_->w == width && surface_->h == height) return true;
     while (!layers_.empty()) PopLayer({}, {});
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
@@ -68,6 +98,7 @@ bool Renderer::Resize(int width, int height) {
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = surface;
     renderer_ = renderer;
+    software_ = true;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ApplyClip();
     return true;
@@ -88,6 +119,18 @@ int Renderer::Height() const {
 void Renderer::Clear(Color color) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_);
+    // A frame begins: scaled copies not drawn for a second (the sizes a card passed through while
+    // it turned) are dropped.
+    constexpr uint64_t kKeepFrames = 60;
+    if (++frame_ % kKeepFrames != 0) return;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.bitmap.expired() || frame_ - it->second.lastUsed > kKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void Renderer::Present() {
@@ -114,11 +157,29 @@ bool Renderer::SavePng(const std::string& path, std::string* error) const {
 
 void Renderer::FillQuad(const Quad& quad, Color color) {
     if (color.a == 0) return;
+    if (const auto rect = software_ ? AxisAlignedRect(quad) : std::nullopt) {
+        // An opaque rectangle overwrites what is under it, so it needs no blending.
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &*rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
     DrawQuadGeometry(renderer_, nullptr, quad, color);
 }
 
 void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, Color tint, bool grayed) {
     if (!bitmap || tint.a == 0) return;
+    if (const auto rect = software_ ? AxisAlignedRect(quad) : std::nullopt) {
+        if (const ScaledTexture* scaled = ScaledTextureFor(bitmap, grayed, rect->w, rect->h)) {
+            const bool copy = scaled->opaque && tint.a == 255;
+            SDL_SetTextureBlendMode(scaled->texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(scaled->texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(scaled->texture, tint.a);
+            SDL_RenderCopy(renderer_, scaled->texture, nullptr, &*rect);
+            return;
+        }
+    }
     if (SDL_Texture* texture = TextureFor(bitmap, grayed)) DrawQuadGeometry(renderer_, texture, quad, tint);
 }
 
@@ -190,20 +251,59 @@ SDL_Texture* Renderer::TextureFor(const std::shared_ptr<Bitmap>& bitmap, bool gr
     return texture;
 }
 
+const Renderer::ScaledTexture* Renderer::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed,
+                                                          int width, int height) {
+    const ScaledKey key{bitmap->Id() * 2 + (grayed ? 1 : 0), width, height};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    std::shared_ptr<Bitmap> source = grayed ? bitmap->Grayscale() : bitmap;
+    if (!source || !source->Surface()) return nullptr;
+    SDL_Surface* from = source->Surface();
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!sized) return nullptr;
+    bool done = false;
+    if (from->w == width && from->h == height) {
+        // A raw copy: blending onto the empty surface would darken the half-transparent pixels.
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetSurfaceBlendMode(from, &mode);
+        SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+        done = SDL_BlitSurface(from, nullptr, sized, nullptr) == 0;
+        SDL_SetSurfaceBlendMode(from, mode);
+    } else {
+        done = SDL_SoftStretchLinear(from, nullptr, sized, nullptr) == 0;
+    }
+    const bool opaque = done && IsOpaque(sized);
+    // In the output's own format the software blitter copies and blends on its fast paths.
+    SDL_Surface* native = done ? SDL_ConvertSurfaceFormat(sized, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(sized);
+    SDL_Texture* texture = native ? SDL_CreateTextureFromSurface(renderer_, native) : nullptr;
+    if (native) SDL_FreeSurface(native);
+    if (!texture) return nullptr;
+    return &(scaled_[key] = {bitmap, texture, opaque, frame_});
+}
+
 void Renderer::DropTextures() {
     for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    for (auto& [key, entry] : scaled_) SDL_DestroyTexture(entry.texture);
+    scaled_.clear();
 }
 
 void Renderer::PruneTextures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.bitmap.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
-        } else {
-            ++it;
+    auto prune = [](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.bitmap.expired()) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    prune(textures_);
+    prune(scaled_);
 }
 
 void Renderer::PushClip(const PixelRect& rect) {

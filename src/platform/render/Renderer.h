@@ -75,7 +75,8 @@ public:
     // The drawable area now: the whole output when nothing is pushed.
     PixelRect CurrentClip() const;
 
-    size_t CachedTextureCount() const { return textures_.size(); }
+    // Textures kept for bitmaps, counting the copies at the sizes they were lately drawn at.
+    size_t CachedTextureCount() const { return textures_.size() + scaled_.size(); }
 
     SDL_Renderer* Native() const { return renderer_; }
 
@@ -83,6 +84,22 @@ private:
     struct CachedTexture {
         std::weak_ptr<Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
+    };
+    struct ScaledKey {
+        uint64_t texture = 0;  // as the textures_ key
+        int width = 0, height = 0;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const {
+            return std::hash<uint64_t>()(k.texture) ^ (std::hash<int>()(k.width) << 1) ^ (std::hash<int>()(k.height) << 17);
+        }
+    };
+    struct ScaledTexture {
+        std::weak_ptr<Bitmap> bitmap;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        uint64_t lastUsed = 0;  // frame
     };
     struct Layer {
         SDL_Texture* texture = nullptr;
@@ -92,6 +109,9 @@ private:
 
     Renderer() = default;
     SDL_Texture* TextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed);
+    // The bitmap scaled once to exactly width x height pixels, for a plain copy: the software back
+    // end scales every pixel of every frame otherwise.
+    const ScaledTexture* ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed, int width, int height);
     void DropTextures();
     void PruneTextures();
     void ApplyClip();
@@ -100,6 +120,9 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unordered_map<uint64_t, CachedTexture> textures_;  // by bitmap id * 2 + grayed
+    std::unordered_map<ScaledKey, ScaledTexture, ScaledKeyHash> scaled_;
+    bool software_ = false;
+    uint64_t frame_ = 0;
     std::vector<PixelRect> clips_;
     std::vector<Layer> layers_;
 };

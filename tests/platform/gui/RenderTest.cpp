@@ -129,6 +129,21 @@ TEST_F(RenderTest, TheRootIsLetterboxedIntoAWiderOutput) {
     ExpectNear(shot->PixelAt(30 + 270, 25), kGreen, 8, "banner moved right by the bar");
 }
 
+// Upright rectangles take the copy path (a copy at the drawn size); it must look as the stretched
+// quad does, half-transparent pixels included.
+TEST_F(RenderTest, AnUprightStretchedBitmapBlendsAsATurnedOneDoes) {
+    auto bitmap = Bitmap::RoundedRect(10, 10, {255, 0, 0, 128}, 0, {255, 0, 0, 128}, 0);
+    renderer->Clear(kWhite);
+    renderer->DrawBitmap(bitmap, Quad{{{0, 0}, {40, 0}, {40, 40}, {0, 40}}}, kWhite);
+    // The same size, turned a little, so it is drawn as geometry.
+    renderer->DrawBitmap(bitmap, Quad{{{100, 0}, {140, 0.5f}, {140, 40.5f}, {100, 40}}}, kWhite);
+    shot = renderer->ReadBitmap();
+    ASSERT_NE(shot, nullptr);
+    const Color upright = shot->PixelAt(20, 20), turned = shot->PixelAt(120, 20);
+    ExpectNear(upright, {255, 127, 127, 255}, 3, "upright copy");
+    ExpectNear(upright, turned, 3, "as the geometry draws it");
+}
+
 TEST_F(RenderTest, TexturesAreMadeOncePerBitmapAndDroppedWithIt) {
     auto bitmap = Bitmap::RoundedRect(20, 20, kRed, 0, kRed, 4);
     const Quad quad{{{0, 0}, {20, 0}, {20, 20}, {0, 20}}};
