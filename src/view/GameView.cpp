@@ -11,6 +11,7 @@
 #include "game/rules/MoveRet.h"
 #include "game/rules/StartRet.h"
 #include "game/rules/UndoRet.h"
+#include "journey/JourneyManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/GButton.h"
@@ -29,8 +30,6 @@
 
 namespace {
 
-// The Journey's play page as tracking names it.
-constexpr const char* JourneyPlayUIName = "journey_playpage";
 constexpr const char* MainPageName = "main_page";
 constexpr const char* HintTimerKey = "HandleHint";
 // After a hint's ghosts have landed they stay lit this long.
@@ -767,5 +766,7 @@ void GameView::ApplyRelayout()
 
 std::string GameView::GetPageName() const
 {
-    return LevelManager::Instance().GetGameMode() == EGameMode::Journey ? JourneyPlayUIName : MainPageName;
+    if (LevelManager::Instance().GetGameMode() == EGameMode::Journey)
+        return Modules::Journey::JourneyManager::journeyPlayUIName;
+    return MainPageName;
 }

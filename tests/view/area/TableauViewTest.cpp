@@ -39,10 +39,11 @@ TEST_F(TableauViewTest, SpacingFillsTheColumnBetweenItsBounds) {
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(tableau->GetPaddingOffset(c.closed, c.open), c.spacing) << c.closed << "," << c.open;
 
-    // Landscape: the columns end at the 960-high panel's foot.
+    // Landscape: the columns start 20 below the panel's top and end at the 960-high panel's foot,
+    // measured from the tableau's own top.
     Build(Orientation::Landscape, false);
-    EXPECT_FLOAT_EQ(tableau->GetBottomY(), 960);
-    EXPECT_FLOAT_EQ(tableau->GetPaddingOffset(0, 13), (960.0f - 231) / 12);
+    EXPECT_FLOAT_EQ(tableau->GetBottomY(), 940);
+    EXPECT_FLOAT_EQ(tableau->GetPaddingOffset(0, 13), (940.0f - 231) / 12);
 }
 
 TEST_F(TableauViewTest, InitLaysOutBacksThenFacesAndReportsCardPlaces) {
