@@ -15,7 +15,7 @@
 #include "game/rules/BoardInfoHelper.h"
 #include "game/rules/PoolLease.h"
 #include "game/rules/SaveFields.h"
-#include "game/rules/SolGameHandler.h"
+#include "game/control/SolGameHandler.h"
 
 namespace {
 

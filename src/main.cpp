@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameManager.h"
+#include "app/GameManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/event/EventBusUtil.h"
 #include "platform/engine/App.h"

@@ -5,7 +5,7 @@
 
 #include "core/data/JourneyData.h"
 #include "core/utils/Multicast.h"
-#include "game/rules/ConditionEnum.h"
+#include "core/condition/ConditionEnum.h"
 
 namespace Modules::Journey {
 

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <string>
+#include "core/res/UIPackageNames.h"
 
 namespace Managers::UI {
 
 // Sets the UI toolkit up once during loading (packages, item classes, fonts) and later builds
 // the application's one page.
-class UIManager {
+class UIManager : public UIPackageNames {
 public:
-    static inline const std::string Package_Dialog = "Dialog";
-    static inline const std::string Package_Evaluate = "Evaluate";
-    static inline const std::string Package_Guide = "Guide";
-    static inline const std::string Package_Main = "Main";
-    static inline const std::string Package_Settings = "Settings";
-    static inline const std::string Package_Style = "Style";
-
     // SetupUIKit, RegisterUI, RegisterFont, in this order.
     static void Init();
     // Loads the ten UI packages; one loaded already (the loading page's) is not loaded again.

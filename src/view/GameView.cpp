@@ -16,7 +16,7 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/UITween.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 #include "view/anim/AniHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/anim/AnimationManager.h"

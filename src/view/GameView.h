@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/pool/SingleItemContainer.h"
 #include "core/timer/STimer.h"
-#include "game/card/BoardPosition.h"
-#include "game/rules/UserInput.h"
+#include "core/card/BoardPosition.h"
+#include "game/control/IGameView.h"
 #include "platform/gui/GComponent.h"
-#include "ui/style/StyleConfig.h"
+#include "core/style/StyleConfig.h"
 #include "view/anim/AniData.h"
 
 class AniNode;
@@ -31,48 +30,34 @@ struct UndoMove;
 
 // The table view ("GamePanel"): shows the hand, turns the player's touches into one pending input
 // per frame, and plays the card animations that carry the rules engine's results onto the screen.
-// The game states drive it through the calls below and never look inside.
-class GameView : public platform::GComponent {
+// The game states drive it through its game-view interface and never look inside.
+class GameView : public platform::GComponent, public IGameView {
 public:
     GameView();
     ~GameView() override;
-
-    // The mailbox the Idle state takes the pending input from after each poll.
-    Utils::SingleItemContainer<::UserInput> UserInput;
 
     // Once, when the play page is built.
     void InitUI();
     void InitUserInput();
 
-    // The input poll, once per frame of the Idle state.
-    virtual void Tick();
-    // Animations, the view timer and column spacing, once per frame after the state machine.
-    virtual void TickAnimation();
-
-    // Clear, then Init: the table of a new hand, with the deal animation when the record asks for it.
-    virtual void Clear();
-    virtual void Init(const StartRet& startRet);
-    virtual bool IsNewGameAniComplete() const;
-
-    virtual void DoMoveRet(const MoveRet& moveRet);
-    // A refused tap: the cards shake.
-    virtual void BadClick(const BoardPosition& from);
-    // A refused drop: the cards fly back.
-    virtual void BadMove(const BoardPosition& from);
-    virtual void DoDrawRet(const DrawRet& drawRet);
-    virtual void Undo(const UndoRet& undoRet);
-    virtual void ShowHint(const HintRet& hintRet);
-    // A card-run flight is still running.
-    virtual bool HasMoveAni() const;
-
-    // The auto-complete of a won hand, then the win animation.
-    virtual void PlayAutoComplete(const GameOverRet& gameOverRet);
-    virtual bool IsPlayingWinAni() const;
-    virtual bool IsInWinActorAni() const;
-    virtual bool IsWinAniComplete() const;
-    // Hide or show the table around the win animation.
-    virtual void OnEnterWinAni();
-    virtual void OnExitWinAni();
+    void Tick() override;
+    void TickAnimation() override;
+    void Clear() override;
+    void Init(const StartRet& startRet) override;
+    bool IsNewGameAniComplete() const override;
+    void DoMoveRet(const MoveRet& moveRet) override;
+    void BadClick(const BoardPosition& from) override;
+    void BadMove(const BoardPosition& from) override;
+    void DoDrawRet(const DrawRet& drawRet) override;
+    void Undo(const UndoRet& undoRet) override;
+    void ShowHint(const HintRet& hintRet) override;
+    bool HasMoveAni() const override;
+    void PlayAutoComplete(const GameOverRet& gameOverRet) override;
+    bool IsPlayingWinAni() const override;
+    bool IsInWinActorAni() const override;
+    bool IsWinAniComplete() const override;
+    void OnEnterWinAni() override;
+    void OnExitWinAni() override;
 
     bool IsPlayingNewGameAni() const;
     bool IsTableIndexPlayingAni(int column) const;

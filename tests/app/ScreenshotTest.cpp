@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/card/BoardPosition.h"
+#include "core/card/BoardPosition.h"
 #include "game/control/ClassicGame.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -93,7 +93,7 @@ TEST_P(ScreenshotTest, ThePlayPageAfterTheDealAndAfterMoves) {
     ASSERT_GE(start.StepUntilDealt(), 0) << "not dealt";
     ASSERT_GE(start.StepUntilSettled(), 0);
     ClassicGame& game = *GameStart::Game();
-    GameView& view = *game.GameView();
+    GameView& view = *GameStart::View();
     auto page = GameStart::Page();
     ASSERT_NE(page, nullptr);
 
@@ -151,7 +151,7 @@ TEST_P(ScreenshotTest, ThePlayPageAfterTheDealAndAfterMoves) {
     // The moves counter shows the hand's count, which counts every input made and the quick moves.
     const int count = game.SolGameHandler().GetInGameData().Moves;
     EXPECT_GE(count, inputs);
-    auto* panel = game.Panel();
+    auto* panel = dynamic_cast<Managers::UI::Pages::PlayPageComs::GamePanelHub*>(game.Panel());
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->ScoreInfoArea, nullptr);
     ASSERT_NE(panel->ScoreInfoArea->text_Moves, nullptr);

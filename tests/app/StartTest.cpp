@@ -50,7 +50,8 @@ TEST_P(StartTest, TheStartReachesThePlayPageWithADealtHand) {
 
     auto page = GameStart::Page();
     ASSERT_NE(page, nullptr);
-    GameView* view = manager.ClassicGame->GameView();
+    auto* view = dynamic_cast<GameView*>(manager.ClassicGame->GameView());
+    ASSERT_NE(view, nullptr);
     EXPECT_EQ(view, page->gameViewRef().get()) << "the game plays on the page's table";
     EXPECT_EQ(manager.ClassicGame->Panel(), page->gamePanelRef().get());
     EXPECT_EQ(DealtCards(*view), 52);

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "app/GameManager.h"
 #include "core/audio/SAudioManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/config/ConfigManager.h"
@@ -18,8 +18,8 @@
 #include "core/session/SessionRecord.h"
 #include "core/tween/GObjectTweenTarget.h"
 #include "core/tween/TW.h"
-#include "game/card/BoardPosition.h"
-#include "game/card/Move.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/Move.h"
 #include "game/control/ClassicGame.h"
 #include "game/control/LevelManager.h"
 #include "game/deal/GuideSeedManager.h"
@@ -132,7 +132,7 @@ public:
     }
 
     static ClassicGame* Game() { return GameManager::Instance ? GameManager::Instance->ClassicGame.get() : nullptr; }
-    static GameView* View() { return Game() ? Game()->GameView() : nullptr; }
+    static GameView* View() { return Game() ? dynamic_cast<GameView*>(Game()->GameView()) : nullptr; }
     static std::shared_ptr<Managers::UI::Pages::PlayPage> Page()
     {
         for (const auto& child : platform::GRoot::Instance().Children())

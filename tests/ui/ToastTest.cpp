@@ -5,7 +5,7 @@
 
 #include "platform/gui/UIPackage.h"
 #include "ui/UiFixture.h"
-#include "ui/utils/OverlayUILayer.h"
+#include "core/utils/OverlayUILayer.h"
 
 using Managers::UI::Utils::Tips::Toast;
 

@@ -10,7 +10,7 @@
 #include "platform/gui/GRoot.h"
 #include "platform/gui/GTextField.h"
 #include "ui/UiFixture.h"
-#include "ui/utils/OverlayUILayer.h"
+#include "core/utils/OverlayUILayer.h"
 
 using Utils::GObjectTweenTarget;
 using Utils::TW;

@@ -2,7 +2,7 @@
 
 #include "game/ostrin/OstrinHandler.h"
 #include "game/rules/PoolLease.h"
-#include "game/rules/SolGameHandler.h"
+#include "game/control/SolGameHandler.h"
 #include "seeds/DealLayout.h"
 
 namespace seedgen {

@@ -90,7 +90,7 @@ SoakRunner::~SoakRunner()
 {
     EventBus<GameEvent>::Deregister(_events);
     platform::Log::RemoveListener(_logToken);
-    GameManager::Instance = nullptr;
+    ClassicGame::SetRunning(nullptr);
 }
 
 void SoakRunner::Setup()
@@ -119,12 +119,12 @@ void SoakRunner::Setup()
     LevelManager::Instance().CheckState();
 
     // The root object's running game and the play page handing over its view and panels.
-    _manager.ClassicGame = std::make_unique<ClassicGame>();
-    _manager.ClassicGame->Init();
-    GameManager::Instance = &_manager;
+    _classicGame = std::make_unique<ClassicGame>();
+    _classicGame->Init();
+    ClassicGame::SetRunning(_classicGame.get());
     _view = std::make_shared<SoakView>();
     _panel = std::make_shared<SoakPanel>();
-    _manager.ClassicGame->OnEnter(_view, _panel);
+    _classicGame->OnEnter(_view, _panel);
 
     const auto& player = saves.PlayerSaveData;
     auto& data = GameDataManager::Instance();
@@ -134,7 +134,7 @@ void SoakRunner::Setup()
     }
     _expected.winGameCount = player.WinGameCount;
     _expected.playCount = player.PlayCount;
-    _manager.ClassicGame->Start(LevelManager::Instance().GetStartParam());
+    _classicGame->Start(LevelManager::Instance().GetStartParam());
 }
 
 int SoakRunner::Run()
@@ -149,9 +149,9 @@ int SoakRunner::Run()
         const int drawNum = DrawNum();
         CheckDeck(failures, "dealt");
         const Result result = PlayHand(failures);
-        const GameInfoRet info = _manager.ClassicGame->GetGameInfo();
+        const GameInfoRet info = _classicGame->GetGameInfo();
         InGameSaveData ended;
-        _manager.ClassicGame->Save(ended);
+        _classicGame->Save(ended);
         ended.GameId = SaveManager::Instance().InGameSaveData.GameId;
         if ((result == Result::Won) != (ended.PlayState == EPlayState::Finished)) {
             Fail(failures, result == Result::Won ? "the won hand is not saved as Finished"
@@ -178,7 +178,7 @@ int SoakRunner::Run()
 
 SoakRunner::Result SoakRunner::PlayHand(std::vector<std::string>& failures)
 {
-    ClassicGame& game = *_manager.ClassicGame;
+    ClassicGame& game = *_classicGame;
     auto& handler = game.SolGameHandler();
     _success = _failed = false;
     bool switchedOn = false;
@@ -243,13 +243,13 @@ void SoakRunner::StartNextHand(Result result)
     settings.DrawNum(platform::Random::Range(0, 2) == 0 ? 1 : 3);
     settings.AutoComplete(platform::Random::Range(0, 2) == 0);
     levels.StartClassicGame(source);
-    _manager.ClassicGame->Start(levels.GetStartParam());
+    _classicGame->Start(levels.GetStartParam());
 }
 
 void SoakRunner::CheckDeck(std::vector<std::string>& failures, const char* when) const
 {
     PooledObj<StartRet> shown;
-    _manager.ClassicGame->SolGameHandler().GetStartRet(*shown);
+    _classicGame->SolGameHandler().GetStartRet(*shown);
     const BoardInfo& board = shown->BoardInfo;
     CardSet cards;
     int count = 0;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SoakDoubles.h"
-#include "core/GameManager.h"
+#include "game/control/ClassicGame.h"
 #include "core/data/InGameSaveData.h"
 #include "core/event/EventBinding.h"
 #include "core/event/GameEvent.h"
@@ -47,7 +47,7 @@ private:
     void CheckStatistics(std::vector<std::string>& failures) const;
 
     Options _options;
-    GameManager _manager;
+    std::unique_ptr<ClassicGame> _classicGame;
     std::shared_ptr<SoakView> _view;
     std::shared_ptr<SoakPanel> _panel;
     Tally _expected;

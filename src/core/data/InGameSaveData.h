@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/data/EPlayState.h"
-#include "game/rules/ActionRecord.h"
+#include "core/data/ActionRecord.h"
 
 // The classic hand in play (save file "ingame"). Piles hold card codes (rank - 1) * 4 + (suit - 1):
 // foundations top card first; tableau columns, stock and waste bottom to top. Lists are never absent: a

@@ -3,8 +3,8 @@
 // Save-file form of board positions and moves: {"Area","Index","Sort"} and {"From","To","SelfMove"}.
 // SelfMove is derived, so reading ignores it.
 
-#include "game/card/BoardPosition.h"
-#include "game/card/Move.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/Move.h"
 #include "platform/json/JsonRecord.h"
 
 template <>

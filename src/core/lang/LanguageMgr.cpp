@@ -13,8 +13,8 @@
 #include "platform/gui/GTextField.h"
 #include "platform/gui/GTextInput.h"
 #include "platform/gui/UIConfig.h"
-#include "services/MobileBase.h"
-#include "ui/utils/OverlayUILayer.h"
+#include "core/bridge/MobileBase.h"
+#include "core/utils/OverlayUILayer.h"
 
 namespace {
 

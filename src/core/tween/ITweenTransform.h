@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace Utils {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/utils/Multicast.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace Utils {
 

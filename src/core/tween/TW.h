@@ -17,7 +17,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSequence.h"
 #include "platform/tween/ValueTween.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace Utils {
 

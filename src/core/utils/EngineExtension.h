@@ -5,7 +5,7 @@
 #include "core/utils/Color.h"
 #include "core/utils/Vector2Int.h"
 #include "core/utils/Vector3Int.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace Utils::Extension {
 

@@ -6,7 +6,7 @@
 #include "core/utils/Vector2Int.h"
 #include "core/utils/Vector3Int.h"
 #include "platform/json/JsonRecord.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 // Vectors and colours in JSON as the texts of EngineExtension: "(1, 5)", "#RRGGBBAA". Reading takes any
 // text those parsers take (a text of the wrong shape reads as the zero vector or white, as they give);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 class GComponent;

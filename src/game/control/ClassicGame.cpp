@@ -6,8 +6,8 @@
 #include "platform/engine/Log.h"
 #include "services/ad/AdHandler.h"
 #include "services/track/CoreTracker.h"
-#include "ui/pages/GamePanelHub.h"
-#include "view/GameView.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 
 using Handlers::AdHandler;
 using SDK::Track::CoreTracker;
@@ -18,7 +18,7 @@ void ClassicGame::Init()
     _solGameHandler = std::make_unique<::SolGameHandler>();
 }
 
-void ClassicGame::OnEnter(std::shared_ptr<::GameView> view, std::shared_ptr<GamePanelHub> panel)
+void ClassicGame::OnEnter(std::shared_ptr<IGameView> view, std::shared_ptr<IGamePanelHub> panel)
 {
     _gameView = std::move(view);
     _panel = std::move(panel);
@@ -110,14 +110,12 @@ void ClassicGame::Undo()
 
 void ClassicGame::ShowAutoBtn()
 {
-    if (_panel == nullptr || _panel->BtnAutoComplete == nullptr) return;
-    if (!_panel->BtnAutoComplete->Visible()) _panel->BtnAutoComplete->SetVisible(true);
+    if (_panel != nullptr && !_panel->IsAutoBtnVisible()) _panel->SetAutoBtnVisible(true);
 }
 
 void ClassicGame::HideAutoBtn()
 {
-    if (_panel == nullptr || _panel->BtnAutoComplete == nullptr) return;
-    if (_panel->BtnAutoComplete->Visible()) _panel->BtnAutoComplete->SetVisible(false);
+    if (_panel != nullptr && _panel->IsAutoBtnVisible()) _panel->SetAutoBtnVisible(false);
 }
 
 void ClassicGame::RefreshAutoBtn()

@@ -5,26 +5,26 @@
 #include "core/data/InGameSaveData.h"
 #include "game/control/GameStartParam.h"
 #include "game/control/GameStateMachine.h"
-#include "game/rules/ConditionEnum.h"
+#include "core/condition/ConditionEnum.h"
 #include "game/rules/GameInfoRet.h"
-#include "game/rules/SolGameHandler.h"
+#include "game/control/SolGameHandler.h"
 #include "services/track/EGameEndSource.h"
 
-class GameView;
-namespace Managers::UI::Pages::PlayPageComs {
-class GamePanelHub;
-}
+class IGamePanelHub;
+class IGameView;
 
 // The one running game: the hand's state machine and hand controller, and while the play page is open
 // its table view and panels. Classic and Journey hands both run on it. Everything the play page drives
 // does nothing while the page is closed.
 class ClassicGame {
 public:
-    using GamePanelHub = Managers::UI::Pages::PlayPageComs::GamePanelHub;
+    // The one running game, which the application root makes and registers; null before and after.
+    static ClassicGame* Running() { return _running; }
+    static void SetRunning(ClassicGame* game) { _running = game; }
 
     void Init();
     // The play page opened and hands over its view and panels; it keeps them for as long as it is open.
-    void OnEnter(std::shared_ptr<::GameView> view, std::shared_ptr<GamePanelHub> panel);
+    void OnEnter(std::shared_ptr<IGameView> view, std::shared_ptr<IGamePanelHub> panel);
     void OnLeave();
     bool IsReady() const { return _ready; }
 
@@ -56,16 +56,18 @@ public:
     void TrackFailedJourney(SDK::Track::CoreExts::EGameEndSource source) const;
 
     GameStateMachine& Machine() const { return *_stateMachine; }
-    ::GameView* GameView() const { return _gameView.get(); }
-    GamePanelHub* Panel() const { return _panel.get(); }
+    IGameView* GameView() const { return _gameView.get(); }
+    IGamePanelHub* Panel() const { return _panel.get(); }
     ::SolGameHandler& SolGameHandler() const { return *_solGameHandler; }
 
 private:
+    static inline ClassicGame* _running = nullptr;
+
     bool InSuccess() const { return _stateMachine->CurrentStateType() == EGameState::Success; }
 
     std::unique_ptr<GameStateMachine> _stateMachine;
-    std::shared_ptr<::GameView> _gameView;
-    std::shared_ptr<GamePanelHub> _panel;
+    std::shared_ptr<IGameView> _gameView;
+    std::shared_ptr<IGamePanelHub> _panel;
     std::unique_ptr<::SolGameHandler> _solGameHandler;
     bool _ready = false;
 };

@@ -8,8 +8,8 @@
 #include "platform/engine/Time.h"
 #include "services/ad/AdHandler.h"
 #include "services/track/CoreTracker.h"
-#include "ui/pages/GamePanelHub.h"
-#include "view/GameView.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 
 using Handlers::AdHandler;
 using SDK::Track::CoreTracker;
@@ -57,7 +57,7 @@ void IdleState::ProcessTime(ClassicGame& game)
 
 void IdleState::ProcessInput(ClassicGame& game)
 {
-    GameView& view = *game.GameView();
+    IGameView& view = *game.GameView();
     view.Tick();
     ProcessInputOstrin(game);
 
@@ -89,7 +89,7 @@ void IdleState::RunMove(ClassicGame& game, UserInputType inputType, const ::Move
 {
     platform::Log::Info("[Move]: " + move.ToString());
     auto& handler = game.SolGameHandler();
-    GameView& view = *game.GameView();
+    IGameView& view = *game.GameView();
     PooledObj<MoveRet> ret;
     handler.Move(move, *ret);
     if (ret->HasMove()) {
@@ -134,7 +134,7 @@ void IdleState::RunDraw(ClassicGame& game)
 
 void IdleState::CheckQuickMove(ClassicGame& game)
 {
-    GameView& view = *game.GameView();
+    IGameView& view = *game.GameView();
     if (view.HasMoveAni()) return;
     PooledObj<MoveRet> ret;
     if (!game.SolGameHandler().CheckQuickMove(*ret)) return;
@@ -150,7 +150,7 @@ void IdleState::CheckHint(ClassicGame& game)
 {
     if (!SettingDataManger::Instance().AutoHints()) return;
     auto& handler = game.SolGameHandler();
-    GameView& view = *game.GameView();
+    IGameView& view = *game.GameView();
     if (view.HasMoveAni()) {
         handler.ClearHintTime();
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/card/Move.h"
+#include "core/card/Move.h"
 #include "game/control/GameState.h"
 #include "game/rules/UserInput.h"
 

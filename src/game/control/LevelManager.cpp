@@ -1,6 +1,6 @@
 #include "game/control/LevelManager.h"
 
-#include "core/GameManager.h"
+#include "game/control/ClassicGame.h"
 #include "core/base/Log.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SaveManager.h"
@@ -18,12 +18,7 @@ using SDK::Track::GameTrack::GameTrackPresenter;
 
 namespace {
 
-// The running game, once the root object has made it.
-ClassicGame* RunningGame()
-{
-    GameManager* manager = GameManager::Instance;
-    return manager != nullptr ? manager->ClassicGame.get() : nullptr;
-}
+ClassicGame* RunningGame() { return ClassicGame::Running(); }
 
 InGameSaveData& SavedRecord() { return SaveManager::Instance().InGameSaveData; }
 

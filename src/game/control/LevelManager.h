@@ -6,7 +6,7 @@
 
 #include "core/data/InGameSaveData.h"
 #include "game/control/GameStartParam.h"
-#include "game/rules/ConditionEnum.h"
+#include "core/condition/ConditionEnum.h"
 #include "game/rules/EGameMode.h"
 #include "game/rules/GameInfoRet.h"
 #include "game/rules/WinCondition.h"

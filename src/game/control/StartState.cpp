@@ -6,8 +6,8 @@
 #include "game/rules/PoolLease.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/MobileAnalytics.h"
-#include "ui/pages/GamePanelHub.h"
-#include "view/GameView.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 
 void StartState::OnEnter(ClassicGame& game)
 {

@@ -9,8 +9,8 @@
 #include "platform/engine/Time.h"
 #include "services/ad/AdHandler.h"
 #include "services/ad/AdIdentify.h"
-#include "ui/pages/GamePanelHub.h"
-#include "view/GameView.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 
 void SuccessState::OnEnter(ClassicGame& game)
 {
@@ -63,7 +63,7 @@ void SuccessState::OnEnter(ClassicGame& game)
 void SuccessState::OnUpdate(ClassicGame& game)
 {
     if (_isFinished) return;
-    GameView& view = *game.GameView();
+    IGameView& view = *game.GameView();
     if (!_isInActorAni) {
         if (view.IsPlayingWinAni()) game.Panel()->SetTouchable(false);
         if (view.IsInWinActorAni()) {

@@ -4,7 +4,7 @@
 
 #include "core/data/SettingDataManger.h"
 #include "platform/json/TextFormat.h"
-#include "ui/style/StyleConfig.h"
+#include "core/style/StyleConfig.h"
 
 std::string PokerConst::DecodingValue(std::string_view text)
 {

@@ -1,7 +1,7 @@
 #include "game/deal/PokerInfo.h"
 
 #include "game/deal/PokerConst.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 
 PokerInfo::PokerInfo(PokerType type, int number, CardPos localPos, bool isFlip)
     : LocalPos(localPos), Type(type == PokerType::None ? PokerType::Club : type), Number(number), IsFlip(isFlip)

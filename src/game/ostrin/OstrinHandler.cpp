@@ -1,9 +1,9 @@
 #include "game/ostrin/OstrinHandler.h"
 
-#include "core/GameManager.h"
+#include "game/control/ClassicGame.h"
 #include "game/rules/HintGameHandler.h"
 #include "platform/engine/Time.h"
-#include "view/GameView.h"
+#include "game/control/IGameView.h"
 
 void OstrinHandler::Clear()
 {
@@ -13,9 +13,9 @@ void OstrinHandler::Clear()
 
 bool OstrinHandler::CheckStop()
 {
-    const GameManager* manager = GameManager::Instance;
-    if (manager == nullptr || manager->ClassicGame == nullptr) return false;
-    const GameView* view = manager->ClassicGame->GameView();
+    const ClassicGame* game = ClassicGame::Running();
+    if (game == nullptr) return false;
+    const IGameView* view = game->GameView();
     return view != nullptr && view->UserInput.HasItem();
 }
 

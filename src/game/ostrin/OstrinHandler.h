@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/card/Move.h"
+#include "core/card/Move.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/OstrinRet.h"
 #include "game/rules/Solitaire.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 
 // The two card relations every legality rule is built from.
 namespace CardRules {

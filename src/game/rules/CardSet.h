@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 
 // A set of cards as one bit per card code: copying, union and look-up cost nothing and never allocate,
 // which the analyses need because they build and compare sets several times per frame. Like a set of

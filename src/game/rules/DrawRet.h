@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/pool/IPoolObj.h"
-#include "game/card/PokerCard.h"
-#include "game/rules/ActionRecord.h"
+#include "core/card/PokerCard.h"
+#include "core/data/ActionRecord.h"
 #include "game/rules/EDrawMode.h"
 
 // The result of a tap on the stock. LastMove, DrawMode and HasUndo are not reset on spawn.

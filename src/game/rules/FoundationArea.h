@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 #include "game/rules/BoardInfo.h"
 
 // The four foundation piles, each a stack whose last card is the top.

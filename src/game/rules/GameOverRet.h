@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/pool/IPoolObj.h"
-#include "game/card/Move.h"
-#include "game/card/PokerCard.h"
+#include "core/card/Move.h"
+#include "core/card/PokerCard.h"
 
 // The finish of a won hand: the auto-complete moves and the figures before and after them.
 class GameOverRet : public Utils::ObjectPool::IPoolObj {

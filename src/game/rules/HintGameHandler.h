@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/card/Move.h"
+#include "core/card/Move.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/HintRet.h"
 #include "game/rules/Solitaire.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/pool/IPoolObj.h"
-#include "game/card/Move.h"
-#include "game/card/PokerCard.h"
+#include "core/card/Move.h"
+#include "core/card/PokerCard.h"
 
 // The result of a hint query. HasMove and Move are written by every query, so they are not reset.
 class HintRet : public Utils::ObjectPool::IPoolObj {

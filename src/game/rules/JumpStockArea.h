@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/card/BoardPosition.h"
-#include "game/card/PokerCard.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/PokerCard.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/CardSet.h"
 

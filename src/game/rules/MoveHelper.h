@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/card/EArea.h"
-#include "game/card/Move.h"
+#include "core/card/EArea.h"
+#include "core/card/Move.h"
 #include "game/rules/MoveRet.h"
 
 // The tracking class of a played move. There is no 10.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/card/BoardPosition.h"
+#include "core/card/BoardPosition.h"
 
 // MoveAndFlipOn: the move emptied the face-up part of its source column and turned its last face-down
 // card up.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/pool/IPoolObj.h"
-#include "game/card/Move.h"
-#include "game/card/PokerCard.h"
-#include "game/rules/ActionRecord.h"
+#include "core/card/Move.h"
+#include "core/card/PokerCard.h"
+#include "core/data/ActionRecord.h"
 #include "game/rules/MoveResult.h"
 
 // The result of a played or refused move. OnSpawn resets only the fields listed there: ComboAdded,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/card/Move.h"
+#include "core/card/Move.h"
 #include "game/rules/BoardInfo.h"
 
 // Follow-up moves to the foundations after the player puts a card up, chosen by a colour threshold.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/MoveRet.h"
 #include "game/rules/UndoRet.h"

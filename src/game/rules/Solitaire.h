@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/card/BoardPosition.h"
-#include "game/card/Move.h"
-#include "game/card/PokerCard.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/Move.h"
+#include "core/card/PokerCard.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/CardSet.h"
 #include "game/rules/EDrawMode.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 
 // One tableau column: face-down cards under a run of face-up cards, both bottom to top. The first
 // face-up card is the root of the run, the last the exposed head.

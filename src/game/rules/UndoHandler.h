@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/rules/ActionRecord.h"
+#include "core/data/ActionRecord.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/MoveRet.h"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/pool/IPoolObj.h"
-#include "game/card/BoardPosition.h"
-#include "game/card/PokerCard.h"
-#include "game/rules/ActionRecord.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/PokerCard.h"
+#include "core/data/ActionRecord.h"
 
 enum class EUndoType : std::int32_t { None = 0, Move = 1, Draw = 2 };
 

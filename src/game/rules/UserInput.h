@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/card/BoardPosition.h"
+#include "core/card/BoardPosition.h"
 
 enum class UserInputType : std::int32_t { None = 0, Click = 1, Move = 2, Draw = 3 };
 

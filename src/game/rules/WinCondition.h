@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/card/PokerCard.h"
-#include "game/rules/ConditionEnum.h"
+#include "core/card/PokerCard.h"
+#include "core/condition/ConditionEnum.h"
 
 // The goal of a hand, parsed from the level table's type and value text (parts joined by ";", a suit as
 // its member name or number, ranks and counts as integers; a missing or unreadable part reads as 0).

@@ -5,7 +5,7 @@
 #include "core/data/SettingDataManger.h"
 #include "core/lang/LanguageMgr.h"
 #include "game/rules/HintGameHandler.h"
-#include "journey/condition/ConditionManager.h"
+#include "core/condition/ConditionManager.h"
 #include "platform/engine/Log.h"
 #include "platform/json/TextFormat.h"
 

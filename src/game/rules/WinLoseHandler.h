@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/card/Move.h"
+#include "core/card/Move.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/CardSet.h"
 #include "game/rules/MoveRet.h"

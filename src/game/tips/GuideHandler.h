@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "game/card/BoardPosition.h"
-#include "game/card/ESuit.h"
-#include "game/card/PokerCard.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/ESuit.h"
+#include "core/card/PokerCard.h"
 #include "game/rules/BoardInfo.h"
 
 class SolGameHandler;

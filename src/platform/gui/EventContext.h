@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include "platform/gui/RelationType.h"
 #include "platform/render/Affine.h"
 #include "platform/render/Renderer.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Color.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

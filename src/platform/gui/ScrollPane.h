@@ -7,7 +7,7 @@
 
 #include "platform/gui/EventListener.h"
 #include "platform/gui/ListLayoutType.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include "platform/gui/RichText.h"
 #include "platform/gui/TextFormat.h"
 #include "platform/render/Bitmap.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

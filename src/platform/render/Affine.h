@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/Color.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

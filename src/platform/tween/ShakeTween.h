@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/tween/EasedTween.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

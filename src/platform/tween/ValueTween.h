@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "platform/tween/EasedTween.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 namespace platform {
 

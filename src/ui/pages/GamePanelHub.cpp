@@ -114,4 +114,11 @@ void GamePanelHub::SetLeftHand(bool leftHanded)
     if (ToolsArea) ToolsArea->SetLeftHand(leftHanded);
 }
 
+bool GamePanelHub::IsAutoBtnVisible() const { return BtnAutoComplete != nullptr && BtnAutoComplete->Visible(); }
+
+void GamePanelHub::SetAutoBtnVisible(bool visible)
+{
+    if (BtnAutoComplete != nullptr) BtnAutoComplete->SetVisible(visible);
+}
+
 }  // namespace Managers::UI::Pages::PlayPageComs

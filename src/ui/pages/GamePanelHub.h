@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "game/control/IGamePanelHub.h"
 #include "platform/gui/GComponent.h"
-#include "ui/style/StyleConfig.h"
+#include "core/style/StyleConfig.h"
 
 class GameOverRet;
 class GuideRet;
@@ -22,7 +23,7 @@ class ToolsArea;
 // The play page's panels as the running game and its states see them: score panel, tool bar,
 // challenge banner, beginner tip, background, logo and the auto-complete button. Every operation
 // skips a panel the hub was not given.
-class GamePanelHub {
+class GamePanelHub : public IGamePanelHub {
 public:
     GamePanelHub() = default;
     GamePanelHub(std::shared_ptr<PlayPageComs::BackgroundButton> buttonBackground,
@@ -31,7 +32,6 @@ public:
                  std::shared_ptr<PlayPageComs::ScoreInfoArea> scoreInfoArea,
                  std::shared_ptr<PlayPageComs::ToolsArea> toolsArea, std::shared_ptr<platform::GObject> gameLogo,
                  std::shared_ptr<platform::GComponent> btnAutoComplete);
-    virtual ~GamePanelHub() = default;
 
     std::shared_ptr<PlayPageComs::BackgroundButton> ButtonBackground;
     std::shared_ptr<PlayPageComs::ConditionArea> ConditionArea;
@@ -42,20 +42,18 @@ public:
     // The auto-complete button, shown and hidden by the running game.
     std::shared_ptr<platform::GComponent> BtnAutoComplete;
 
-    // At the start of every hand.
-    virtual void Init(const StartRet& startRet);
-    virtual void SetScore(int score);
-    virtual void SetMove(int move);
-    // Whole seconds.
-    virtual void SetTime(int seconds);
-    virtual void SetConditionValue(const std::optional<std::string>& conditionValue, bool onlyValueChange);
-    virtual void ShowGuide(const GuideRet& guideRet);
-    virtual void SetUndo(bool hasUndo);
-    // The tool bar and the score panel together.
-    virtual void SetVisible(bool visible);
-    // The tool bar.
-    virtual void SetTouchable(bool touchable);
-    virtual void PlayGameOverAni(const GameOverRet& gameOverRet);
+    void Init(const StartRet& startRet) override;
+    void SetScore(int score) override;
+    void SetMove(int move) override;
+    void SetTime(int seconds) override;
+    void SetConditionValue(const std::optional<std::string>& conditionValue, bool onlyValueChange) override;
+    void ShowGuide(const GuideRet& guideRet) override;
+    void SetUndo(bool hasUndo) override;
+    void SetVisible(bool visible) override;
+    void SetTouchable(bool touchable) override;
+    void PlayGameOverAni(const GameOverRet& gameOverRet) override;
+    bool IsAutoBtnVisible() const override;
+    void SetAutoBtnVisible(bool visible) override;
     // Background, tool bar and score panel images of the style; the night style hides the logo and
     // the score panel's effect.
     void SetStyle(Managers::UI::Dialogs::Style::StyleMode style);

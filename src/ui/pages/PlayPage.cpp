@@ -3,15 +3,14 @@
 #include <any>
 
 #include "core/DeviceOrientationChecker.h"
-#include "core/GameManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/data/SettingDataManger.h"
 #include "core/lang/LanguageMgr.h"
 #include "game/control/ClassicGame.h"
 #include "game/control/LevelManager.h"
 #include "journey/JourneyManager.h"
-#include "journey/ui/JourneyActivityTipUI.h"
-#include "journey/ui/JourneyMainUI.h"
+#include "ui/journey/JourneyActivityTipUI.h"
+#include "ui/journey/JourneyMainUI.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GRoot.h"
 #include "platform/json/TextFormat.h"
@@ -93,11 +92,7 @@ PlayPage::PlayPage() = default;
 
 PlayPage::~PlayPage() = default;
 
-ClassicGame* PlayPage::Game()
-{
-    GameManager* manager = GameManager::Instance;
-    return manager != nullptr ? manager->ClassicGame.get() : nullptr;
-}
+ClassicGame* PlayPage::Game() { return ClassicGame::Running(); }
 
 std::function<void()> PlayPage::Action(void (PlayPage::*handler)())
 {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/card/BoardPosition.h"
-#include "game/card/ESuit.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/ESuit.h"
 #include "platform/gui/GComponent.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 #include "view/anim/EAniType.h"
 
 class CardView;

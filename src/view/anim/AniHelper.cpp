@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 #include "view/anim/AniNode.h"
 #include "view/card/CardHelper.h"
 #include "view/card/CardView.h"

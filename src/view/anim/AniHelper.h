@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/gui/GComponent.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 #include "view/anim/AniData.h"
 
 class AniNode;

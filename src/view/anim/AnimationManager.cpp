@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/pool/ObjPool.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 #include "view/anim/AniHelper.h"
 #include "view/anim/CompleteAnimation.h"
 #include "view/anim/DragAnimation.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 #include "view/anim/AniData.h"
 #include "view/anim/Animation.h"
 

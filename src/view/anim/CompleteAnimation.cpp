@@ -7,7 +7,7 @@
 #include "core/pool/ObjPool.h"
 #include "core/timer/STimer.h"
 #include "platform/json/TextFormat.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 #include "view/anim/AniHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/area/EffectContainer.h"

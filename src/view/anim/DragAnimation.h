@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 #include "view/anim/AniData.h"
 #include "view/anim/Animation.h"
 

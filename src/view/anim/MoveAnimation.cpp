@@ -5,7 +5,7 @@
 #include "core/audio/SAudioManager.h"
 #include "core/pool/ObjPool.h"
 #include "platform/json/TextFormat.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 #include "view/anim/AniHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/area/EffectContainer.h"

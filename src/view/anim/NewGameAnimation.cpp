@@ -6,7 +6,7 @@
 #include "core/timer/STimer.h"
 #include "platform/gui/UITween.h"
 #include "platform/json/TextFormat.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 #include "view/card/CardView.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/card/ESuit.h"
+#include "core/card/ESuit.h"
 #include "platform/gui/GComponent.h"
 
 class CardEffect;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 #include "platform/gui/GComponent.h"
-#include "ui/style/StyleConfig.h"
+#include "core/style/StyleConfig.h"
 #include "view/anim/AniData.h"
 
 namespace platform {

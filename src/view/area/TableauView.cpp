@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/utils/UIKitUtils.h"
-#include "game/card/ERank.h"
+#include "core/card/ERank.h"
 #include "platform/engine/Log.h"
 #include "platform/json/TextFormat.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 #include "view/area/AreaIndex.h"
 #include "view/card/CardBlockView.h"
 #include "view/card/CardHelper.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/card/BoardPosition.h"
-#include "game/card/PokerCard.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/PokerCard.h"
 #include "platform/gui/GComponent.h"
-#include "ui/style/StyleConfig.h"
+#include "core/style/StyleConfig.h"
 #include "view/anim/AniData.h"
 
 class CardBlockView;

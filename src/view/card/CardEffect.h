@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "game/card/ESuit.h"
+#include "core/card/ESuit.h"
 #include "platform/gui/GComponent.h"
 
 namespace platform {

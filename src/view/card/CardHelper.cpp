@@ -7,7 +7,7 @@
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UITween.h"
 #include "platform/json/TextFormat.h"
-#include "ui/UIManager.h"
+#include "core/res/UIPackageNames.h"
 #include "ui/gen/AssetMap.h"
 #include "view/anim/AniNode.h"
 #include "view/card/CardEffect.h"
@@ -24,9 +24,9 @@ std::map<ESuit, std::shared_ptr<ReceivingEffectTemplate>>& EffectCache() {
 
 }  // namespace
 
-std::string CardHelper::CardUrl() { return "ui://" + Managers::UI::UIManager::Package_Main + "/PokerItem"; }
-std::string CardHelper::AniNodeUrl() { return "ui://" + Managers::UI::UIManager::Package_Main + "/CardNode"; }
-std::string CardHelper::CardEffectUrl() { return "ui://" + Managers::UI::UIManager::Package_Main + "/CardEffect"; }
+std::string CardHelper::CardUrl() { return "ui://" + Managers::UI::UIPackageNames::Package_Main + "/PokerItem"; }
+std::string CardHelper::AniNodeUrl() { return "ui://" + Managers::UI::UIPackageNames::Package_Main + "/CardNode"; }
+std::string CardHelper::CardEffectUrl() { return "ui://" + Managers::UI::UIPackageNames::Package_Main + "/CardEffect"; }
 
 std::shared_ptr<CardView> CardHelper::CreateCard() {
     auto object = SceneObjectPool::Instance().GetObject(CardUrl());

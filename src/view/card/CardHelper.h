@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/card/ESuit.h"
+#include "core/card/ESuit.h"
 #include "platform/gui/GComponent.h"
 
 class AniNode;

@@ -9,7 +9,7 @@
 #include "platform/gui/GLoader.h"
 #include "platform/gui/Transition.h"
 #include "platform/json/TextFormat.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 
 using Managers::UI::Dialogs::Style::StyleConfig;
 using Managers::UI::Dialogs::Style::StyleMode;

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 #include "platform/gui/GComponent.h"
-#include "ui/style/StyleConfig.h"
+#include "core/style/StyleConfig.h"
 
 namespace platform {
 class Controller;

@@ -6,7 +6,7 @@
 
 #include "platform/gui/UINativeObject.h"
 #include "platform/render/Color.h"
-#include "platform/tween/Vec.h"
+#include "platform/engine/Vec.h"
 
 // The particle template of a foundation's receive effect, an asset of type "template": a JSON
 // object {"color": "#RRGGBB", "sparks": n} with the optional "duration" (seconds), "spread" (how

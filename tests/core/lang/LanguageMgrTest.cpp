@@ -12,7 +12,7 @@
 #include "platform/gui/GTextInput.h"
 #include "platform/gui/UIConfig.h"
 #include "ui/UiFixture.h"
-#include "ui/utils/OverlayUILayer.h"
+#include "core/utils/OverlayUILayer.h"
 
 using platform::AlignType;
 

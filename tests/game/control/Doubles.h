@@ -11,12 +11,12 @@
 #include "game/rules/MoveRet.h"
 #include "game/rules/StartRet.h"
 #include "game/rules/UndoRet.h"
-#include "ui/pages/GamePanelHub.h"
-#include "view/GameView.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 
 // The table view as the states see it: it records the calls that change the screen, hands out queued
 // inputs one per poll, and reports the animation state a test sets.
-class RecordingGameView : public GameView {
+class RecordingGameView : public IGameView {
 public:
     std::vector<std::string> calls;
     // Polls so far; each poll hands out the next queued input.
@@ -36,6 +36,7 @@ public:
         UserInput.Set(inputs.front());
         inputs.pop_front();
     }
+    void TickAnimation() override {}
     void Clear() override { calls.push_back("Clear"); }
     void Init(const StartRet& ret) override { calls.push_back(ret.IsNeedStartAni ? "Init+deal" : "Init"); }
     bool IsNewGameAniComplete() const override { return newGameAniComplete; }
@@ -70,9 +71,8 @@ public:
 };
 
 // The play page's panels: the last value of each figure and the calls in order.
-class RecordingPanel : public Managers::UI::Pages::PlayPageComs::GamePanelHub {
+class RecordingPanel : public IGamePanelHub {
 public:
-    RecordingPanel() { BtnAutoComplete = std::make_shared<platform::GComponent>(); }
 
     std::vector<std::string> calls;
     int score = -1, move = -1, time = -1;
@@ -97,5 +97,9 @@ public:
     void SetTouchable(bool value) override { touchable = value; }
     void PlayGameOverAni(const GameOverRet&) override { calls.push_back("PlayGameOverAni"); }
 
-    bool AutoBtnVisible() const { return BtnAutoComplete->Visible(); }
+    bool IsAutoBtnVisible() const override { return autoBtnVisible; }
+    void SetAutoBtnVisible(bool value) override { autoBtnVisible = value; }
+    bool AutoBtnVisible() const { return autoBtnVisible; }
+
+    bool autoBtnVisible = true;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Doubles.h"
-#include "core/GameManager.h"
+#include "game/control/ClassicGame.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
@@ -52,9 +52,9 @@ protected:
         OstrinHandler::timeScale = 1.0f;
         platform::Time::ResetForTests();
 
-        manager.ClassicGame = std::make_unique<ClassicGame>();
-        manager.ClassicGame->Init();
-        GameManager::Instance = &manager;
+        classicGame = std::make_unique<ClassicGame>();
+        classicGame->Init();
+        ClassicGame::SetRunning(classicGame.get());
         view = std::make_shared<RecordingGameView>();
         panel = std::make_shared<RecordingPanel>();
         game().OnEnter(view, panel);
@@ -63,13 +63,13 @@ protected:
 
     void TearDown() override
     {
-        GameManager::Instance = nullptr;
+        ClassicGame::SetRunning(nullptr);
         OstrinHandler::enable = false;
         OstrinHandler::timeScale = 1.0f;
         platform::Time::ResetForTests();
     }
 
-    ClassicGame& game() { return *manager.ClassicGame; }
+    ClassicGame& game() { return *classicGame; }
     EGameState State() { return game().Machine().CurrentStateType(); }
     SolGameHandler& Hand() { return game().SolGameHandler(); }
     GlobalSaveData& Settings() { return SaveManager::Instance().GlobalSaveData; }
@@ -117,7 +117,7 @@ protected:
     void Tap(BoardPosition from) { view->inputs.push_back({UserInputType::Click, from, {EArea::Stock, 0, 0}}); }
 
     TempDataDir dataDir;
-    GameManager manager;
+    std::unique_ptr<ClassicGame> classicGame;
     std::shared_ptr<RecordingGameView> view;
     std::shared_ptr<RecordingPanel> panel;
     int successEvents = 0;

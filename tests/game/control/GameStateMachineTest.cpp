@@ -41,7 +41,7 @@ TEST_F(GameStateMachineTest, ARequestForTheCurrentStateDoesNothingAndNoneOnlyLea
     EXPECT_EQ(view->Count("Init"), 1) << "no re-entry";
 
     FramesUntil(EGameState::Idle);
-    panel->BtnAutoComplete->SetVisible(true);
+    panel->SetAutoBtnVisible(true);
     machine.ChangeState(game(), EGameState::None);
     EXPECT_EQ(State(), EGameState::None);
     EXPECT_FALSE(panel->AutoBtnVisible()) << "Idle was left";

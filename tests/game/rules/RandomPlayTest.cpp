@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <random>
 
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "game/rules/SaveFields.h"
-#include "game/rules/SolGameHandler.h"
+#include "game/control/SolGameHandler.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "support/LogCapture.h"
 #include "game/rules/ScoreHandler.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "support/LogCapture.h"
 #include "game/rules/Solitaire.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "game/rules/Solitaire.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "BoardText.h"
+#include "support/BoardText.h"
 #include "support/LogCapture.h"
 #include "core/pool/ObjPool.h"
 #include "game/rules/WinLoseHandler.h"
-#include "journey/condition/ConditionManager.h"
+#include "core/condition/ConditionManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/card/PokerCard.h"
+#include "core/card/PokerCard.h"
 #include "platform/gui/GRoot.h"
 #include "view/ViewFixture.h"
 #include "view/area/FoundationView.h"

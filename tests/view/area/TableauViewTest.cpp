@@ -5,7 +5,7 @@
 
 #include "AreaFixture.h"
 #include "platform/gui/GLoader.h"
-#include "view/GameUIConst.h"
+#include "game/deal/GameUIConst.h"
 
 using namespace platform;
 using Managers::UI::Dialogs::Style::StyleMode;

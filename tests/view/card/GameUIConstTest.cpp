@@ -6,8 +6,8 @@
 #include "core/data/SettingDataManger.h"
 #include "game/deal/PokerConst.h"
 #include "game/deal/PokerInfo.h"
-#include "ui/style/StyleConfig.h"
-#include "view/GameUIConst.h"
+#include "core/style/StyleConfig.h"
+#include "game/deal/GameUIConst.h"
 
 using Managers::UI::Dialogs::Style::StyleConfig;
 using Managers::UI::Dialogs::Style::StyleMode;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "game/control/ClassicGame.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
@@ -18,7 +18,7 @@
 #include "game/deal/TorvelSeedPresenter.h"
 #include "game/ostrin/OstrinHandler.h"
 #include "game/control/Doubles.h"
-#include "game/rules/BoardText.h"
+#include "support/BoardText.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 #include "support/TempDataDir.h"
@@ -67,9 +67,9 @@ protected:
         LevelManager::Instance().Init();
         OstrinHandler::enable = false;
 
-        manager.ClassicGame = std::make_unique<ClassicGame>();
-        manager.ClassicGame->Init();
-        GameManager::Instance = &manager;
+        classicGame = std::make_unique<ClassicGame>();
+        classicGame->Init();
+        ClassicGame::SetRunning(classicGame.get());
         view = MakeGamePanel();
         ASSERT_NE(view, nullptr);
         view->InitUI();
@@ -81,12 +81,12 @@ protected:
 
     void TearDown() override
     {
-        GameManager::Instance = nullptr;
+        ClassicGame::SetRunning(nullptr);
         OstrinHandler::enable = false;
         ViewFixture::TearDown();
     }
 
-    ClassicGame& game() { return *manager.ClassicGame; }
+    ClassicGame& game() { return *classicGame; }
     EGameState State() { return game().Machine().CurrentStateType(); }
     const InGameData& HandData() { return game().SolGameHandler().GetInGameData(); }
 
@@ -166,7 +166,7 @@ protected:
     }
 
     TempDataDir dataDir;
-    GameManager manager;
+    std::unique_ptr<ClassicGame> classicGame;
     std::shared_ptr<GameView> view;
     std::shared_ptr<RecordingPanel> panel;
 };

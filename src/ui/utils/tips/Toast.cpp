@@ -7,7 +7,7 @@
 #include "platform/engine/Log.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UIPackage.h"
-#include "ui/utils/OverlayUILayer.h"
+#include "core/utils/OverlayUILayer.h"
 #include "ui/utils/tips/ToastConst.h"
 
 namespace Managers::UI::Utils::Tips {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/control/ClassicGame.h"
+#include "platform/engine/Component.h"
+
+// The application's root object: start-up, the loading sequence, the per-frame services of the game
+// once loading is over, and pause, resume and quit as system events.
+class GameManager : public platform::Component {
+public:
+    static inline GameManager* Instance = nullptr;
+
+    std::unique_ptr<::ClassicGame> ClassicGame;
+
+    ~GameManager() override;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override { Tick(); }
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    platform::Routine StartRoutine();
+    void Tick();
+
+    bool IsReady() const { return _isReady; }
+
+private:
+    static void SetupEngine();
+    static void SetupDebugConsole();
+    static void SetupResManger();
+    static void SetupDataManager();
+    void SetupFunctionManager();
+
+    bool _isReady = false;
+};
