@@ -42,7 +42,8 @@ void BM_TextRender(benchmark::State& state) {
     field.SetTextFormat({"Sans", 36});
     field.SetAutoSize(platform::AutoSizeType::Height);
     field.SetWidth(1000);
-    field.SetText("Goal: collect every card of the suit in order, from the ace up to the king, before the time runs out.");
+    field.SetText(
+        "Goal: collect every card of the suit in order, from the ace up to the king, before the time runs out.");
     for (auto _ : state) {
         platform::Vec2 origin;
         benchmark::DoNotOptimize(field.Layout().Render(1, field.GetTextFormat(), true, &origin));

@@ -17,8 +17,7 @@ struct Hand {
     std::vector<int> ComboList;
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("Score", Score);
         v("Moves", Moves);
         v("Time", Time);
@@ -28,8 +27,7 @@ struct Hand {
     }
 };
 
-Hand MakeHand()
-{
+Hand MakeHand() {
     Hand hand;
     hand.Score = 1234;
     hand.Moves = 87;
@@ -49,8 +47,7 @@ Hand MakeHand()
     return hand;
 }
 
-void BM_JsonToText(benchmark::State& state)
-{
+void BM_JsonToText(benchmark::State& state) {
     const Hand hand = MakeHand();
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::JsonToText(hand));
@@ -58,8 +55,7 @@ void BM_JsonToText(benchmark::State& state)
 }
 BENCHMARK(BM_JsonToText);
 
-void BM_JsonFromText(benchmark::State& state)
-{
+void BM_JsonFromText(benchmark::State& state) {
     const std::string text = platform::JsonToText(MakeHand());
     for (auto _ : state) {
         Hand hand;

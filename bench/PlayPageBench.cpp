@@ -26,8 +26,7 @@ constexpr int kTapEvery = 20;
 constexpr int kWarmUpFrames = 3 * kTapEvery;
 
 // Queues this frame's tap, if it is a tapping frame.
-void Play(int frame)
-{
+void Play(int frame) {
     if (frame % kTapEvery != 0) return;
     const int tap = frame / kTapEvery;
     std::optional<platform::Vec2> point;
@@ -39,8 +38,7 @@ void Play(int frame)
     GameStart::Release(*point);
 }
 
-void PlayFrames(benchmark::State& state, bool render)
-{
+void PlayFrames(benchmark::State& state, bool render) {
     platform::Log::SetStderrSink(false);
     {
         GameStart start;

@@ -14,8 +14,7 @@ struct Pooled : Utils::ObjectPool::IPoolObj {
     void OnDespawn() override {}
 };
 
-void BM_ObjPoolGetRelease(benchmark::State& state)
-{
+void BM_ObjPoolGetRelease(benchmark::State& state) {
     using Pool = Utils::ObjectPool::ObjPool<Pooled>;
     Pool::Release(Pool::Get());
     for (auto _ : state) {
@@ -27,8 +26,7 @@ void BM_ObjPoolGetRelease(benchmark::State& state)
 }
 BENCHMARK(BM_ObjPoolGetRelease);
 
-void BM_ListPoolGetFillRelease(benchmark::State& state)
-{
+void BM_ListPoolGetFillRelease(benchmark::State& state) {
     using Pool = Utils::ObjectPool::ListPool<int>;
     const auto count = static_cast<int>(state.range(0));
     Pool::Release(Pool::Get());

@@ -12,10 +12,10 @@
 #include <string_view>
 
 #include "core/data/SettingDataManger.h"
+#include "game/control/SolGameHandler.h"
 #include "game/rules/BoardInfoHelper.h"
 #include "game/rules/PoolLease.h"
 #include "game/rules/SaveFields.h"
-#include "game/control/SolGameHandler.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ std::atomic<long> allocations{0};
 }  // namespace
 
 // Out of line, so the compiler never pairs an inlined free with a new expression.
-__attribute__((noinline)) void* operator new(std::size_t size)
-{
+__attribute__((noinline)) void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     throw std::bad_alloc();
@@ -38,8 +37,7 @@ namespace {
 GlobalSaveData settings;
 
 // A shuffled standard deal played for `actions` seeded random actions (listed moves and draws).
-InGameSaveData MidGame(unsigned seed, int actions)
-{
+InGameSaveData MidGame(unsigned seed, int actions) {
     SettingDataManger::Instance().Init(settings);
     std::vector<int> deck(52);
     for (int i = 0; i < 52; ++i) deck[i] = i;
@@ -78,25 +76,22 @@ InGameSaveData MidGame(unsigned seed, int actions)
     return record;
 }
 
-const InGameSaveData& Board()
-{
+const InGameSaveData& Board() {
     static const InGameSaveData board = MidGame(11, 40);
     return board;
 }
 
 // Runs `body` once to warm the pools, then times it.
 template <class Body>
-void Run(benchmark::State& state, Body&& body)
-{
+void Run(benchmark::State& state, Body&& body) {
     body();
     const long before = allocations.load();
     for (auto _ : state) body();
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                  benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
-void BM_RulesMoveList(benchmark::State& state)
-{
+void BM_RulesMoveList(benchmark::State& state) {
     Solitaire solitaire;
     solitaire.Load(Board());
     Run(state, [&] {
@@ -107,8 +102,7 @@ void BM_RulesMoveList(benchmark::State& state)
 }
 BENCHMARK(BM_RulesMoveList);
 
-void BM_RulesHintSearch(benchmark::State& state)
-{
+void BM_RulesHintSearch(benchmark::State& state) {
     SolGameHandler handler;
     handler.Load(Board(), {});
     Run(state, [&] {
@@ -119,25 +113,24 @@ void BM_RulesHintSearch(benchmark::State& state)
 }
 BENCHMARK(BM_RulesHintSearch);
 
-int Code(std::string_view card)
-{
+int Code(std::string_view card) {
     constexpr std::string_view ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     const int suit = static_cast<int>(std::string_view("SDCH").find(card.back()));
-    const auto rank = std::find(std::begin(ranks), std::end(ranks), card.substr(0, card.size() - 1)) - std::begin(ranks);
+    const auto rank =
+        std::find(std::begin(ranks), std::end(ranks), card.substr(0, card.size() - 1)) - std::begin(ranks);
     return static_cast<int>(rank) * 4 + suit;
 }
 
 // A dead deal of all 52 cards, drawn through: every column's head and root fit nowhere, and every card
 // that fits a head or an empty foundation lies face down, so the test runs to its end over all 22 stock
 // and waste cards.
-InGameSaveData DeadDeal()
-{
+InGameSaveData DeadDeal() {
     InGameSaveData record;
     record.PlayState = EPlayState::Playing;
     record.IsStockFlipAll = true;
     const char* faceUp[7][3] = {{"KS"}, {"KC"}, {"QS"}, {"QC"}, {"JS"}, {"JC"}, {"10S", "9H", "8S"}};
     const char* faceDown[] = {"AS", "AD", "AC", "AH", "QD", "QH", "JD", "JH", "10D", "10H", "9D",
-                              "7D", "7H", "2S", "2D", "2C", "2H", "3S", "3D", "3C", "3H"};
+                              "7D", "7H", "2S", "2D", "2C", "2H", "3S", "3D", "3C",  "3H"};
     std::vector<bool> used(52, false);
     std::size_t next = 0;
     for (int column = 0; column < 7; ++column) {
@@ -161,8 +154,7 @@ InGameSaveData DeadDeal()
 }
 
 // The whole lose test (move list, snapshot, the stock's cards and the six useful-move tests) on a dead deal.
-void BM_RulesDeadDealTest(benchmark::State& state)
-{
+void BM_RulesDeadDealTest(benchmark::State& state) {
     Solitaire solitaire;
     solitaire.Load(DeadDeal());
     WinLoseHandler handler;
@@ -180,8 +172,7 @@ void BM_RulesDeadDealTest(benchmark::State& state)
 BENCHMARK(BM_RulesDeadDealTest);
 
 // A won board (no face-down card) with cards left in the columns, the waste and the stock.
-void BM_RulesAutoCompleteFinder(benchmark::State& state)
-{
+void BM_RulesAutoCompleteFinder(benchmark::State& state) {
     InGameSaveData record = Board();
     for (int column = 0; column < 7; ++column) {
         auto& down = SaveFields::FaceDown(record, column);
@@ -205,8 +196,7 @@ void BM_RulesAutoCompleteFinder(benchmark::State& state)
 }
 BENCHMARK(BM_RulesAutoCompleteFinder);
 
-void BM_RulesMovePlusUndo(benchmark::State& state)
-{
+void BM_RulesMovePlusUndo(benchmark::State& state) {
     SolGameHandler handler;
     handler.Load(Board(), {});
     Solitaire solitaire;

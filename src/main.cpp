@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     std::optional<uint32_t> seed;
     bool debug = false;
     cli.add_flag("--headless", config.headless, "Run without a window, with exact 1/60 s frames");
-    cli.add_option("--frames", config.frames, "Headless: number of frames to run, then quit")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", config.frames, "Headless: number of frames to run, then quit")
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--screen", screen, "Screen size WxH (headless; the window's first size otherwise)");
     cli.add_option("--screenshot", config.screenshot, "Write the last frame as a PNG file");
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log");
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    auto dataPath = platform::Paths::ResolveDataDirectory(dataDir.empty() ? std::nullopt : std::optional(dataDir), &error);
+    auto dataPath =
+        platform::Paths::ResolveDataDirectory(dataDir.empty() ? std::nullopt : std::optional(dataDir), &error);
     if (!dataPath) {
         std::fprintf(stderr, "klondike: %s\n", error.c_str());
         return 1;

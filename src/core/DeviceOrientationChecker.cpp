@@ -29,9 +29,9 @@ ScreenStatus DeviceOrientationChecker::GetScreenStatus() {
 
 void DeviceOrientationChecker::DesignResolution(ScreenStatus status, int& width, int& height) {
     switch (status) {
-        case ScreenStatus::Vertical: width = 1080, height = 1920; break;
-        case ScreenStatus::Horizontal: width = 1920, height = 1080; break;
-        default: width = 0, height = 0; break;
+    case ScreenStatus::Vertical: width = 1080, height = 1920; break;
+    case ScreenStatus::Horizontal: width = 1920, height = 1080; break;
+    default: width = 0, height = 0; break;
     }
 }
 

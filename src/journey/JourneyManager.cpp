@@ -9,8 +9,7 @@ void JourneyManager::Update() {}
 bool JourneyManager::CheckActivity() { return false; }
 
 bool JourneyManager::GetLevelParam(std::string& seedId, ConditionEnum& conditionEnum, std::string& conditionValue,
-                                   int& playNumber)
-{
+                                   int& playNumber) {
     seedId.clear();
     conditionEnum = ConditionEnum::Win;
     conditionValue.clear();

@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/condition/ConditionEnum.h"
 #include "core/data/JourneyData.h"
 #include "core/utils/Multicast.h"
-#include "core/condition/ConditionEnum.h"
 
 namespace Modules::Journey {
 

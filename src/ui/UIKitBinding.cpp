@@ -17,8 +17,8 @@ namespace {
 constexpr std::string_view DescriptionType = "package";
 // The images of a package's resource bundle, named by the file names the description gives.
 constexpr std::string_view ImageType = "texture";
-constexpr std::array<std::string_view, 10> PackageNames = {"Common", "Dialog",   "Evaluate", "Guide", "Journey",
-                                                           "Loading", "Main", "Settings", "Style", "Test"};
+constexpr std::array<std::string_view, 10> PackageNames = {"Common",  "Dialog", "Evaluate", "Guide", "Journey",
+                                                           "Loading", "Main",   "Settings", "Style", "Test"};
 
 std::optional<std::string_view> FindDescription(const AssetBundle& desc) {
     for (std::string_view name : PackageNames) {

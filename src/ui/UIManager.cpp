@@ -5,8 +5,8 @@
 #include "core/res/ResManager.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GRoot.h"
-#include "platform/gui/UIPackage.h"
 #include "platform/gui/UIObjectFactory.h"
+#include "platform/gui/UIPackage.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"
@@ -75,7 +75,8 @@ void UIManager::RegisterFont() {
 void UIManager::EnterPage() {
     // The package gets its page with the play page's class.
     if (!platform::UIPackage::GetItemByURL("ui://" + Package_Main + "/MainPanel")) return;
-    auto page = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject(Package_Main, "MainPanel"));
+    auto page =
+        std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject(Package_Main, "MainPanel"));
     if (!page) return;
     auto& root = platform::GRoot::Instance();
     page->SetSize(root.Width(), root.Height());

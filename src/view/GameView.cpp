@@ -5,6 +5,7 @@
 
 #include "core/audio/SAudioManager.h"
 #include "game/control/LevelManager.h"
+#include "game/deal/GameUIConst.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/GameOverRet.h"
 #include "game/rules/HintRet.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/UITween.h"
-#include "game/deal/GameUIConst.h"
 #include "view/anim/AniHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/anim/AnimationManager.h"
@@ -37,13 +37,11 @@ constexpr float HintStayTime = 0.3f;
 
 constexpr BoardPosition StockPosition{EArea::Stock, 0, 0};
 
-platform::Vec2 FirstCardScreenPos(const CardViewList& cards)
-{
+platform::Vec2 FirstCardScreenPos(const CardViewList& cards) {
     return cards.empty() || !cards.front() ? platform::Vec2{} : CardHelper::GetGlobalPos(*cards.front());
 }
 
-float SquaredDistance(platform::Vec2 a, platform::Vec2 b)
-{
+float SquaredDistance(platform::Vec2 a, platform::Vec2 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
@@ -56,8 +54,7 @@ GameView::~GameView() = default;
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-void GameView::InitUI()
-{
+void GameView::InitUI() {
     if (HasTable()) return;
     _aniCom = FindChild<platform::GComponent>("AniCom");
     _foundationView = FindChild<FoundationView>("ReceivingArea");
@@ -77,8 +74,7 @@ void GameView::InitUI()
     if (_winAnimationContainer) _winAnimationContainer->InitUI(&_timer, FoundationGlobalPositions());
 }
 
-void GameView::InitUserInput()
-{
+void GameView::InitUserInput() {
     if (!HasTable()) return;
     auto button = _stockView->GetEmptyPoker();
     if (!button) return;
@@ -92,8 +88,7 @@ void GameView::InitUserInput()
 // ---------------------------------------------------------------------------------------------
 // Input: the poll
 
-void GameView::Tick()
-{
+void GameView::Tick() {
     if (!HasTable()) return;
 
     for (int i = 0; i < FoundationView::Count; ++i) {
@@ -123,8 +118,7 @@ void GameView::Tick()
     }
 }
 
-bool GameView::CardTick(const std::shared_ptr<CardView>& view, const BoardPosition& position)
-{
+bool GameView::CardTick(const std::shared_ptr<CardView>& view, const BoardPosition& position) {
     if (!view) return false;
     using State = CardView::ECardState;
     switch (view->CardState) {
@@ -168,14 +162,12 @@ bool GameView::CardTick(const std::shared_ptr<CardView>& view, const BoardPositi
     return false;
 }
 
-bool GameView::IsTouchHeldBack(const BoardPosition& position) const
-{
+bool GameView::IsTouchHeldBack(const BoardPosition& position) const {
     if (position.Area == EArea::Tableau && _aniMgr->IsTableIndexPlayAni(position.Index)) return true;
     return _aniMgr->IsPlayingNewGameAni() || _aniMgr->IsPlayingCompleteAni();
 }
 
-void GameView::ReleaseHeldBackCard(CardView& view, const BoardPosition& position)
-{
+void GameView::ReleaseHeldBackCard(CardView& view, const BoardPosition& position) {
     view.CardState = CardView::ECardState::Idle;
     view.SetTouchState(CardView::ETouchState::Idle);
     // A run already following the finger goes back to its pile, or it would stay in the drag node
@@ -189,16 +181,14 @@ void GameView::ReleaseHeldBackCard(CardView& view, const BoardPosition& position
     }
 }
 
-void GameView::StockCardTick()
-{
+void GameView::StockCardTick() {
     const auto card = _stockView->GetStockCard();
     if (!card || card->CardState != CardView::ECardState::Clicked) return;
     UserInput.Set(::UserInput{UserInputType::Draw, StockPosition, StockPosition});
     card->CardState = CardView::ECardState::Idle;
 }
 
-void GameView::OnDrag(const BoardPosition& position, platform::Vec2 startPos, platform::Vec2 movePos)
-{
+void GameView::OnDrag(const BoardPosition& position, platform::Vec2 startPos, platform::Vec2 movePos) {
     if (_aniMgr->IsDrag()) {
         _aniMgr->OnDrag(movePos);
         return;
@@ -206,13 +196,11 @@ void GameView::OnDrag(const BoardPosition& position, platform::Vec2 startPos, pl
     OnDragStart(position, startPos);
 }
 
-void GameView::OnDragStart(const BoardPosition& position, platform::Vec2 startPos)
-{
+void GameView::OnDragStart(const BoardPosition& position, platform::Vec2 startPos) {
     _aniMgr->OnDragStart(CreateDragAniData(position, startPos));
 }
 
-std::shared_ptr<DragAniData> GameView::CreateDragAniData(const BoardPosition& position, platform::Vec2 startPos)
-{
+std::shared_ptr<DragAniData> GameView::CreateDragAniData(const BoardPosition& position, platform::Vec2 startPos) {
     auto data = std::make_shared<DragAniData>();
     data->Cards = GetCardView(position);
     data->StartPos = startPos;
@@ -221,8 +209,7 @@ std::shared_ptr<DragAniData> GameView::CreateDragAniData(const BoardPosition& po
     return data;
 }
 
-std::optional<BoardPosition> GameView::FindDropTarget(const CardView& dragged) const
-{
+std::optional<BoardPosition> GameView::FindDropTarget(const CardView& dragged) const {
     if (auto target = _foundationView->TryGetBoardPosition(dragged)) return target;
     return _tableauView->TryGetBoardPosition(dragged);
 }
@@ -230,8 +217,7 @@ std::optional<BoardPosition> GameView::FindDropTarget(const CardView& dragged) c
 // ---------------------------------------------------------------------------------------------
 // Per frame
 
-void GameView::TickAnimation()
-{
+void GameView::TickAnimation() {
     if (!HasTable()) return;
     _aniMgr->Tick();
     _timer.Update(platform::Time::DeltaTime());
@@ -245,8 +231,7 @@ void GameView::TickAnimation()
 // ---------------------------------------------------------------------------------------------
 // A hand
 
-void GameView::Clear()
-{
+void GameView::Clear() {
     if (!HasTable()) return;
     _isInComplete = false;
     _aniMgr->Clear();
@@ -256,8 +241,7 @@ void GameView::Clear()
     _effectContainer->Clear();
 }
 
-void GameView::Init(const StartRet& startRet)
-{
+void GameView::Init(const StartRet& startRet) {
     if (!HasTable()) return;
     const auto& board = startRet.BoardInfo;
     _foundationView->Init(board.Foundation);
@@ -269,8 +253,7 @@ void GameView::Init(const StartRet& startRet)
     if (startRet.IsNeedStartAni) PlayStartAni();
 }
 
-void GameView::PlayStartAni()
-{
+void GameView::PlayStartAni() {
     SAudioManager::PlaySound("sound_licensing");
     auto data = std::make_shared<NewGameAniData>();
     data->Timer = &_timer;
@@ -287,8 +270,7 @@ void GameView::PlayStartAni()
 bool GameView::IsNewGameAniComplete() const { return !HasTable() || _aniMgr->IsNewGameAniComplete(); }
 bool GameView::IsPlayingNewGameAni() const { return HasTable() && _aniMgr->IsPlayingNewGameAni(); }
 bool GameView::IsTableIndexPlayingAni(int column) const { return HasTable() && _aniMgr->IsTableIndexPlayAni(column); }
-bool GameView::IsFoundationIndexPlayingAni(int index) const
-{
+bool GameView::IsFoundationIndexPlayingAni(int index) const {
     return HasTable() && _aniMgr->IsFoundationIndexPlayingAni(index);
 }
 bool GameView::HasMoveAni() const { return HasTable() && _aniMgr->HasMoveAni(); }
@@ -296,8 +278,7 @@ bool GameView::HasMoveAni() const { return HasTable() && _aniMgr->HasMoveAni(); 
 // ---------------------------------------------------------------------------------------------
 // Position helpers
 
-CardViewList GameView::GetCardView(const BoardPosition& pos) const
-{
+CardViewList GameView::GetCardView(const BoardPosition& pos) const {
     CardViewList cards;
     switch (pos.Area) {
     case EArea::Stock:
@@ -311,8 +292,7 @@ CardViewList GameView::GetCardView(const BoardPosition& pos) const
     return cards;
 }
 
-platform::Vec2 GameView::GetTargetPos(const BoardPosition& pos) const
-{
+platform::Vec2 GameView::GetTargetPos(const BoardPosition& pos) const {
     switch (pos.Area) {
     case EArea::Stock: return _stockView->GetCardGlobalPos();
     case EArea::Tableau: return _tableauView->GetCardGlobalPos(pos.Index, pos.Sort);
@@ -321,8 +301,7 @@ platform::Vec2 GameView::GetTargetPos(const BoardPosition& pos) const
     return {};
 }
 
-std::shared_ptr<platform::GComponent> GameView::GetTargetParent(const BoardPosition& pos) const
-{
+std::shared_ptr<platform::GComponent> GameView::GetTargetParent(const BoardPosition& pos) const {
     switch (pos.Area) {
     case EArea::Stock: return _stockView->GetParent();
     case EArea::Tableau: return _tableauView;
@@ -331,8 +310,7 @@ std::shared_ptr<platform::GComponent> GameView::GetTargetParent(const BoardPosit
     return nullptr;
 }
 
-std::vector<platform::Vec2> GameView::FoundationGlobalPositions() const
-{
+std::vector<platform::Vec2> GameView::FoundationGlobalPositions() const {
     std::vector<platform::Vec2> positions;
     positions.reserve(FoundationView::Count);
     for (int i = 0; i < FoundationView::Count; ++i) positions.push_back(_foundationView->GetCardGlobalPos(i));
@@ -342,8 +320,7 @@ std::vector<platform::Vec2> GameView::FoundationGlobalPositions() const
 // ---------------------------------------------------------------------------------------------
 // Moves
 
-void GameView::DoMoveRet(const MoveRet& moveRet)
-{
+void GameView::DoMoveRet(const MoveRet& moveRet) {
     if (!HasTable()) return;
     switch (moveRet.Result.Type) {
     case EMoveResultType::Move: Move(moveRet); break;
@@ -360,8 +337,7 @@ void GameView::DoMoveRet(const MoveRet& moveRet)
 
 // A card-run flight from where the cards stand now to `to`; effect, suit and combo are the caller's.
 std::shared_ptr<MoveAniData> GameView::CreateMoveAniData(const CardViewList& cards, const BoardPosition& from,
-                                                         const BoardPosition& to) const
-{
+                                                         const BoardPosition& to) const {
     auto data = std::make_shared<MoveAniData>();
     data->Cards = cards;
     data->TargetPos = GetTargetPos(to);
@@ -373,8 +349,7 @@ std::shared_ptr<MoveAniData> GameView::CreateMoveAniData(const CardViewList& car
     return data;
 }
 
-void GameView::Move(const MoveRet& ret)
-{
+void GameView::Move(const MoveRet& ret) {
     const BoardPosition& from = ret.Result.From;
     const BoardPosition& to = ret.Result.To;
     const CardViewList cards = GetCardView(from);
@@ -391,8 +366,7 @@ void GameView::Move(const MoveRet& ret)
     _aniMgr->PlayMoveAni(std::move(data));
 }
 
-void GameView::CheckFundamentalDrag(const BoardPosition& to)
-{
+void GameView::CheckFundamentalDrag(const BoardPosition& to) {
     if (to.Area != EArea::Fundamental) return;
     const auto view = _foundationView->GetCard(to.Index);
     if (!view || view->CardState != CardView::ECardState::Dragging) return;
@@ -403,8 +377,7 @@ void GameView::CheckFundamentalDrag(const BoardPosition& to)
     view->SetXY(slot.x, slot.y);
 }
 
-void GameView::DoMove(const CardViewList& cards, const BoardPosition& from, const BoardPosition& to)
-{
+void GameView::DoMove(const CardViewList& cards, const BoardPosition& from, const BoardPosition& to) {
     for (const auto& card : cards) {
         switch (from.Area) {
         case EArea::Stock: _stockView->RemoveCard(); break;
@@ -421,8 +394,7 @@ void GameView::DoMove(const CardViewList& cards, const BoardPosition& from, cons
     if (to.Area == EArea::Tableau) _tableauView->SetNeedRefreshPadding(to.Index, true);
 }
 
-void GameView::DrawMove(const BoardPosition& from, const BoardPosition& to)
-{
+void GameView::DrawMove(const BoardPosition& from, const BoardPosition& to) {
     auto shift = std::make_shared<DrawMoveAniData>();
     shift->AniCom = _aniCom;
     if (from.Area == EArea::Stock) {
@@ -435,8 +407,7 @@ void GameView::DrawMove(const BoardPosition& from, const BoardPosition& to)
     if (!shift->Cards.empty()) _aniMgr->PlayDrawMoveAni(std::move(shift));
 }
 
-void GameView::Flip(int column, int sort, bool up)
-{
+void GameView::Flip(int column, int sort, bool up) {
     auto data = std::make_shared<FlipAniData>();
     data->Flip = up;
     data->Card = up ? _tableauView->GetFlipOnCard(column) : _tableauView->GetFlipOffCard(column);
@@ -445,8 +416,7 @@ void GameView::Flip(int column, int sort, bool up)
     if (data->Card) _aniMgr->PlayFlipAni(std::move(data));
 }
 
-void GameView::BadClick(const BoardPosition& from)
-{
+void GameView::BadClick(const BoardPosition& from) {
     if (!HasTable()) return;
     auto data = std::make_shared<ShakeAniData>();
     data->Cards = GetCardView(from);
@@ -455,14 +425,12 @@ void GameView::BadClick(const BoardPosition& from)
     _aniMgr->PlayShakeAni(std::move(data));
 }
 
-void GameView::BadMove(const BoardPosition& from)
-{
+void GameView::BadMove(const BoardPosition& from) {
     if (!HasTable()) return;
     MoveBack(from);
 }
 
-void GameView::MoveBack(const BoardPosition& from)
-{
+void GameView::MoveBack(const BoardPosition& from) {
     auto data = CreateMoveAniData(GetCardView(from), from, from);
     _aniMgr->OnDragEnd();
     _aniMgr->PlayMoveAni(std::move(data));
@@ -471,8 +439,7 @@ void GameView::MoveBack(const BoardPosition& from)
 // ---------------------------------------------------------------------------------------------
 // Draws and undo
 
-void GameView::DoDrawRet(const DrawRet& drawRet)
-{
+void GameView::DoDrawRet(const DrawRet& drawRet) {
     if (!HasTable()) return;
     auto draw = std::make_shared<DrawAniData>();
     draw->AniCom = _aniCom;
@@ -485,8 +452,7 @@ void GameView::DoDrawRet(const DrawRet& drawRet)
     _stockView->DoLight(drawRet.LightCards);
 }
 
-void GameView::Undo(const UndoRet& undoRet)
-{
+void GameView::Undo(const UndoRet& undoRet) {
     if (!HasTable()) return;
     switch (undoRet.Type) {
     case EUndoType::Move: UndoMove(undoRet.Move); break;
@@ -505,8 +471,7 @@ void GameView::Undo(const UndoRet& undoRet)
     }
 }
 
-void GameView::UndoMove(const ::UndoMove& undoMove)
-{
+void GameView::UndoMove(const ::UndoMove& undoMove) {
     const BoardPosition& from = undoMove.From;
     const BoardPosition& to = undoMove.To;
     if (undoMove.IsFlip) Flip(undoMove.FlipIndex, 0, false);
@@ -524,8 +489,7 @@ void GameView::UndoMove(const ::UndoMove& undoMove)
 // ---------------------------------------------------------------------------------------------
 // Hints
 
-void GameView::ShowHint(const HintRet& hintRet)
-{
+void GameView::ShowHint(const HintRet& hintRet) {
     if (!HasTable()) return;
     if (!_hintCardViews.empty() || _timer.GetPassTime(HintTimerKey) != 0) return;
     CloseHint();
@@ -536,8 +500,7 @@ void GameView::ShowHint(const HintRet& hintRet)
     }
 }
 
-void GameView::ShowDrawHint(const HintRet& hintRet)
-{
+void GameView::ShowDrawHint(const HintRet& hintRet) {
     std::weak_ptr<platform::GObject> self = weak_from_this();
     if (hintRet.IsStockEmpty) {
         _stockView->ShowEmptyHint();
@@ -579,8 +542,7 @@ void GameView::ShowDrawHint(const HintRet& hintRet)
     });
 }
 
-void GameView::ShowMoveHint(const HintRet& hintRet)
-{
+void GameView::ShowMoveHint(const HintRet& hintRet) {
     const BoardPosition& from = hintRet.Move.From;
     for (int i = 0; i < static_cast<int>(hintRet.Cards.size()); ++i) {
         auto ghost = CardHelper::CreateCard();
@@ -614,8 +576,7 @@ void GameView::ShowMoveHint(const HintRet& hintRet)
         platform::Ease::InOutSine);
 }
 
-void GameView::CloseHint()
-{
+void GameView::CloseHint() {
     if (_hintCardViews.empty()) return;
     if (_hintAniNode) {
         _hintAniNode->KillTween(false);
@@ -634,8 +595,7 @@ void GameView::CloseHint()
 // ---------------------------------------------------------------------------------------------
 // Auto-complete and the win animation
 
-void GameView::PlayAutoComplete(const GameOverRet& gameOverRet)
-{
+void GameView::PlayAutoComplete(const GameOverRet& gameOverRet) {
     if (!HasTable() || _isInComplete) return;
     _isInComplete = true;
 
@@ -683,8 +643,7 @@ bool GameView::IsPlayingWinAni() const { return HasTable() && _aniMgr->IsPlaying
 bool GameView::IsInWinActorAni() const { return HasTable() && _aniMgr->IsWinActorAniPlay(); }
 bool GameView::IsWinAniComplete() const { return !HasTable() || _aniMgr->IsWinAniComplete(); }
 
-void GameView::OnEnterWinAni()
-{
+void GameView::OnEnterWinAni() {
     if (!HasTable()) return;
     _foundationView->SetAllCardsVisible(false);
     _tableauView->SetAllCardsVisible(false);
@@ -692,8 +651,7 @@ void GameView::OnEnterWinAni()
     if (_winAnimationContainer) _winAnimationContainer->SetVisible(true);
 }
 
-void GameView::OnExitWinAni()
-{
+void GameView::OnExitWinAni() {
     if (!HasTable()) return;
     _foundationView->SetAllCardsVisible(true);
     _tableauView->SetAllCardsVisible(true);
@@ -701,8 +659,7 @@ void GameView::OnExitWinAni()
     if (_winAnimationContainer) _winAnimationContainer->SetVisible(false);
 }
 
-void GameView::PlayActorAniDebug(int index)
-{
+void GameView::PlayActorAniDebug(int index) {
     if (!HasTable() || !_winAnimationContainer) return;
     std::weak_ptr<platform::GObject> self = weak_from_this();
     _winAnimationContainer->PlayActorAniDebug(
@@ -718,28 +675,24 @@ void GameView::PlayActorAniDebug(int index)
 // ---------------------------------------------------------------------------------------------
 // Settings and layout
 
-void GameView::SetShowCardCount(bool show)
-{
+void GameView::SetShowCardCount(bool show) {
     if (!HasTable()) return;
     _stockView->SetShowCardCount(show);
 }
 
-void GameView::SetStyle(Managers::UI::Dialogs::Style::StyleMode style)
-{
+void GameView::SetStyle(Managers::UI::Dialogs::Style::StyleMode style) {
     if (!HasTable()) return;
     _foundationView->SetStyle(style);
     _stockView->SetStyle(style);
     _tableauView->SetStyle(style);
 }
 
-void GameView::RefreshCardPosition()
-{
+void GameView::RefreshCardPosition() {
     if (!HasTable()) return;
     RequestRelayout();
 }
 
-void GameView::DeviceOrientationCallback()
-{
+void GameView::DeviceOrientationCallback() {
     if (!HasTable()) return;
     if (_winAnimationContainer) _winAnimationContainer->DeviceOrientationCallback();
     RequestRelayout();
@@ -749,14 +702,12 @@ void GameView::DeviceOrientationCallback()
 // every animation has handed its cards back.
 void GameView::RequestRelayout() { _needRelayout = true; }
 
-bool GameView::IsAnyAniRunning() const
-{
+bool GameView::IsAnyAniRunning() const {
     const auto& handles = _aniMgr->Handles();
     return std::any_of(handles.begin(), handles.end(), [](const AniHandle& handle) { return !handle.IsComplete(); });
 }
 
-void GameView::ApplyRelayout()
-{
+void GameView::ApplyRelayout() {
     _needRelayout = false;
     for (int column = 0; column < TableauView::ColumnCount; ++column) _tableauView->SetNeedRefreshPadding(column, true);
     _foundationView->RefreshCardPosition();
@@ -764,8 +715,7 @@ void GameView::ApplyRelayout()
     _effectContainer->RefreshPos(FoundationGlobalPositions());
 }
 
-std::string GameView::GetPageName() const
-{
+std::string GameView::GetPageName() const {
     if (LevelManager::Instance().GetGameMode() == EGameMode::Journey)
         return Modules::Journey::JourneyManager::journeyPlayUIName;
     return MainPageName;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/timer/STimer.h"
 #include "core/card/BoardPosition.h"
+#include "core/style/StyleConfig.h"
+#include "core/timer/STimer.h"
 #include "game/control/IGameView.h"
 #include "platform/gui/GComponent.h"
-#include "core/style/StyleConfig.h"
 #include "view/anim/AniData.h"
 
 class AniNode;

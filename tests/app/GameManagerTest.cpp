@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/DeviceOrientationChecker.h"
 #include "app/GameManager.h"
+#include "core/DeviceOrientationChecker.h"
 #include "core/audio/SAudioManager.h"
 #include "core/audio/SVibrationManager.h"
 #include "core/event/EventBus.h"
@@ -24,7 +24,8 @@ protected:
         Routines::Instance().ResetForTests();
         App::Instance().ResetForTests();
         GameManager::Instance = nullptr;
-        token = Log::AddListener([this](const std::string& text, const std::string&, LogType) { lines.push_back(text); });
+        token =
+            Log::AddListener([this](const std::string& text, const std::string&, LogType) { lines.push_back(text); });
         EventBus<SysEvent>::Register(binding);
     }
     void TearDown() override {

@@ -30,7 +30,8 @@ protected:
         int cards = 0;
         auto& tableau = *view.GetTableauView();
         for (int column = 0; column < TableauView::ColumnCount; ++column)
-            cards += static_cast<int>(tableau.GetFaceUpCards()[column].size() + tableau.GetFaceDownCards()[column].size());
+            cards +=
+                static_cast<int>(tableau.GetFaceUpCards()[column].size() + tableau.GetFaceDownCards()[column].size());
         for (const auto& pile : view.GetFoundationView()->GetAllCardViews()) cards += static_cast<int>(pile.size());
         cards += static_cast<int>(view.GetStockView()->GetWastesCardList().size());
         cards += view.GetStockView()->StockCount();

@@ -13,8 +13,7 @@ namespace BoardText {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view text)
-{
+std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -27,22 +26,19 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
-std::vector<int> Codes(std::string_view text)
-{
+std::vector<int> Codes(std::string_view text) {
     std::vector<int> codes;
     for (const auto& card : Cards(text)) codes.push_back(card.Serialize());
     return codes;
 }
 
-std::string Text(const PokerCard& card)
-{
+std::string Text(const PokerCard& card) {
     static const char* ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     static const char suits[] = {'S', 'D', 'C', 'H'};
     return std::string(ranks[static_cast<int>(card.Rank) - 1]) + suits[static_cast<int>(card.Suit) - 1];
 }
 
-std::string Text(const std::vector<int>& codes)
-{
+std::string Text(const std::vector<int>& codes) {
     std::string text;
     for (int code : codes) {
         if (!text.empty()) text += ' ';
@@ -53,8 +49,7 @@ std::string Text(const std::vector<int>& codes)
 
 }  // namespace
 
-PokerCard Card(std::string_view text)
-{
+PokerCard Card(std::string_view text) {
     static const std::string_view ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     static const std::string_view suits = "SDCH";
     if (text.size() >= 2) {
@@ -68,15 +63,13 @@ PokerCard Card(std::string_view text)
     return {};
 }
 
-std::vector<PokerCard> Cards(std::string_view text)
-{
+std::vector<PokerCard> Cards(std::string_view text) {
     std::vector<PokerCard> cards;
     for (const auto word : Words(text)) cards.push_back(Card(word));
     return cards;
 }
 
-InGameSaveData Record(std::string_view board)
-{
+InGameSaveData Record(std::string_view board) {
     InGameSaveData record;
     record.PlayState = EPlayState::Playing;
     std::istringstream lines{std::string(board)};
@@ -120,8 +113,7 @@ InGameSaveData Record(std::string_view board)
     return record;
 }
 
-InGameSaveData Deal(unsigned seed)
-{
+InGameSaveData Deal(unsigned seed) {
     std::vector<int> deck(52);
     for (int i = 0; i < 52; ++i) deck[i] = i;
     std::mt19937 random(seed);
@@ -141,8 +133,7 @@ InGameSaveData Deal(unsigned seed)
     return record;
 }
 
-std::string Describe(const InGameSaveData& record)
-{
+std::string Describe(const InGameSaveData& record) {
     std::string text;
     const auto line = [&](const std::string& name, const std::string& cards) {
         if (!cards.empty()) text += name + ": " + cards + "\n";
@@ -165,11 +156,9 @@ std::string Describe(const InGameSaveData& record)
 
 }  // namespace BoardText
 
-GlobalSaveData& DefaultSettings()
-{
+GlobalSaveData& DefaultSettings() {
     static GlobalSaveData settings;
     settings = GlobalSaveData{};
     SettingDataManger::Instance().Init(settings);
     return settings;
 }
-

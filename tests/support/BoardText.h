@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/card/PokerCard.h"
 #include "core/data/GlobalSaveData.h"
 #include "core/data/InGameSaveData.h"
-#include "core/card/PokerCard.h"
 
 // Boards for tests, written as piles of cards. A card is its rank (A 2..10 J Q K) and suit (S D C H):
 // "QH" is the Queen of Hearts. One pile per line, each listed bottom to top:
@@ -37,4 +37,3 @@ GlobalSaveData& DefaultSettings();
 
 // Test failures print cards as text.
 inline void PrintTo(const PokerCard& card, std::ostream* out) { *out << card.ToString(); }
-

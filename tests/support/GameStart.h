@@ -12,14 +12,14 @@
 #include "app/GameManager.h"
 #include "core/audio/SAudioManager.h"
 #include "core/base/BaseMaster.h"
+#include "core/card/BoardPosition.h"
+#include "core/card/Move.h"
 #include "core/config/ConfigManager.h"
 #include "core/lang/LanguageMgr.h"
 #include "core/res/ResManager.h"
 #include "core/session/SessionRecord.h"
 #include "core/tween/GObjectTweenTarget.h"
 #include "core/tween/TW.h"
-#include "core/card/BoardPosition.h"
-#include "core/card/Move.h"
 #include "game/control/ClassicGame.h"
 #include "game/control/LevelManager.h"
 #include "game/deal/GuideSeedManager.h"
@@ -58,8 +58,7 @@ class GameStart {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    GameStart()
-    {
+    GameStart() {
         Reset();
         std::string pattern = (std::filesystem::temp_directory_path() / "klondike-start-XXXXXX").string();
         if (mkdtemp(pattern.data())) dataDir_ = pattern;
@@ -67,12 +66,12 @@ public:
         platform::Preferences::Instance().Load(dataDir_ / platform::Preferences::FileName);
         platform::Paths::SetStreamingDirectory(KLONDIKE_BINARY_DIR "/streaming");
         platform::Paths::SetResourceDirectory(KLONDIKE_BINARY_DIR "/resources");
-        token_ = platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
-            if (type == platform::LogType::Error || type == platform::LogType::Exception) errors_.push_back(text);
-        });
+        token_ =
+            platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Error || type == platform::LogType::Exception) errors_.push_back(text);
+            });
     }
-    ~GameStart()
-    {
+    ~GameStart() {
         platform::Log::RemoveListener(token_);
         Reset();
         platform::Paths::SetStreamingDirectory({});
@@ -86,21 +85,23 @@ public:
     GameStart& operator=(const GameStart&) = delete;
 
     // The screen, the UI runtime and the root object; the start routine runs in the frames that follow.
-    GameManager& Begin(int width, int height)
-    {
+    GameManager& Begin(int width, int height) {
         platform::Screen::SetSize(width, height);
         platform::UIRuntime::Install();
         return platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
     }
 
     // Steps until the hand is dealt and the game idles; the frames it took, or -1 after `frameBound`.
-    int StepUntilDealt(int frameBound = 600) { return StepUntil([this] { return Dealt(); }, frameBound); }
+    int StepUntilDealt(int frameBound = 600) {
+        return StepUntil([this] { return Dealt(); }, frameBound);
+    }
     // Steps until no card animation runs any more (the flights landed); the frames it took, or -1.
-    int StepUntilSettled(int frameBound = 600) { return StepUntil([this] { return Settled(); }, frameBound); }
+    int StepUntilSettled(int frameBound = 600) {
+        return StepUntil([this] { return Settled(); }, frameBound);
+    }
 
     template <class Pred>
-    static int StepUntil(Pred done, int frameBound)
-    {
+    static int StepUntil(Pred done, int frameBound) {
         for (int frames = 0; frames < frameBound;) {
             if (done()) return frames;
             Step();
@@ -108,22 +109,19 @@ public:
         }
         return done() ? frameBound : -1;
     }
-    static void Step(int frames = 1)
-    {
+    static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) platform::App::Instance().Frame(FrameTime);
     }
 
     // The hand is on the table, the deal animation is over and the game waits for the player.
-    static bool Dealt()
-    {
+    static bool Dealt() {
         const GameManager* manager = GameManager::Instance;
         const ClassicGame* game = manager ? manager->ClassicGame.get() : nullptr;
         return manager && manager->IsReady() && game && game->IsReady() && game->GameView() &&
                game->Machine().CurrentStateType() == EGameState::Idle && game->GameView()->IsNewGameAniComplete();
     }
     // Dealt, and every card animation has completed.
-    static bool Settled()
-    {
+    static bool Settled() {
         if (!Dealt()) return false;
         const AnimationManager* animations = View()->GetAnimationManager();
         if (!animations) return true;
@@ -133,8 +131,7 @@ public:
 
     static ClassicGame* Game() { return GameManager::Instance ? GameManager::Instance->ClassicGame.get() : nullptr; }
     static GameView* View() { return Game() ? dynamic_cast<GameView*>(Game()->GameView()) : nullptr; }
-    static std::shared_ptr<Managers::UI::Pages::PlayPage> Page()
-    {
+    static std::shared_ptr<Managers::UI::Pages::PlayPage> Page() {
         for (const auto& child : platform::GRoot::Instance().Children())
             if (auto page = std::dynamic_pointer_cast<Managers::UI::Pages::PlayPage>(child)) return page;
         return nullptr;
@@ -142,8 +139,7 @@ public:
 
     // Pointer input: points are in the design space of the UI root and become window pixels, as the
     // platform's event pump would deliver them.
-    static platform::Vec2 ToScreen(platform::Vec2 design)
-    {
+    static platform::Vec2 ToScreen(platform::Vec2 design) {
         const auto& root = platform::GRoot::Instance();
         const float scale = root.ContentScaleFactor();
         const platform::Vec2 offset = root.ContentOffset();
@@ -153,15 +149,13 @@ public:
     static void MoveTo(platform::Vec2 design) { Push(platform::PointerPhase::Move, design); }
     static void Release(platform::Vec2 design) { Push(platform::PointerPhase::Up, design); }
     // Press and release in one frame.
-    static void Tap(platform::Vec2 design)
-    {
+    static void Tap(platform::Vec2 design) {
         Press(design);
         Release(design);
         Step();
     }
     // Press, `moves` even steps with a frame after each, release at `to`, one frame.
-    static void Drag(platform::Vec2 from, platform::Vec2 to, int moves = 4)
-    {
+    static void Drag(platform::Vec2 from, platform::Vec2 to, int moves = 4) {
         Press(from);
         Step();
         moves = std::max(moves, 1);
@@ -174,8 +168,7 @@ public:
         Step();
     }
     // The object's centre in the root's coordinates.
-    static platform::Vec2 CentreOf(const platform::GObject& object)
-    {
+    static platform::Vec2 CentreOf(const platform::GObject& object) {
         return object.LocalToGlobal({object.Width() / 2, object.Height() / 2});
     }
 
@@ -188,8 +181,7 @@ public:
     // The first face-up card, in the rules engine's source order (columns, deepest card first, then
     // the waste top), for which the engine has a tap target. A covered card is tapped on its visible
     // top strip.
-    static std::optional<CardTap> FindLegalTap()
-    {
+    static std::optional<CardTap> FindLegalTap() {
         GameView* view = View();
         if (!view || !view->GetTableauView() || !view->GetStockView()) return std::nullopt;
         const auto& rules = Game()->SolGameHandler();
@@ -211,8 +203,7 @@ public:
         return std::nullopt;
     }
     // Where a tap draws: the stock card, or the empty stock's button that turns the waste over.
-    static std::optional<platform::Vec2> StockPoint()
-    {
+    static std::optional<platform::Vec2> StockPoint() {
         GameView* view = View();
         StockView* stock = view ? view->GetStockView() : nullptr;
         if (!stock) return std::nullopt;
@@ -226,8 +217,7 @@ public:
     const std::filesystem::path& DataDirectory() const { return dataDir_; }
 
     // Everything the start touches back to its state before a start.
-    static void Reset()
-    {
+    static void Reset() {
         platform::Scene::Instance().ResetForTests();
         platform::Routines::Instance().ResetForTests();
         platform::App::Instance().ResetForTests();
@@ -258,8 +248,7 @@ public:
     }
 
 private:
-    static void Push(platform::PointerPhase phase, platform::Vec2 design)
-    {
+    static void Push(platform::PointerPhase phase, platform::Vec2 design) {
         const platform::Vec2 pixel = ToScreen(design);
         platform::Input::Push({phase, pixel.x, pixel.y});
     }

@@ -13,19 +13,18 @@
 // A fresh data directory for one test, removed afterwards, and the error lines logged meanwhile.
 class TempDataDir {
 public:
-    TempDataDir()
-    {
+    TempDataDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "klondike-data-XXXXXX").string();
         const char* made = mkdtemp(pattern.data());
         EXPECT_NE(made, nullptr);
         path_ = pattern;
         platform::Paths::SetDataDirectory(path_);
-        token_ = platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
-            if (type == platform::LogType::Error) errors.push_back(text);
-        });
+        token_ =
+            platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Error) errors.push_back(text);
+            });
     }
-    ~TempDataDir()
-    {
+    ~TempDataDir() {
         platform::Log::RemoveListener(token_);
         platform::Paths::SetDataDirectory({});
         std::error_code ec;

@@ -77,7 +77,8 @@ protected:
     }
     int Generate() { return RunTool({"generate", P("assets/manifest.json"), P("gen"), P("gen.stamp")}); }
     int Pack() {
-        return RunTool({"pack", P("assets/manifest.json"), P("assets"), P("streaming"), P("resources"), P("key.txt"), P("pack.stamp")});
+        return RunTool({"pack", P("assets/manifest.json"), P("assets"), P("streaming"), P("resources"), P("key.txt"),
+                        P("pack.stamp")});
     }
     std::string P(const std::string& relative) const { return (root / relative).string(); }
 
@@ -92,8 +93,8 @@ protected:
     std::pair<std::string, std::string> PackageBundlesOf(const std::string& package) const {
         std::smatch match;
         const std::string source = Read(root / "gen" / "AssetAddresses.cpp");
-        EXPECT_TRUE(std::regex_search(source, match,
-                                      std::regex("AssetAddresses::" + package + "\\{\"\", \"([0-9a-f]*)\", \"([0-9a-f]*)\"\\}")));
+        EXPECT_TRUE(std::regex_search(
+            source, match, std::regex("AssetAddresses::" + package + "\\{\"\", \"([0-9a-f]*)\", \"([0-9a-f]*)\"\\}")));
         return match.size() > 2 ? std::pair{match[1].str(), match[2].str()} : std::pair<std::string, std::string>{};
     }
 };
@@ -106,19 +107,22 @@ TEST_F(AssetToolTest, GeneratesOneRecordPerAssetAndTheMapOfMappedOnes) {
     const std::string header = Read(root / "gen" / "AssetAddresses.h");
     const std::string source = Read(root / "gen" / "AssetAddresses.cpp");
     const std::string map = Read(root / "gen" / "AssetMap.cpp");
-    for (const char* record : {"Config_Config_language_config", "Config_Config__quillet_config",
-                               "Config_Config_Journey_JourneyLevelRecorder", "Main_MainBundle_ActorMaterial_BaseMaterial_base_head",
-                               "Main_MainBundle_ActorSkin_BaseTexture_base_head", "Font_Font_SF_PRO_DISPLAY_SEMIBOLD_0"}) {
-        EXPECT_NE(header.find(std::string("static const EngineAssetAddress ") + record + ";"), std::string::npos) << record;
+    for (const char* record :
+         {"Config_Config_language_config", "Config_Config__quillet_config",
+          "Config_Config_Journey_JourneyLevelRecorder", "Main_MainBundle_ActorMaterial_BaseMaterial_base_head",
+          "Main_MainBundle_ActorSkin_BaseTexture_base_head", "Font_Font_SF_PRO_DISPLAY_SEMIBOLD_0"}) {
+        EXPECT_NE(header.find(std::string("static const EngineAssetAddress ") + record + ";"), std::string::npos)
+            << record;
     }
     EXPECT_NE(header.find("static const UIPackageAddress Loading;"), std::string::npos);
-    EXPECT_NE(source.find("AssetAddresses::Font_Font_SF_PRO_DISPLAY_SEMIBOLD_0{\"" + BundleOf("Font_Font_SF_PRO_DISPLAY_SEMIBOLD_0") +
-                          "\", \"\", \"SF-PRO-DISPLAY-SEMIBOLD_0\"}"),
+    EXPECT_NE(source.find("AssetAddresses::Font_Font_SF_PRO_DISPLAY_SEMIBOLD_0{\"" +
+                          BundleOf("Font_Font_SF_PRO_DISPLAY_SEMIBOLD_0") + "\", \"\", \"SF-PRO-DISPLAY-SEMIBOLD_0\"}"),
               std::string::npos);
     EXPECT_NE(source.find("AssetAddresses::Test{\"\", \""), std::string::npos);
     EXPECT_NE(source.find("\", \"\"};"), std::string::npos) << "Test has no resource bundle";
 
-    EXPECT_NE(map.find("{\"base_head\", &AssetAddresses::Main_MainBundle_ActorSkin_BaseTexture_base_head}"), std::string::npos);
+    EXPECT_NE(map.find("{\"base_head\", &AssetAddresses::Main_MainBundle_ActorSkin_BaseTexture_base_head}"),
+              std::string::npos);
     EXPECT_EQ(map.find("ActorMaterial_BaseMaterial_base_head"), std::string::npos);
     EXPECT_EQ(map.find("SF_PRO"), std::string::npos);
     EXPECT_NE(map.find("{\"JourneyLevelRecorder\","), std::string::npos);
@@ -203,7 +207,8 @@ TEST_F(AssetToolTest, RefusesAnInvalidManifest) {
         {"missing type", ", \"type\": \"font\"", ""},
         {"file that does not exist", "config/levels.json", "config/absent.json"},
         {"generated file not written", "art/Face_##.png", "art/Absent.png"},
-        {"both file and generated", "\"generated\": \"fonts/Normal.ttf\"", "\"generated\": \"fonts/Normal.ttf\", \"file\": \"art/head.png\""},
+        {"both file and generated", "\"generated\": \"fonts/Normal.ttf\"",
+         "\"generated\": \"fonts/Normal.ttf\", \"file\": \"art/head.png\""},
         {"not JSON", "\"packages\": [", "\"packages\": "},
     };
     for (const auto& c : cases) {

@@ -107,7 +107,8 @@ TEST_F(ShippedManifestTest, TheFiveFontsAreTheBuildsCopies) {
         for (const auto& font : bundle["assets"]) {
             const std::string name = font["name"];
             EXPECT_EQ(font.value("generated", ""), "fonts/" + name + ".ttf");
-            const std::string bytes = platform::ReadFile(KLONDIKE_BINARY_DIR "/generated/fonts/" + name + ".ttf").value_or("");
+            const std::string bytes =
+                platform::ReadFile(KLONDIKE_BINARY_DIR "/generated/fonts/" + name + ".ttf").value_or("");
             EXPECT_EQ(bytes.substr(0, 4), std::string("\0\1\0\0", 4)) << name << " is a TrueType file";
         }
     }

@@ -122,7 +122,8 @@ TEST_F(DialogTest, EachDialogDarkensWhatLiesBelowWithItsOwnLayer) {
     auto framed = FramedDialog::OpenDialog();
     Advance(0.25f);
     auto plain = PlainDialog::OpenDialog();
-    EXPECT_EQ(RootNames(), (std::vector<std::string>{"DialogModalLayer", "FramedDialog", "DialogModalLayer", "PlainDialog"}));
+    EXPECT_EQ(RootNames(),
+              (std::vector<std::string>{"DialogModalLayer", "FramedDialog", "DialogModalLayer", "PlainDialog"}));
     const auto first = platform::GRoot::Instance().GetChildAt(0);
     const auto second = plain->modalLayer();
     ASSERT_NE(second, nullptr);
@@ -169,8 +170,8 @@ TEST_F(DialogTest, CloseAllDialogClosesEveryOpenDialog) {
 
     manager.CloseAllDialog();
     EXPECT_FALSE(manager.hasAnyDialog());
-    for (const Dialog* dialog : {static_cast<Dialog*>(framed.get()), static_cast<Dialog*>(plain.get()),
-                                 static_cast<Dialog*>(full.get())}) {
+    for (const Dialog* dialog :
+         {static_cast<Dialog*>(framed.get()), static_cast<Dialog*>(plain.get()), static_cast<Dialog*>(full.get())}) {
         EXPECT_FALSE(dialog->isOpen()) << dialog->Name();
         EXPECT_TRUE(dialog->IsDisposed()) << dialog->Name();
     }
@@ -214,7 +215,8 @@ TEST_F(DialogTest, ThrottledButtonsTakeOnePressPerInterval) {
         Advance(2);  // the first press of a throttled button counts from start-up
         auto dialog = FramedDialog::OpenDialog();
         int calls = 0;
-        auto ok = dialog->AddButtonClick("node.Button_Ok", [&] { ++calls; }, c.interval);
+        auto ok = dialog->AddButtonClick(
+            "node.Button_Ok", [&] { ++calls; }, c.interval);
         ASSERT_NE(ok, nullptr);
         EXPECT_NE(std::dynamic_pointer_cast<platform::GButton>(ok), nullptr);
         std::vector<int> seen;
@@ -271,8 +273,7 @@ TEST_F(DialogTest, TheBaseAnimationPopsInAndOut) {
 
 TEST_F(DialogTest, ContentTextsAreLocalised) {
     LanguageMgr::Instance().InitConfigDict(std::vector<LanguageRow>{
-        Row({{"textKey", "languageName"}, {"en", "English"}}),
-        Row({{"textKey", "dialog_title"}, {"en", "Replay?"}})});
+        Row({{"textKey", "languageName"}, {"en", "English"}}), Row({{"textKey", "dialog_title"}, {"en", "Replay?"}})});
     auto dialog = PlainDialog::OpenDialog();
     auto title = dialog->contentPane()->FindChild<platform::GTextField>("title");
     ASSERT_NE(title, nullptr);

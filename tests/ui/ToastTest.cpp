@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/utils/OverlayUILayer.h"
 #include "platform/gui/UIPackage.h"
 #include "ui/UiFixture.h"
-#include "core/utils/OverlayUILayer.h"
 
 using Managers::UI::Utils::Tips::Toast;
 
@@ -16,7 +16,8 @@ protected:
     // The newest tip on the overlay layer.
     static std::shared_ptr<Toast> Newest() {
         auto layer = Utils::OverlayUILayer::instance();
-        return layer->NumChildren() ? std::dynamic_pointer_cast<Toast>(layer->GetChildAt(layer->NumChildren() - 1)) : nullptr;
+        return layer->NumChildren() ? std::dynamic_pointer_cast<Toast>(layer->GetChildAt(layer->NumChildren() - 1))
+                                    : nullptr;
     }
     static std::shared_ptr<Toast> Show(const std::string& msg) {
         Toast::ShowTips(msg);

@@ -47,7 +47,8 @@ protected:
 
         const std::string assets = std::string(KLONDIKE_SOURCE_DIR) + "/assets/ui/";
         for (const auto& [name, address] : Packages()) {
-            std::string description = name == "Main" ? MainDescription() : platform::ReadFile(assets + name + ".json").value_or("");
+            std::string description =
+                name == "Main" ? MainDescription() : platform::ReadFile(assets + name + ".json").value_or("");
             WriteBundle(address->DescBundleName, {{name, "package", description}});
             if (!address->ResBundleName.empty()) {
                 std::vector<AssetBundle::Asset> images;
@@ -125,7 +126,8 @@ TEST_F(UIManagerTest, EnterPageAddsTheMainPanelKeptAtTheRootsSize) {
 }
 
 TEST_F(UIManagerTest, EnterPageWithoutAPageItemAddsNothing) {
-    WriteBundle(AssetAddresses::Main.DescBundleName, {{"Main", "package", R"({"name": "Main", "id": "man00001", "items": []})"}});
+    WriteBundle(AssetAddresses::Main.DescBundleName,
+                {{"Main", "package", R"({"name": "Main", "id": "man00001", "items": []})"}});
     UIManager::Init();
     const size_t lines = logs.size();
     UIManager::EnterPage();

@@ -4,13 +4,13 @@
 
 #include "core/tween/GObjectTweenTarget.h"
 #include "core/tween/TW.h"
+#include "core/utils/OverlayUILayer.h"
 #include "core/utils/UIKitUtils.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GGraph.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/GTextField.h"
 #include "ui/UiFixture.h"
-#include "core/utils/OverlayUILayer.h"
 
 using Utils::GObjectTweenTarget;
 using Utils::TW;
@@ -63,10 +63,8 @@ TEST_F(UIToolkitHelpersTest, ElementsIntersectByTheirGlobalRectangles) {
         float dis;
     };
     const Case cases[] = {
-        {{100, 0}, {0, 0}, false, 10000},   // edges touch
-        {{99, 0}, {0, 0}, true, 9801},
-        {{50, 50}, {0, 0}, true, 5000},
-        {{0, 100}, {0, 0}, false, 10000},
+        {{100, 0}, {0, 0}, false, 10000},  // edges touch
+        {{99, 0}, {0, 0}, true, 9801},     {{50, 50}, {0, 0}, true, 5000}, {{0, 100}, {0, 0}, false, 10000},
         {{140, 0}, {0.5f, 0}, true, 8100},  // the pivot moves the second corner back by half its width
     };
     auto parent = std::make_shared<platform::GComponent>();

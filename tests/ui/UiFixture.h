@@ -71,5 +71,7 @@ protected:
                                               [&](const Line& l) { return l.text.find(part) != std::string::npos; }));
     }
 
-    static LanguageRow Row(std::vector<std::pair<std::string, std::string>> cells) { return LanguageRow{std::move(cells)}; }
+    static LanguageRow Row(std::vector<std::pair<std::string, std::string>> cells) {
+        return LanguageRow{std::move(cells)};
+    }
 };

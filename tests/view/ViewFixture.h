@@ -69,8 +69,10 @@ protected:
     // Turns the screen (one pixel a design unit); the root follows in the next frame's events step,
     // and at once here.
     static void SetOrientation(Orientation orientation) {
-        if (orientation == Orientation::Portrait) platform::Screen::SetSize(1080, 1920);
-        else platform::Screen::SetSize(1920, 1080);
+        if (orientation == Orientation::Portrait)
+            platform::Screen::SetSize(1080, 1920);
+        else
+            platform::Screen::SetSize(1920, 1080);
         platform::GRoot::Instance().ApplyScreenSize(platform::Screen::Width(), platform::Screen::Height());
     }
 

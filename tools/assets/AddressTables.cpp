@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr const char* kBanner = "// Generated from assets/manifest.json by tools/assets; edit the manifest, not this file.\n";
+constexpr const char* kBanner =
+    "// Generated from assets/manifest.json by tools/assets; edit the manifest, not this file.\n";
 
 std::string Quote(const std::string& text) {
     std::string out = "\"";
@@ -21,10 +22,12 @@ std::string AddressesHeader(const Manifest& manifest) {
     out << kBanner << "#pragma once\n\n#include \"core/res/AssetAddress.h\"\n\nnamespace Gen {\n\n"
         << "// Every UI package and engine asset the program loads.\nstruct AssetAddresses {\n"
         << "    static constexpr bool IsEditorOnly = false;\n\n";
-    for (const auto& package : manifest.Packages) out << "    static const UIPackageAddress " << package.RecordName << ";\n";
+    for (const auto& package : manifest.Packages)
+        out << "    static const UIPackageAddress " << package.RecordName << ";\n";
     for (const auto& bundle : manifest.Bundles) {
         out << "\n";
-        for (const auto& asset : bundle.Assets) out << "    static const EngineAssetAddress " << asset.RecordName << ";\n";
+        for (const auto& asset : bundle.Assets)
+            out << "    static const EngineAssetAddress " << asset.RecordName << ";\n";
     }
     out << "};\n\n}  // namespace Gen\n";
     return out.str();
@@ -34,8 +37,8 @@ std::string AddressesSource(const Manifest& manifest) {
     std::ostringstream out;
     out << kBanner << "#include \"ui/gen/AssetAddresses.h\"\n\nnamespace Gen {\n\n";
     for (const auto& package : manifest.Packages) {
-        out << "const UIPackageAddress AssetAddresses::" << package.RecordName << "{\"\", " << Quote(package.DescFileName)
-            << ", " << Quote(package.ResFileName) << "};\n";
+        out << "const UIPackageAddress AssetAddresses::" << package.RecordName << "{\"\", "
+            << Quote(package.DescFileName) << ", " << Quote(package.ResFileName) << "};\n";
     }
     for (const auto& bundle : manifest.Bundles) {
         out << "\n";
@@ -50,7 +53,8 @@ std::string AddressesSource(const Manifest& manifest) {
 
 std::string MapHeader() {
     std::ostringstream out;
-    out << kBanner << "#pragma once\n\n#include <string_view>\n\n#include \"core/res/AssetAddress.h\"\n\nnamespace Gen {\n\n"
+    out << kBanner
+        << "#pragma once\n\n#include <string_view>\n\n#include \"core/res/AssetAddress.h\"\n\nnamespace Gen {\n\n"
         << "// Engine assets by key (the asset's name).\nstruct AssetMap {\n"
         << "    // Null for a key the map does not hold.\n"
         << "    static const EngineAssetAddress* GetAddress(std::string_view key);\n};\n\n}  // namespace Gen\n";
@@ -59,12 +63,14 @@ std::string MapHeader() {
 
 std::string MapSource(const Manifest& manifest) {
     std::ostringstream out;
-    out << kBanner << "#include \"ui/gen/AssetMap.h\"\n\n#include <unordered_map>\n\n#include \"ui/gen/AssetAddresses.h\"\n\n"
+    out << kBanner
+        << "#include \"ui/gen/AssetMap.h\"\n\n#include <unordered_map>\n\n#include \"ui/gen/AssetAddresses.h\"\n\n"
         << "namespace Gen {\n\nconst EngineAssetAddress* AssetMap::GetAddress(std::string_view key) {\n"
         << "    static const std::unordered_map<std::string_view, const EngineAssetAddress*> map = {\n";
     for (const auto& bundle : manifest.Bundles) {
         for (const auto& asset : bundle.Assets) {
-            if (asset.Mapped) out << "        {" << Quote(asset.Name) << ", &AssetAddresses::" << asset.RecordName << "},\n";
+            if (asset.Mapped)
+                out << "        {" << Quote(asset.Name) << ", &AssetAddresses::" << asset.RecordName << "},\n";
         }
     }
     out << "    };\n    auto found = map.find(key);\n    return found == map.end() ? nullptr : found->second;\n}\n\n"

@@ -26,7 +26,8 @@ std::string Identifier(std::string_view text) {
     return name;
 }
 
-std::string RecordName(std::string_view group, std::string_view bundle, std::string_view folder, std::string_view name) {
+std::string RecordName(std::string_view group, std::string_view bundle, std::string_view folder,
+                       std::string_view name) {
     // Appended piece by piece: GCC 12 warns falsely on chains of operator+ here.
     std::string joined(group);
     joined.append("_").append(bundle);

@@ -41,11 +41,12 @@ bool WriteAll(const fs::path& path, const std::string& data, std::string& error)
     return true;
 }
 
-bool Collect(const std::vector<Manifest::Asset>& assets, const PackOptions& options, std::vector<AssetBundle::Asset>& out,
-             std::string& error) {
+bool Collect(const std::vector<Manifest::Asset>& assets, const PackOptions& options,
+             std::vector<AssetBundle::Asset>& out, std::string& error) {
     for (const auto& asset : assets) {
         if (asset.File.empty() && asset.Generated.empty()) continue;
-        const fs::path file = asset.File.empty() ? options.GeneratedDir / asset.Generated : options.AssetsDir / asset.File;
+        const fs::path file =
+            asset.File.empty() ? options.GeneratedDir / asset.Generated : options.AssetsDir / asset.File;
         AssetBundle::Asset packed{asset.Name, asset.Type, {}};
         if (!ReadAll(file, packed.Data, error)) return false;
         out.push_back(std::move(packed));
@@ -103,8 +104,7 @@ bool PackBundles(const Manifest& manifest, const PackOptions& options, std::stri
     std::set<std::string> written;
     for (const auto& bundle : manifest.Bundles) {
         std::vector<AssetBundle::Asset> assets;
-        if (!Collect(bundle.Assets, options, assets, error) ||
-            !WriteBundle(assets, bundle.FileName, options, error))
+        if (!Collect(bundle.Assets, options, assets, error) || !WriteBundle(assets, bundle.FileName, options, error))
             return false;
         written.insert(bundle.FileName);
     }

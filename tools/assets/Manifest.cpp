@@ -86,7 +86,8 @@ Manifest Parse(const Json& root) {
             auto asset = ReadAsset(assetJson, label + " asset " + std::to_string(bundle.Assets.size()));
             asset.RecordName = RecordName(bundle.Group, bundle.Name, asset.Folder, asset.Name);
             if (!records.insert(asset.RecordName).second) throw Invalid{"record name " + asset.RecordName + " twice"};
-            if (asset.Mapped && !keys.insert(asset.Name).second) throw Invalid{"asset map key " + asset.Name + " twice"};
+            if (asset.Mapped && !keys.insert(asset.Name).second)
+                throw Invalid{"asset map key " + asset.Name + " twice"};
             bundle.Assets.push_back(std::move(asset));
         }
         CheckUnique(bundle.Assets, label);

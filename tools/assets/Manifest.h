@@ -13,9 +13,9 @@ struct Manifest {
         std::string Folder;  // "Journey" or "ActorSkin/BaseTexture"; empty at the bundle's top
         std::string Name;
         std::string Type;
-        std::string File;  // relative to the assets folder; empty when not authored yet
+        std::string File;       // relative to the assets folder; empty when not authored yet
         std::string Generated;  // relative to the build's generated folder; empty when not generated
-        bool Mapped = true;  // looked up by its name in Gen::AssetMap
+        bool Mapped = true;     // looked up by its name in Gen::AssetMap
         std::string RecordName;
     };
     struct Bundle {

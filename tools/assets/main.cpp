@@ -38,8 +38,9 @@ std::string ReadKey(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (!((command == "generate" && argc == 5) || (command == "pack" && argc == 8))) {
-        return Fail("usage: klondike_assets generate <manifest> <out dir> <stamp>\n"
-                    "       klondike_assets pack <manifest> <assets dir> <streaming dir> <resources dir> <key file> <stamp>");
+        return Fail(
+            "usage: klondike_assets generate <manifest> <out dir> <stamp>\n"
+            "       klondike_assets pack <manifest> <assets dir> <streaming dir> <resources dir> <key file> <stamp>");
     }
     std::string error;
     auto manifest = Manifest::Read(argv[2], error);

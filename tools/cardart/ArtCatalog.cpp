@@ -38,35 +38,32 @@ constexpr StyleItems kStyles[] = {
      "PutCard_Start_huyan", "Game_BgEye", "Game_Img_PaneLeather_huyan", "Game_Panel_TitleDown_Eye"},
 };
 
-void AddStyle(std::vector<ArtItem>& items, const StyleItems& names)
-{
+void AddStyle(std::vector<ArtItem>& items, const StyleItems& names) {
     const ArtStyle& style = *names.style;
     for (Suit suit : kSuits) {
         for (int rank = 1; rank <= 13; ++rank) {
-            std::string item = "Front" + std::string(SuitName(suit)) + names.faceInfix + std::to_string(rank) +
-                               names.faceSuffix;
+            std::string item =
+                "Front" + std::string(SuitName(suit)) + names.faceInfix + std::to_string(rank) + names.faceSuffix;
             items.push_back({"Common", std::move(item), kCardWidth, kCardHeight,
                              [&style, suit, rank](cairo_t* cr) { DrawCardFace(cr, style, suit, rank); }});
         }
     }
-    items.push_back({"Common", names.back, kCardWidth, kCardHeight,
-                     [&style](cairo_t* cr) { DrawCardBack(cr, style); }});
-    for (const auto& [item, kind] : {std::pair{names.stockMark, SlotKind::Stock},
-                                     std::pair{names.columnMark, SlotKind::Column},
-                                     std::pair{names.foundationMark, SlotKind::Foundation}}) {
-        items.push_back({"Main", item, kCardWidth, kCardHeight,
-                         [&style, kind](cairo_t* cr) { DrawSlotMark(cr, style, kind); }});
+    items.push_back(
+        {"Common", names.back, kCardWidth, kCardHeight, [&style](cairo_t* cr) { DrawCardBack(cr, style); }});
+    for (const auto& [item, kind] :
+         {std::pair{names.stockMark, SlotKind::Stock}, std::pair{names.columnMark, SlotKind::Column},
+          std::pair{names.foundationMark, SlotKind::Foundation}}) {
+        items.push_back(
+            {"Main", item, kCardWidth, kCardHeight, [&style, kind](cairo_t* cr) { DrawSlotMark(cr, style, kind); }});
     }
-    items.push_back({"Main", names.table, kTableWidth, kTableHeight,
-                     [&style](cairo_t* cr) { DrawTable(cr, style); }});
-    items.push_back({"Main", names.toolBar, kTableWidth, kToolBarHeight,
-                     [&style](cairo_t* cr) { DrawToolBar(cr, style); }});
+    items.push_back({"Main", names.table, kTableWidth, kTableHeight, [&style](cairo_t* cr) { DrawTable(cr, style); }});
+    items.push_back(
+        {"Main", names.toolBar, kTableWidth, kToolBarHeight, [&style](cairo_t* cr) { DrawToolBar(cr, style); }});
     items.push_back({"Main", names.scorePanel, kTableWidth, kScorePanelHeight,
                      [&style](cairo_t* cr) { DrawScorePanel(cr, style); }});
 }
 
-std::vector<ArtItem> BuildCatalog()
-{
+std::vector<ArtItem> BuildCatalog() {
     std::vector<ArtItem> items;
     for (const StyleItems& names : kStyles) AddStyle(items, names);
     for (Suit suit : kSuits) {
@@ -80,8 +77,7 @@ std::vector<ArtItem> BuildCatalog()
 
 }  // namespace
 
-const std::vector<ArtItem>& ArtCatalog()
-{
+const std::vector<ArtItem>& ArtCatalog() {
     static const std::vector<ArtItem> items = BuildCatalog();
     return items;
 }

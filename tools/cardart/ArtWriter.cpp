@@ -7,8 +7,7 @@
 
 namespace cardart {
 
-bool WriteArt(const std::filesystem::path& dir, std::string& error)
-{
+bool WriteArt(const std::filesystem::path& dir, std::string& error) {
     std::error_code code;
     std::filesystem::create_directories(dir, code);
     if (code) {

@@ -13,8 +13,7 @@ namespace {
 
 constexpr double kInset = 8;
 
-void Lattice(cairo_t* cr, const ArtStyle& style)
-{
+void Lattice(cairo_t* cr, const ArtStyle& style) {
     constexpr double kStep = 13;
     SetColor(cr, style.backLattice);
     cairo_set_line_width(cr, 1.8);
@@ -27,8 +26,7 @@ void Lattice(cairo_t* cr, const ArtStyle& style)
     cairo_stroke(cr);
 }
 
-void Moon(cairo_t* cr, double x, double y)
-{
+void Moon(cairo_t* cr, double x, double y) {
     const double full = 2 * std::numbers::pi;
     cairo_push_group(cr);
     cairo_arc(cr, x, y, 17, 0, full);
@@ -37,8 +35,8 @@ void Moon(cairo_t* cr, double x, double y)
     cairo_arc(cr, x + 8, y - 6, 14, 0, full);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    for (const auto& [sx, sy, r] : {std::array{x + 14.0, y - 8.0, 2.6}, std::array{x + 6.0, y - 14.0, 1.8},
-                                    std::array{x + 19.0, y + 2.0, 1.6}}) {
+    for (const auto& [sx, sy, r] :
+         {std::array{x + 14.0, y - 8.0, 2.6}, std::array{x + 6.0, y - 14.0, 1.8}, std::array{x + 19.0, y + 2.0, 1.6}}) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, sx, sy, r, 0, full);
     }
@@ -47,8 +45,7 @@ void Moon(cairo_t* cr, double x, double y)
     cairo_paint(cr);
 }
 
-void Leaf(cairo_t* cr, const ArtStyle& style, double x, double y)
-{
+void Leaf(cairo_t* cr, const ArtStyle& style, double x, double y) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, -std::numbers::pi / 4);
@@ -73,8 +70,7 @@ void Leaf(cairo_t* cr, const ArtStyle& style, double x, double y)
 
 }  // namespace
 
-void DrawCardBack(cairo_t* cr, const ArtStyle& style)
-{
+void DrawCardBack(cairo_t* cr, const ArtStyle& style) {
     constexpr double kMidX = kCardWidth / 2, kMidY = kCardHeight / 2;
     AppendRoundedRect(cr, 0.5, 0.5, kCardWidth - 1, kCardHeight - 1, kCardRadius);
     SetColor(cr, style.backRim);

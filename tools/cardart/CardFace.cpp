@@ -15,8 +15,7 @@ namespace {
 constexpr double kMidX = kCardWidth / 2;
 constexpr double kMidY = kCardHeight / 2;
 
-std::string RankText(int rank)
-{
+std::string RankText(int rank) {
     switch (rank) {
     case 1: return "A";
     case 11: return "J";
@@ -26,8 +25,7 @@ std::string RankText(int rank)
     }
 }
 
-void FillSuit(cairo_t* cr, Suit suit, double x, double y, double height, bool upsideDown = false)
-{
+void FillSuit(cairo_t* cr, Suit suit, double x, double y, double height, bool upsideDown = false) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     if (upsideDown) cairo_rotate(cr, std::numbers::pi);
@@ -36,8 +34,7 @@ void FillSuit(cairo_t* cr, Suit suit, double x, double y, double height, bool up
     cairo_restore(cr);
 }
 
-void Ground(cairo_t* cr, const ArtStyle& style)
-{
+void Ground(cairo_t* cr, const ArtStyle& style) {
     AppendRoundedRect(cr, 0.75, 0.75, kCardWidth - 1.5, kCardHeight - 1.5, kCardRadius);
     SetColor(cr, style.face);
     cairo_fill_preserve(cr);
@@ -47,8 +44,7 @@ void Ground(cairo_t* cr, const ArtStyle& style)
 }
 
 // Rank at the top left, suit at the top right, both tall enough to read on a phone.
-void CornerIndex(cairo_t* cr, Suit suit, int rank)
-{
+void CornerIndex(cairo_t* cr, Suit suit, int rank) {
     FillText(cr, RankText(rank), 50, 9, 8, 0, 0, 76);
     FillSuit(cr, suit, kCardWidth - 26, 26, 34);
 }
@@ -57,8 +53,7 @@ void Ace(cairo_t* cr, Suit suit) { FillSuit(cr, suit, kMidX, kMidY, 86); }
 
 // Pip centres on a grid of three columns (0, 0.5, 1) and rows from 0 to 1, as on classic cards;
 // pips below the middle stand upside down.
-const std::vector<std::pair<double, double>>& PipLayout(int rank)
-{
+const std::vector<std::pair<double, double>>& PipLayout(int rank) {
     static const std::vector<std::pair<double, double>> layouts[11] = {
         {},
         {},
@@ -70,14 +65,21 @@ const std::vector<std::pair<double, double>>& PipLayout(int rank)
         {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}},
         {{0, 0}, {1, 0}, {0.5, 0.25}, {0, 0.5}, {1, 0.5}, {0.5, 0.75}, {0, 1}, {1, 1}},
         {{0, 0}, {1, 0}, {0, 1.0 / 3}, {1, 1.0 / 3}, {0.5, 0.5}, {0, 2.0 / 3}, {1, 2.0 / 3}, {0, 1}, {1, 1}},
-        {{0, 0}, {1, 0}, {0.5, 1.0 / 6}, {0, 1.0 / 3}, {1, 1.0 / 3}, {0, 2.0 / 3}, {1, 2.0 / 3}, {0.5, 5.0 / 6},
-         {0, 1}, {1, 1}},
+        {{0, 0},
+         {1, 0},
+         {0.5, 1.0 / 6},
+         {0, 1.0 / 3},
+         {1, 1.0 / 3},
+         {0, 2.0 / 3},
+         {1, 2.0 / 3},
+         {0.5, 5.0 / 6},
+         {0, 1},
+         {1, 1}},
     };
     return layouts[rank];
 }
 
-void Pips(cairo_t* cr, Suit suit, int rank)
-{
+void Pips(cairo_t* cr, Suit suit, int rank) {
     constexpr double kLeft = 44, kRight = kCardWidth - 44, kTop = 72, kBottom = kCardHeight - 72;
     const double height = rank >= 9 ? 26 : 30;
     for (const auto& [column, row] : PipLayout(rank)) {
@@ -86,8 +88,7 @@ void Pips(cairo_t* cr, Suit suit, int rank)
 }
 
 // Jack: a plume.
-void Plume(cairo_t* cr, const ArtStyle& style, Rgba ink)
-{
+void Plume(cairo_t* cr, const ArtStyle& style, Rgba ink) {
     cairo_save(cr);
     cairo_translate(cr, kMidX, 81);
     cairo_rotate(cr, -0.6);
@@ -114,8 +115,7 @@ void Plume(cairo_t* cr, const ArtStyle& style, Rgba ink)
 }
 
 // Queen: a tiara of pearls round a gem.
-void Tiara(cairo_t* cr, const ArtStyle& style, Rgba ink)
-{
+void Tiara(cairo_t* cr, const ArtStyle& style, Rgba ink) {
     cairo_save(cr);
     cairo_translate(cr, kMidX, 84);
     cairo_move_to(cr, -28, 8);
@@ -149,8 +149,7 @@ void Tiara(cairo_t* cr, const ArtStyle& style, Rgba ink)
 }
 
 // King: a crown of three points.
-void Crown(cairo_t* cr, const ArtStyle& style, Rgba ink)
-{
+void Crown(cairo_t* cr, const ArtStyle& style, Rgba ink) {
     cairo_save(cr);
     cairo_translate(cr, kMidX, 84);
     cairo_move_to(cr, -25, 11);
@@ -179,8 +178,7 @@ void Crown(cairo_t* cr, const ArtStyle& style, Rgba ink)
     cairo_restore(cr);
 }
 
-void Court(cairo_t* cr, const ArtStyle& style, Suit suit, int rank, Rgba ink)
-{
+void Court(cairo_t* cr, const ArtStyle& style, Suit suit, int rank, Rgba ink) {
     // The frame starts below the tail of the corner's Q.
     constexpr double kX = 22, kY = 58, kW = kCardWidth - 2 * kX, kH = kCardHeight - 2 * kY;
     AppendRoundedRect(cr, kX, kY, kW, kH, 6);
@@ -205,8 +203,7 @@ void Court(cairo_t* cr, const ArtStyle& style, Suit suit, int rank, Rgba ink)
 
 }  // namespace
 
-void DrawCardFace(cairo_t* cr, const ArtStyle& style, Suit suit, int rank)
-{
+void DrawCardFace(cairo_t* cr, const ArtStyle& style, Suit suit, int rank) {
     const Rgba ink = IsRed(suit) ? style.redInk : style.blackInk;
     Ground(cr, style);
     if (rank < 1 || rank > 13) return;

@@ -6,8 +6,7 @@
 
 namespace cardart {
 
-void DrawCardGlow(cairo_t* cr)
-{
+void DrawCardGlow(cairo_t* cr) {
     constexpr Rgba kGold = Hex(0xffd23f);
     constexpr int kPasses = 10;
     for (int pass = 0; pass < kPasses; ++pass) {

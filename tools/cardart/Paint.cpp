@@ -9,8 +9,7 @@ namespace cardart {
 
 void SetColor(cairo_t* cr, Rgba color) { cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a); }
 
-void AppendRoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius)
-{
+void AppendRoundedRect(cairo_t* cr, double x, double y, double width, double height, double radius) {
     const double quarter = std::numbers::pi / 2;
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + width - radius, y + radius, radius, -quarter, 0);
@@ -21,8 +20,7 @@ void AppendRoundedRect(cairo_t* cr, double x, double y, double width, double hei
 }
 
 void FillText(cairo_t* cr, std::string_view text, double size, double x, double y, double anchorX, double anchorY,
-              double maxWidth)
-{
+              double maxWidth) {
     const std::string owned(text);
     cairo_save(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -37,8 +35,7 @@ void FillText(cairo_t* cr, std::string_view text, double size, double x, double 
     cairo_restore(cr);
 }
 
-void ReleaseDrawingCaches()
-{
+void ReleaseDrawingCaches() {
     cairo_debug_reset_static_data();
     FcFini();
 }

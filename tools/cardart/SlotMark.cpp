@@ -11,8 +11,7 @@ namespace cardart {
 namespace {
 
 // A circular arrow, open at the top right, its head pointing clockwise.
-void Recycle(cairo_t* cr, double x, double y)
-{
+void Recycle(cairo_t* cr, double x, double y) {
     constexpr double kRadius = 30;
     const double start = -std::numbers::pi / 3;
     const double end = start + 1.62 * std::numbers::pi;
@@ -32,8 +31,7 @@ void Recycle(cairo_t* cr, double x, double y)
 
 }  // namespace
 
-void DrawSlotMark(cairo_t* cr, const ArtStyle& style, SlotKind kind)
-{
+void DrawSlotMark(cairo_t* cr, const ArtStyle& style, SlotKind kind) {
     AppendRoundedRect(cr, 2, 2, kCardWidth - 4, kCardHeight - 4, kCardRadius);
     SetColor(cr, style.markFill);
     cairo_fill_preserve(cr);

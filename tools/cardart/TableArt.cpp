@@ -6,13 +6,11 @@ namespace cardart {
 
 namespace {
 
-void AddStop(cairo_pattern_t* pattern, double offset, Rgba color)
-{
+void AddStop(cairo_pattern_t* pattern, double offset, Rgba color) {
     cairo_pattern_add_color_stop_rgba(pattern, offset, color.r, color.g, color.b, color.a);
 }
 
-void FillWith(cairo_t* cr, cairo_pattern_t* pattern)
-{
+void FillWith(cairo_t* cr, cairo_pattern_t* pattern) {
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);
@@ -20,19 +18,16 @@ void FillWith(cairo_t* cr, cairo_pattern_t* pattern)
 
 }  // namespace
 
-void DrawTable(cairo_t* cr, const ArtStyle& style)
-{
+void DrawTable(cairo_t* cr, const ArtStyle& style) {
     cairo_rectangle(cr, 0, 0, kTableWidth, kTableHeight);
-    cairo_pattern_t* light =
-        cairo_pattern_create_radial(kTableWidth / 2, kTableHeight * 0.42, 0, kTableWidth / 2, kTableHeight * 0.42,
-                                    kTableHeight * 0.62);
+    cairo_pattern_t* light = cairo_pattern_create_radial(kTableWidth / 2, kTableHeight * 0.42, 0, kTableWidth / 2,
+                                                         kTableHeight * 0.42, kTableHeight * 0.62);
     AddStop(light, 0, style.tableCentre);
     AddStop(light, 1, style.tableEdge);
     FillWith(cr, light);
 }
 
-void DrawToolBar(cairo_t* cr, const ArtStyle& style)
-{
+void DrawToolBar(cairo_t* cr, const ArtStyle& style) {
     cairo_rectangle(cr, 0, 0, kTableWidth, kToolBarHeight);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, kToolBarHeight);
     AddStop(shade, 0, style.paneTop);
@@ -55,8 +50,7 @@ void DrawToolBar(cairo_t* cr, const ArtStyle& style)
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void DrawScorePanel(cairo_t* cr, const ArtStyle& style)
-{
+void DrawScorePanel(cairo_t* cr, const ArtStyle& style) {
     cairo_rectangle(cr, 0, 0, kTableWidth, kScorePanelHeight - 3);
     cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, kScorePanelHeight);
     AddStop(shade, 0, style.panelTop);

@@ -5,8 +5,7 @@
 
 namespace cardart {
 
-void DrawTipIcon(cairo_t* cr, Suit suit)
-{
+void DrawTipIcon(cairo_t* cr, Suit suit) {
     AppendRoundedRect(cr, 2, 2, kTipIconSize - 4, kTipIconSize - 4, 9);
     SetColor(cr, Hex(0xffffff));
     cairo_fill_preserve(cr);

@@ -7,8 +7,7 @@
 #include "cardart/ArtWriter.h"
 #include "cardart/Paint.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3 || std::string_view(argv[1]) != "--out") {
         std::cerr << "usage: cardart --out DIR\n";
         return 2;

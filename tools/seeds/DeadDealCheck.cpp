@@ -7,8 +7,7 @@
 
 namespace seedgen {
 
-bool DeadDealCheck::NoCardCanMove(const Deal& deal)
-{
+bool DeadDealCheck::NoCardCanMove(const Deal& deal) {
     for (const EDrawMode mode : {EDrawMode::Draw1, EDrawMode::Draw3}) {
         Solitaire solitaire;
         solitaire.Load(DealLayout::ToRecord(deal));

@@ -2,8 +2,7 @@
 
 namespace seedgen {
 
-std::vector<Grade> DealGrader::GradeDeals(const std::vector<Deal>& deals, int tries, const PlayDeal& play)
-{
+std::vector<Grade> DealGrader::GradeDeals(const std::vector<Deal>& deals, int tries, const PlayDeal& play) {
     std::vector<Grade> grades;
     grades.reserve(deals.size());
     for (const auto& deal : deals) {

@@ -4,8 +4,7 @@
 
 namespace seedgen {
 
-InGameSaveData DealLayout::ToRecord(const Deal& deal)
-{
+InGameSaveData DealLayout::ToRecord(const Deal& deal) {
     InGameSaveData record;
     const std::array<std::vector<int>*, 7> faceDown{&record.T1, &record.T2, &record.T3, &record.T4,
                                                     &record.T5, &record.T6, &record.T7};
@@ -20,8 +19,7 @@ InGameSaveData DealLayout::ToRecord(const Deal& deal)
     return record;
 }
 
-std::optional<Deal> DealLayout::FromConfig(const GameTableConfig& config)
-{
+std::optional<Deal> DealLayout::FromConfig(const GameTableConfig& config) {
     if (!config.IsFullDeck()) return std::nullopt;
     Deal deal{};
     for (std::size_t i = 0; i < deal.size(); ++i) deal[i] = config.allCards[i].GetCode();

@@ -13,16 +13,14 @@ int Suit(int code) { return code % 4 + 1; }
 bool IsRed(int code) { return (Suit(code) & 1) == 0; }
 int Code(int rank, int suit) { return (rank - 1) * 4 + (suit - 1); }
 
-Deal OrderedDeck()
-{
+Deal OrderedDeck() {
     Deal deck{};
     std::iota(deck.begin(), deck.end(), 0);
     return deck;
 }
 
 // The two cards of the other colour one rank lower: what could be laid on `code`.
-std::array<int, 2> Followers(int code)
-{
+std::array<int, 2> Followers(int code) {
     const int rank = Rank(code) - 1;
     return IsRed(code) ? std::array{Code(rank, 1), Code(rank, 3)} : std::array{Code(rank, 2), Code(rank, 4)};
 }
@@ -31,15 +29,13 @@ constexpr int HiddenCount = 21;
 
 }  // namespace
 
-Deal DealMaker::Shuffled(SeedRandom& random)
-{
+Deal DealMaker::Shuffled(SeedRandom& random) {
     Deal deck = OrderedDeck();
     random.Shuffle(deck);
     return deck;
 }
 
-Deal DealMaker::Dead(SeedRandom& random)
-{
+Deal DealMaker::Dead(SeedRandom& random) {
     for (;;) {
         Deal deck = OrderedDeck();
         random.Shuffle(deck);
@@ -51,7 +47,9 @@ Deal DealMaker::Dead(SeedRandom& random)
             if (tops.size() == 7) break;
             if (Rank(card) == 1 || hidden.test(static_cast<std::size_t>(card))) continue;
             const auto followers = Followers(card);
-            if (isTop.test(static_cast<std::size_t>(followers[0])) || isTop.test(static_cast<std::size_t>(followers[1]))) continue;
+            if (isTop.test(static_cast<std::size_t>(followers[0])) ||
+                isTop.test(static_cast<std::size_t>(followers[1])))
+                continue;
             tops.push_back(card);
             isTop.set(static_cast<std::size_t>(card));
             for (int follower : followers) hidden.set(static_cast<std::size_t>(follower));

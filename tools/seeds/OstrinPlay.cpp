@@ -1,14 +1,13 @@
 #include "seeds/OstrinPlay.h"
 
+#include "game/control/SolGameHandler.h"
 #include "game/ostrin/OstrinHandler.h"
 #include "game/rules/PoolLease.h"
-#include "game/control/SolGameHandler.h"
 #include "seeds/DealLayout.h"
 
 namespace seedgen {
 
-int OstrinPlay::Play(const Deal& deal, EDrawMode mode)
-{
+int OstrinPlay::Play(const Deal& deal, EDrawMode mode) {
     SolGameHandler handler;
     handler.Clear();
     handler.Load(DealLayout::ToRecord(deal), WinCondition());

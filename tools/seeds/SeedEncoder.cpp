@@ -16,8 +16,7 @@ Suit SuitOf(int code) { return static_cast<Suit>(code % 4 + 1); }
 // The first card index of each column in the laying order.
 constexpr std::array<int, 8> ColumnStart = {0, 1, 3, 6, 10, 15, 21, 28};
 
-char PenkoLetter(int code)
-{
+char PenkoLetter(int code) {
     const int rank = Rank(code);
     switch (SuitOf(code)) {
     case Club: return static_cast<char>('a' + rank - 1);
@@ -28,8 +27,7 @@ char PenkoLetter(int code)
     return '?';
 }
 
-int DunmereNumber(int code)
-{
+int DunmereNumber(int code) {
     const int rank = Rank(code);
     switch (SuitOf(code)) {
     case Club: return rank;
@@ -40,8 +38,7 @@ int DunmereNumber(int code)
     return 0;
 }
 
-std::string TorvelPair(int code)
-{
+std::string TorvelPair(int code) {
     static constexpr std::string_view ranks = "1234567890jqk";
     std::string pair;
     switch (SuitOf(code)) {
@@ -56,8 +53,7 @@ std::string TorvelPair(int code)
 
 }  // namespace
 
-std::string SeedEncoder::Encode(const Deal& deal, SeedFormat format)
-{
+std::string SeedEncoder::Encode(const Deal& deal, SeedFormat format) {
     switch (format) {
     case SeedFormat::Penko: return Penko(deal);
     case SeedFormat::Dunmere: return Dunmere(deal);
@@ -68,21 +64,21 @@ std::string SeedEncoder::Encode(const Deal& deal, SeedFormat format)
 }
 
 // Seven column groups and the stock group, each letters bottom to top and a flag.
-std::string SeedEncoder::Penko(const Deal& deal)
-{
+std::string SeedEncoder::Penko(const Deal& deal) {
     std::string text;
     for (std::size_t column = 0; column < 7; ++column) {
-        for (int i = ColumnStart[column]; i < ColumnStart[column + 1]; ++i) text += PenkoLetter(deal[static_cast<std::size_t>(i)]);
+        for (int i = ColumnStart[column]; i < ColumnStart[column + 1]; ++i)
+            text += PenkoLetter(deal[static_cast<std::size_t>(i)]);
         text += ",1;";
     }
-    for (int i = TableauCount; i < TableauCount + StockCount; ++i) text += PenkoLetter(deal[static_cast<std::size_t>(i)]);
+    for (int i = TableauCount; i < TableauCount + StockCount; ++i)
+        text += PenkoLetter(deal[static_cast<std::size_t>(i)]);
     text += ",0";
     return text;
 }
 
 // Read backwards, the deck as dealt: the tableau row by row, then the stock from its bottom up.
-std::string SeedEncoder::Dunmere(const Deal& deal)
-{
+std::string SeedEncoder::Dunmere(const Deal& deal) {
     std::vector<int> dealt;
     for (const CardPos& pos : TorvelSeedGenerateManager::Instance().playAreaPosition) {
         dealt.push_back(deal[static_cast<std::size_t>(ColumnStart[static_cast<std::size_t>(pos.x)] + pos.y)]);
@@ -96,8 +92,7 @@ std::string SeedEncoder::Dunmere(const Deal& deal)
     return text;
 }
 
-std::string SeedEncoder::Torvel(const Deal& deal, bool dealingOrder)
-{
+std::string SeedEncoder::Torvel(const Deal& deal, bool dealingOrder) {
     std::string text;
     if (dealingOrder) {
         for (const CardPos& pos : TorvelSeedGenerateManager::Instance().playAreaPosition) {
@@ -106,7 +101,8 @@ std::string SeedEncoder::Torvel(const Deal& deal, bool dealingOrder)
     } else {
         for (int i = 0; i < TableauCount; ++i) text += TorvelPair(deal[static_cast<std::size_t>(i)]);
     }
-    for (int i = TableauCount; i < TableauCount + StockCount; ++i) text += TorvelPair(deal[static_cast<std::size_t>(i)]);
+    for (int i = TableauCount; i < TableauCount + StockCount; ++i)
+        text += TorvelPair(deal[static_cast<std::size_t>(i)]);
     return text;
 }
 

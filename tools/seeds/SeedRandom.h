@@ -17,8 +17,7 @@ public:
     std::uint32_t Below(std::uint32_t n);
 
     template <class T, std::size_t N>
-    void Shuffle(std::array<T, N>& items)
-    {
+    void Shuffle(std::array<T, N>& items) {
         for (std::size_t i = N; i > 1; --i) std::swap(items[i - 1], items[Below(static_cast<std::uint32_t>(i))]);
     }
 

@@ -17,15 +17,13 @@ constexpr int DeadDifficulty = 10;
 constexpr int GuideCount = 5;
 
 // Easiest first: the higher mean progress, then the higher win rate; ties keep their order.
-bool Easier(const SeedEntry& a, const SeedEntry& b)
-{
+bool Easier(const SeedEntry& a, const SeedEntry& b) {
     if (a.Score.Progress != b.Score.Progress) return a.Score.Progress > b.Score.Progress;
     return a.Score.WinRate > b.Score.WinRate;
 }
 
 // One record per line, in the layout of the other tables.
-std::string RowText(const platform::Json& row)
-{
+std::string RowText(const platform::Json& row) {
     std::string text = "{";
     for (auto item = row.begin(); item != row.end(); ++item) {
         if (item != row.begin()) text += ", ";
@@ -35,8 +33,7 @@ std::string RowText(const platform::Json& row)
 }
 
 template <class Row>
-std::string ListText(const std::vector<Row>& rows, const std::string& indent)
-{
+std::string ListText(const std::vector<Row>& rows, const std::string& indent) {
     std::string text = "[\n";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         text += indent + "  " + RowText(platform::JsonWrite(rows[i])) + (i + 1 < rows.size() ? ",\n" : "\n");
@@ -46,14 +43,19 @@ std::string ListText(const std::vector<Row>& rows, const std::string& indent)
 
 }  // namespace
 
-SeedEntry SeedTables::Name(int number, const Deal& deal)
-{
+SeedEntry SeedTables::Name(int number, const Deal& deal) {
     SeedEntry entry;
     entry.Cards = deal;
     const std::string digits = std::to_string(number);
     switch (number % 3) {
-    case 1: entry.Format = SeedFormat::Dunmere; entry.TableId = "dunmere" + digits; break;
-    case 2: entry.Format = SeedFormat::Penko; entry.TableId = "penko" + digits; break;
+    case 1:
+        entry.Format = SeedFormat::Dunmere;
+        entry.TableId = "dunmere" + digits;
+        break;
+    case 2:
+        entry.Format = SeedFormat::Penko;
+        entry.TableId = "penko" + digits;
+        break;
     default:
         entry.Format = number % 2 == 0 ? SeedFormat::TorvelSpeed : SeedFormat::Torvel;
         entry.TableId = (number % 2 == 0 ? "torvelspeed" : "torvel") + digits;
@@ -62,8 +64,7 @@ SeedEntry SeedTables::Name(int number, const Deal& deal)
     return entry;
 }
 
-void SeedTables::AddRow(const SeedEntry& entry, int difficulty)
-{
+void SeedTables::AddRow(const SeedEntry& entry, int difficulty) {
     RoundTableData row{entry.TableId, SeedEncoder::Encode(entry.Cards, entry.Format), difficulty,
                        platform::Format("{0:F2}", entry.Score.WinRate)};
     switch (entry.Format) {
@@ -74,8 +75,7 @@ void SeedTables::AddRow(const SeedEntry& entry, int difficulty)
     }
 }
 
-void SeedTables::Fill(const std::vector<SeedEntry>& playable, const std::vector<SeedEntry>& dead, int perColumn)
-{
+void SeedTables::Fill(const std::vector<SeedEntry>& playable, const std::vector<SeedEntry>& dead, int perColumn) {
     std::vector<SeedEntry> byEase = playable;
     std::stable_sort(byEase.begin(), byEase.end(), [](const SeedEntry& a, const SeedEntry& b) {
         return a.Score.WinRate != b.Score.WinRate ? a.Score.WinRate > b.Score.WinRate : Easier(a, b);
@@ -111,14 +111,13 @@ void SeedTables::Fill(const std::vector<SeedEntry>& playable, const std::vector<
     for (const auto& entry : dead) AddRow(entry, DeadDifficulty);
 }
 
-bool SeedTables::Write(const std::filesystem::path& folder, std::string& error) const
-{
+bool SeedTables::Write(const std::filesystem::path& folder, std::string& error) const {
     const std::array<std::pair<const char*, std::string>, 4> files = {{
         {"penko_config.json", ListText(Penko, "") + "\n"},
         {"dunmere_config.json", ListText(Dunmere, "") + "\n"},
         {"torvel_config.json", ListText(Torvel, "") + "\n"},
-        {"game_config.json", "{\n  \"TableTorvelSeed\": " + ListText(GameConfig.TableTorvelSeed, "  ")
-                                 + ",\n  \"TableGuideSeed\": " + ListText(GameConfig.TableGuideSeed, "  ") + "\n}\n"},
+        {"game_config.json", "{\n  \"TableTorvelSeed\": " + ListText(GameConfig.TableTorvelSeed, "  ") +
+                                 ",\n  \"TableGuideSeed\": " + ListText(GameConfig.TableGuideSeed, "  ") + "\n}\n"},
     }};
     for (const auto& [name, text] : files) {
         if (!platform::WriteFileAtomic(folder / name, text, &error)) return false;

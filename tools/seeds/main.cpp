@@ -34,37 +34,40 @@ struct Options {
     int Dead = 25;
 };
 
-bool ReadNumber(std::string_view text, std::uint32_t& value)
-{
+bool ReadNumber(std::string_view text, std::uint32_t& value) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-bool ReadOptions(int argc, char** argv, Options& options)
-{
+bool ReadOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
         const std::string_view value = argv[i + 1];
         std::uint32_t number = 0;
-        if (name == "--out") options.Out = value;
-        else if (!ReadNumber(value, number)) return false;
-        else if (name == "--seed") options.Seed = number;
-        else if (name == "--tries" && number > 0) options.Tries = static_cast<int>(number);
-        else if (name == "--per-column" && number > 0) options.PerColumn = static_cast<int>(number);
-        else if (name == "--dead" && number > 0) options.Dead = static_cast<int>(number);
-        else return false;
+        if (name == "--out")
+            options.Out = value;
+        else if (!ReadNumber(value, number))
+            return false;
+        else if (name == "--seed")
+            options.Seed = number;
+        else if (name == "--tries" && number > 0)
+            options.Tries = static_cast<int>(number);
+        else if (name == "--per-column" && number > 0)
+            options.PerColumn = static_cast<int>(number);
+        else if (name == "--dead" && number > 0)
+            options.Dead = static_cast<int>(number);
+        else
+            return false;
     }
     return argc % 2 == 1 && !options.Out.empty();
 }
 
 // Tries alternate between drawing one and three cards.
-int PlayOstrin(const Deal& deal, int tryIndex)
-{
+int PlayOstrin(const Deal& deal, int tryIndex) {
     return OstrinPlay::Play(deal, tryIndex % 2 == 0 ? EDrawMode::Draw1 : EDrawMode::Draw3);
 }
 
-void GradeAll(std::vector<SeedEntry>& entries, int tries, const DealGrader::PlayDeal& play)
-{
+void GradeAll(std::vector<SeedEntry>& entries, int tries, const DealGrader::PlayDeal& play) {
     std::vector<Deal> deals;
     for (const auto& entry : entries) deals.push_back(entry.Cards);
     const auto grades = DealGrader::GradeDeals(deals, tries, play);
@@ -72,8 +75,7 @@ void GradeAll(std::vector<SeedEntry>& entries, int tries, const DealGrader::Play
 }
 
 // Every row decodes through the game's own decoders to the deal it was written from.
-bool DecodesBack(const SeedTables& tables, const std::vector<SeedEntry>& entries)
-{
+bool DecodesBack(const SeedTables& tables, const std::vector<SeedEntry>& entries) {
     MapLoader::InitConfig(tables.Penko, tables.Dunmere, tables.Torvel);
     for (const auto& entry : entries) {
         const GameTableConfig* config = MapLoader::LoadTableConfig(entry.TableId);
@@ -87,8 +89,7 @@ bool DecodesBack(const SeedTables& tables, const std::vector<SeedEntry>& entries
 }
 
 // One line per column: its deals' spread of mean progress and their mean win rate.
-void PrintSummary(const SeedTables& tables, const std::vector<SeedEntry>& entries)
-{
+void PrintSummary(const SeedTables& tables, const std::vector<SeedEntry>& entries) {
     std::map<std::string, Grade> grades;
     for (const auto& entry : entries) grades[entry.TableId] = entry.Score;
     using Column = std::string TableTorvelSeedConfig::*;
@@ -115,8 +116,7 @@ void PrintSummary(const SeedTables& tables, const std::vector<SeedEntry>& entrie
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
         std::cerr << "usage: klondike-seeds --out DIR [--seed N] [--tries N] [--per-column N] [--dead N]\n";

@@ -16,16 +16,14 @@ class SoakPanel : public Managers::UI::Pages::PlayPageComs::GamePanelHub {
 public:
     SoakPanel() { BtnAutoComplete = std::make_shared<platform::GComponent>(); }
 
-    void Init(const StartRet& ret) override
-    {
+    void Init(const StartRet& ret) override {
         score = ret.Score;
         move = ret.Move;
     }
     void SetScore(int value) override { score = value; }
     void SetMove(int value) override { move = value; }
     // The game-over animation counts both figures up to the final ones.
-    void PlayGameOverAni(const GameOverRet& ret) override
-    {
+    void PlayGameOverAni(const GameOverRet& ret) override {
         score = ret.Score;
         move = ret.Moves;
     }

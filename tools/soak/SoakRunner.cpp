@@ -38,14 +38,12 @@ constexpr int MoveLimit = 2000;
 constexpr int FrameLimit = 20000;
 
 // A check that fails on every move is reported once per hand.
-void Fail(std::vector<std::string>& failures, std::string failure)
-{
+void Fail(std::vector<std::string>& failures, std::string failure) {
     if (std::find(failures.begin(), failures.end(), failure) == failures.end()) failures.push_back(std::move(failure));
 }
 
 template <class T>
-std::optional<T> ReadTable(const char* name)
-{
+std::optional<T> ReadTable(const char* name) {
     const auto text = platform::ReadFile(std::filesystem::path(KLONDIKE_CONFIG_DIR) / (std::string(name) + ".json"));
     T table{};
     if (!text || !platform::JsonFromText(*text, table)) return std::nullopt;
@@ -54,8 +52,7 @@ std::optional<T> ReadTable(const char* name)
 
 // A save file that exists must read back as its record.
 template <class T>
-std::optional<T> ReadSaved(const char* key, std::vector<std::string>& failures)
-{
+std::optional<T> ReadSaved(const char* key, std::vector<std::string>& failures) {
     const auto path = platform::Paths::DataDirectory() / (std::string(key) + ".dat");
     if (!std::filesystem::exists(path)) return std::nullopt;
     const auto text = platform::ReadFile(path);
@@ -68,8 +65,7 @@ std::optional<T> ReadSaved(const char* key, std::vector<std::string>& failures)
     return record;
 }
 
-const char* ResultText(int result)
-{
+const char* ResultText(int result) {
     static const char* const texts[] = {"won", "dead", "stopped", "too-long", "stuck"};
     return texts[result];
 }
@@ -80,21 +76,16 @@ int DrawMode() { return DrawNum() == 1 ? 0 : 1; }
 }  // namespace
 
 SoakRunner::SoakRunner(Options options)
-    : _options(std::move(options)), _events([this](GameEvent e) {
-          (e.MSG == EGameEvent::Success ? _success : _failed) = true;
-      })
-{
-}
+    : _options(std::move(options)),
+      _events([this](GameEvent e) { (e.MSG == EGameEvent::Success ? _success : _failed) = true; }) {}
 
-SoakRunner::~SoakRunner()
-{
+SoakRunner::~SoakRunner() {
     EventBus<GameEvent>::Deregister(_events);
     platform::Log::RemoveListener(_logToken);
     ClassicGame::SetRunning(nullptr);
 }
 
-void SoakRunner::Setup()
-{
+void SoakRunner::Setup() {
     std::filesystem::create_directories(_options.dataDir);
     platform::Paths::SetDataDirectory(_options.dataDir);
     platform::Log::SetStderrSink(false);
@@ -137,8 +128,7 @@ void SoakRunner::Setup()
     _classicGame->Start(LevelManager::Instance().GetStartParam());
 }
 
-int SoakRunner::Run()
-{
+int SoakRunner::Run() {
     Setup();
     int passed = 0;
     int failed = 0;
@@ -155,7 +145,7 @@ int SoakRunner::Run()
         ended.GameId = SaveManager::Instance().InGameSaveData.GameId;
         if ((result == Result::Won) != (ended.PlayState == EPlayState::Finished)) {
             Fail(failures, result == Result::Won ? "the won hand is not saved as Finished"
-                                                     : "the unfinished hand is saved as Finished");
+                                                 : "the unfinished hand is saved as Finished");
         }
         StartNextHand(result);
         CheckFiles(ended, failures);
@@ -176,8 +166,7 @@ int SoakRunner::Run()
     return failed;
 }
 
-SoakRunner::Result SoakRunner::PlayHand(std::vector<std::string>& failures)
-{
+SoakRunner::Result SoakRunner::PlayHand(std::vector<std::string>& failures) {
     ClassicGame& game = *_classicGame;
     auto& handler = game.SolGameHandler();
     _success = _failed = false;
@@ -216,8 +205,7 @@ SoakRunner::Result SoakRunner::PlayHand(std::vector<std::string>& failures)
     return Result::Stuck;
 }
 
-void SoakRunner::StartNextHand(Result result)
-{
+void SoakRunner::StartNextHand(Result result) {
     auto& levels = LevelManager::Instance();
     const int mode = DrawMode();
     ++_expected.games[mode];
@@ -246,8 +234,7 @@ void SoakRunner::StartNextHand(Result result)
     _classicGame->Start(levels.GetStartParam());
 }
 
-void SoakRunner::CheckDeck(std::vector<std::string>& failures, const char* when) const
-{
+void SoakRunner::CheckDeck(std::vector<std::string>& failures, const char* when) const {
     PooledObj<StartRet> shown;
     _classicGame->SolGameHandler().GetStartRet(*shown);
     const BoardInfo& board = shown->BoardInfo;
@@ -268,13 +255,12 @@ void SoakRunner::CheckDeck(std::vector<std::string>& failures, const char* when)
     if (!distinct || count != CardSet::CardCount) Fail(failures, std::string("not 52 different cards ") + when);
 }
 
-void SoakRunner::CheckFiles(const InGameSaveData& ended, std::vector<std::string>& failures) const
-{
+void SoakRunner::CheckFiles(const InGameSaveData& ended, std::vector<std::string>& failures) const {
     const auto& saves = SaveManager::Instance();
     if (const auto ingame = ReadSaved<InGameSaveData>(SaveManager::SaveKeyInGame, failures)) {
         if (!ingame->HasFullDeck()) Fail(failures, "the saved hand is not 52 different cards");
-        if (ingame->GameId != ended.GameId || ingame->PlayState != ended.PlayState || ingame->Moves != ended.Moves
-            || ingame->UndoActions.size() != ended.UndoActions.size()) {
+        if (ingame->GameId != ended.GameId || ingame->PlayState != ended.PlayState || ingame->Moves != ended.Moves ||
+            ingame->UndoActions.size() != ended.UndoActions.size()) {
             Fail(failures, "the saved hand is not the hand that ended");
         }
     } else {
@@ -283,9 +269,9 @@ void SoakRunner::CheckFiles(const InGameSaveData& ended, std::vector<std::string
     if (const auto player = ReadSaved<PlayerSaveData>(SaveManager::SaveKeyPlayer, failures)) {
         const auto& live = saves.PlayerSaveData;
         const auto games = [](const std::optional<GameStatistics>& stats) { return stats ? stats->GameCount : -1; };
-        if (player->PlayCount != live.PlayCount || player->WinGameCount != live.WinGameCount
-            || player->SeedId != live.SeedId || games(player->Draw1) != games(live.Draw1)
-            || games(player->Draw3) != games(live.Draw3)) {
+        if (player->PlayCount != live.PlayCount || player->WinGameCount != live.WinGameCount ||
+            player->SeedId != live.SeedId || games(player->Draw1) != games(live.Draw1) ||
+            games(player->Draw3) != games(live.Draw3)) {
             Fail(failures, "the player file differs from the player record");
         }
     } else {
@@ -298,16 +284,14 @@ void SoakRunner::CheckFiles(const InGameSaveData& ended, std::vector<std::string
     }
 }
 
-void SoakRunner::CheckStatistics(std::vector<std::string>& failures) const
-{
+void SoakRunner::CheckStatistics(std::vector<std::string>& failures) const {
     auto& data = GameDataManager::Instance();
     for (int mode = 0; mode < 2; ++mode) {
         const GameStatistics& stats = data.GetStatistics(mode);
         if (stats.GameCount != _expected.games[mode] || stats.WinCount != _expected.wins[mode]) {
             Fail(failures, "draw " + std::to_string(mode == 0 ? 1 : 3) + " statistics " +
-                               std::to_string(stats.WinCount) + "/" + std::to_string(stats.GameCount) +
-                               ", expected " + std::to_string(_expected.wins[mode]) + "/" +
-                               std::to_string(_expected.games[mode]));
+                               std::to_string(stats.WinCount) + "/" + std::to_string(stats.GameCount) + ", expected " +
+                               std::to_string(_expected.wins[mode]) + "/" + std::to_string(_expected.games[mode]));
         }
     }
     if (data.GetWinGameCount() != _expected.winGameCount) Fail(failures, "win count differs from the results");

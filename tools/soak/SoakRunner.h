@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "SoakDoubles.h"
-#include "game/control/ClassicGame.h"
 #include "core/data/InGameSaveData.h"
 #include "core/event/EventBinding.h"
 #include "core/event/GameEvent.h"
+#include "game/control/ClassicGame.h"
 
 // Plays hand after hand through the running game and its state machine with the debug auto-player on,
 // starting each next hand the way the game-flow dialogs do, and checks after every move and every hand

@@ -2,8 +2,7 @@
 
 #include "SoakRunner.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     CLI::App app{"Plays hands of the game with the auto-player and checks what they leave behind"};
     SoakRunner::Options options;
     app.add_option("--hands", options.hands, "Hands to play")->check(CLI::PositiveNumber);

@@ -78,9 +78,9 @@ SoundDesign Cover() {
 
 // A refused move shakes the cards: two low falling knocks with a little rattle.
 SoundDesign Dithering() {
-    return Sound("sound_dithering", 0.3,
-                 {Note(0, kG4, 0.12, 0.05, kMallet), Note(0.13, 330, 0.16, 0.06, kMallet)},
-                 {Swish(0, 0.04, 1800, 1200, 2, 0.002, 0.015, 0.4), Swish(0.13, 0.04, 1600, 1000, 2, 0.002, 0.015, 0.4)});
+    return Sound(
+        "sound_dithering", 0.3, {Note(0, kG4, 0.12, 0.05, kMallet), Note(0.13, 330, 0.16, 0.06, kMallet)},
+        {Swish(0, 0.04, 1800, 1200, 2, 0.002, 0.015, 0.4), Swish(0.13, 0.04, 1600, 1000, 2, 0.002, 0.015, 0.4)});
 }
 
 // A card run takes off: a quick bright flick.
@@ -174,8 +174,8 @@ SoundDesign CollectionUnlock() {
 }
 
 std::vector<SoundDesign> BuildCatalog() {
-    std::vector<SoundDesign> catalog{Button(), Cover(), Dithering(), Flip(), Licensing(),
-                                     Panel(),  Result(), WinAni(),   WinAni2()};
+    std::vector<SoundDesign> catalog{Button(), Cover(),  Dithering(), Flip(),   Licensing(),
+                                     Panel(),  Result(), WinAni(),    WinAni2()};
     for (int n = 1; n <= 10; ++n) catalog.push_back(Level(n));
     for (auto* make : {CollectionUnlock, ConditionChange, ConditionCompleteUI, ConditionShow, JourneyProgressUp}) {
         catalog.push_back(make());

@@ -109,8 +109,8 @@ void AddNoise(std::vector<double>& mix, const Noise& noise, std::uint32_t seed) 
         const double v2 = ic2 + a2 * ic1 + a3 * v3;
         ic1 = 2 * v1 - ic1;
         ic2 = 2 * v2 - ic2;
-        mix[span.first + i] += noise.gain * damping * v1 * Envelope(t, noise.length, noise.attack) *
-                               std::exp(-t / noise.decay);
+        mix[span.first + i] +=
+            noise.gain * damping * v1 * Envelope(t, noise.length, noise.attack) * std::exp(-t / noise.decay);
     }
 }
 

@@ -50,9 +50,9 @@ void SAudioManager::OnFrame() {
     if (_musicPitchTween.running && _musicPlayer) {
         TweenItem& tween = _musicPitchTween;
         tween.passTime = std::min(tween.passTime + delta, tween.duration);
-        tween.curValue = tween.duration > 0
-                             ? tween.startValue + (tween.endValue - tween.startValue) * (tween.passTime / tween.duration)
-                             : tween.endValue;
+        tween.curValue = tween.duration > 0 ? tween.startValue + (tween.endValue - tween.startValue) *
+                                                                     (tween.passTime / tween.duration)
+                                            : tween.endValue;
         _musicPlayer->SetPitch(tween.curValue);
         if (tween.passTime >= tween.duration) tween.running = false;
     }
@@ -126,7 +126,8 @@ void SAudioManager::StopMusic() {
     _isMusicPlaying = false;
 }
 
-bool SAudioManager::TakeLimit(LimitItem::Map& items, const Clip& clip, std::string_view key, float duration, int limit) {
+bool SAudioManager::TakeLimit(LimitItem::Map& items, const Clip& clip, std::string_view key, float duration,
+                              int limit) {
     return _isSoundOpen && clip && !_isPause && LimitItem::Take(items, key, duration, limit);
 }
 

@@ -16,12 +16,18 @@ using Field = std::variant<std::string ProjectInfo::*, bool ProjectInfo::*>;
 
 // The key of each field in the resource's object.
 const std::pair<int, Field> kKeys[] = {
-    {1, &ProjectInfo::ProjectId},          {10, &ProjectInfo::ReleaseProjectId},
-    {100, &ProjectInfo::EnableEngineSDK},  {102, &ProjectInfo::EncryptedKey},
-    {103, &ProjectInfo::AttributionDevKey}, {104, &ProjectInfo::AttributionAppId},
-    {105, &ProjectInfo::TrackServerHost},  {106, &ProjectInfo::AbtestServerHost},
-    {900, &ProjectInfo::DecryptIv},        {901, &ProjectInfo::SignMagicNum},
-    {902, &ProjectInfo::Aes},              {903, &ProjectInfo::PublicKeyRsaXML},
+    {1, &ProjectInfo::ProjectId},
+    {10, &ProjectInfo::ReleaseProjectId},
+    {100, &ProjectInfo::EnableEngineSDK},
+    {102, &ProjectInfo::EncryptedKey},
+    {103, &ProjectInfo::AttributionDevKey},
+    {104, &ProjectInfo::AttributionAppId},
+    {105, &ProjectInfo::TrackServerHost},
+    {106, &ProjectInfo::AbtestServerHost},
+    {900, &ProjectInfo::DecryptIv},
+    {901, &ProjectInfo::SignMagicNum},
+    {902, &ProjectInfo::Aes},
+    {903, &ProjectInfo::PublicKeyRsaXML},
 };
 
 bool StartsWithPrefix(const std::string& name) {
@@ -37,8 +43,8 @@ bool StartsWithPrefix(const std::string& name) {
 
 // Messages name keys and kinds only: a value may be secret.
 std::optional<ProjectInfo> Decode(const std::string& name, const std::string& bytes, std::string& error) {
-    const std::string keyText = Caesar::Encrypt(name.substr(std::string_view(ProjectInfo::ResourcePrefix).size()),
-                                                ProjectInfo::NameKeyShift);
+    const std::string keyText =
+        Caesar::Encrypt(name.substr(std::string_view(ProjectInfo::ResourcePrefix).size()), ProjectInfo::NameKeyShift);
     auto plain = Yaxx::Decrypt(bytes, EncryptKey(keyText).XxTeaKey());
     if (!plain) {
         error = "cannot decipher the resource";
@@ -85,9 +91,12 @@ std::optional<ProjectInfo> ProjectInfo::CreateFromDict(const std::map<int, Json>
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(info.*member)>;
                 if constexpr (std::is_same_v<T, std::string>) {
-                    if (value.is_null()) info.*member = std::string();
-                    else if (value.is_string()) info.*member = value.get<std::string>();
-                    else return false;
+                    if (value.is_null())
+                        info.*member = std::string();
+                    else if (value.is_string())
+                        info.*member = value.get<std::string>();
+                    else
+                        return false;
                 } else {
                     if (!value.is_boolean()) return false;
                     info.*member = value.get<bool>();

@@ -9,8 +9,10 @@ namespace {
 std::string KeyBytes(std::string_view keyText) {
     std::string bytes;
     for (unsigned char c : keyText) {
-        if (c < 0x80) bytes.push_back(static_cast<char>(c));
-        else if ((c & 0xC0) != 0x80) bytes.push_back('?');
+        if (c < 0x80)
+            bytes.push_back(static_cast<char>(c));
+        else if ((c & 0xC0) != 0x80)
+            bytes.push_back('?');
     }
     return bytes;
 }

@@ -16,8 +16,7 @@ struct BoardPosition {
     int Sort = 0;
 
     // All three fields count.
-    bool Equals(const BoardPosition& other) const
-    {
+    bool Equals(const BoardPosition& other) const {
         return Area == other.Area && Index == other.Index && Sort == other.Sort;
     }
     bool operator==(const BoardPosition& other) const { return Equals(other); }

@@ -10,10 +10,10 @@ enum class ESuit : std::int32_t { Spade = 1, Diamond = 2, Club = 3, Heart = 4 };
 // for a value outside the enumeration.
 inline std::string SuitName(ESuit suit) {
     switch (suit) {
-        case ESuit::Spade: return "Spade";
-        case ESuit::Diamond: return "Diamond";
-        case ESuit::Club: return "Club";
-        case ESuit::Heart: return "Heart";
+    case ESuit::Spade: return "Spade";
+    case ESuit::Diamond: return "Diamond";
+    case ESuit::Club: return "Club";
+    case ESuit::Heart: return "Heart";
     }
     return std::to_string(static_cast<std::int32_t>(suit));
 }

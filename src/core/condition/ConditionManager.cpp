@@ -12,8 +12,7 @@ namespace Modules::Journey::Condition {
 
 namespace {
 
-std::string RankName(int number)
-{
+std::string RankName(int number) {
     switch (number) {
     case 1: return "A";
     case 11: return "J";
@@ -25,8 +24,7 @@ std::string RankName(int number)
 
 }  // namespace
 
-void ConditionManager::Init()
-{
+void ConditionManager::Init() {
     auto table = ResManager::Instance().Load<TextAsset>(Gen::AssetMap::GetAddress("ConditionRecorder"));
     if (!table) {
         conditionRecorderMap.clear();
@@ -38,8 +36,7 @@ void ConditionManager::Init()
 
 void ConditionManager::Update() {}
 
-bool ConditionManager::LoadConditionRecorder(std::string_view tableText)
-{
+bool ConditionManager::LoadConditionRecorder(std::string_view tableText) {
     std::map<int, ConditionRecorder> rows;
     std::string error;
     conditionRecorderMap.clear();
@@ -47,17 +44,16 @@ bool ConditionManager::LoadConditionRecorder(std::string_view tableText)
         platform::Log::Error("[ConditionManager] ConditionRecorder: " + error);
         return false;
     }
-    for (auto& [type, row] : rows) conditionRecorderMap.insert_or_assign(static_cast<ConditionEnum>(type), std::move(row));
+    for (auto& [type, row] : rows)
+        conditionRecorderMap.insert_or_assign(static_cast<ConditionEnum>(type), std::move(row));
     return true;
 }
 
-std::string ConditionManager::GetCardRichText(int number, ESuit type)
-{
+std::string ConditionManager::GetCardRichText(int number, ESuit type) {
     return platform::Format("<img src='ui://Main/Game_Img_Tip_{0}'/> {1}", SuitName(type), RankName(number));
 }
 
-std::string ConditionManager::GetCardTypeRichText(ESuit type)
-{
+std::string ConditionManager::GetCardTypeRichText(ESuit type) {
     return platform::Format("<img src='ui://Main/Game_Img_Tip_{0}'/>", SuitName(type));
 }
 

@@ -12,8 +12,7 @@ struct ConditionRecorder {
     std::string textLanguage;
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("conditinoEnum", conditinoEnum);
         v("textLanguage", textLanguage);
     }

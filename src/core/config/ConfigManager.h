@@ -60,9 +60,12 @@ std::optional<T> ConfigManager::Load(const EngineAssetAddress& address) {
     platform::Json json = platform::Json::parse(asset->Text, nullptr, false);
     std::string error;
     T table{};
-    if (json.is_discarded()) error = "not valid JSON";
-    else if (json.is_null()) error = "the table is null";
-    else platform::JsonRead(json, table, &error);
+    if (json.is_discarded())
+        error = "not valid JSON";
+    else if (json.is_null())
+        error = "the table is null";
+    else
+        platform::JsonRead(json, table, &error);
     if (!error.empty()) {
         Base::Logging::Log::Error("Load " + address.AssetName + " failed: " + error);
         return std::nullopt;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "core/data/MoveJson.h"
 #include "core/card/Move.h"
+#include "core/data/MoveJson.h"
 
 enum class EActionType : std::int32_t { None = 0, Move = 1, Draw = 2 };
 
@@ -21,19 +21,22 @@ struct ActionRecord {
 
     ActionRecord() = default;
     ActionRecord(const ::Move& move, bool isMoveFlip, int comboAdded, int streakAdded, int scoreAdded)
-        : Type(EActionType::Move), Move(move), DrawCount(-1), IsMoveFlip(isMoveFlip), ComboAdded(comboAdded),
-          StreakAdded(streakAdded), ScoreAdded(scoreAdded)
-    {
-    }
+        : Type(EActionType::Move),
+          Move(move),
+          DrawCount(-1),
+          IsMoveFlip(isMoveFlip),
+          ComboAdded(comboAdded),
+          StreakAdded(streakAdded),
+          ScoreAdded(scoreAdded) {}
     ActionRecord(bool isDrawFlip, int drawCount, int comboAdded, int streakAdded)
-        : Type(EActionType::Draw), DrawCount(drawCount), IsDrawFlip(isDrawFlip), ComboAdded(comboAdded),
-          StreakAdded(streakAdded)
-    {
-    }
+        : Type(EActionType::Draw),
+          DrawCount(drawCount),
+          IsDrawFlip(isDrawFlip),
+          ComboAdded(comboAdded),
+          StreakAdded(streakAdded) {}
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("Type", Type);
         v("Move", Move);
         v("DrawCount", DrawCount);

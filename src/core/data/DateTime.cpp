@@ -7,8 +7,7 @@
 
 namespace {
 
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
-{
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const auto yoe = static_cast<unsigned>(y - era * 400);
@@ -23,12 +22,13 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b !=
 
 DateTime DateTime::Now() { return {platform::WallClock::NowUtcMs()}; }
 
-std::string DateTime::ToIso8601() const
-{
+std::string DateTime::ToIso8601() const {
     const platform::LocalTime t = platform::WallClock::ToLocal(UtcMs);
     const std::int64_t localMs =
         (DaysFromCivil(t.Year, static_cast<unsigned>(t.Month), static_cast<unsigned>(t.Day)) * 86400 + t.Hour * 3600 +
-         t.Minute * 60 + t.Second) * 1000 + t.Millisecond;
+         t.Minute * 60 + t.Second) *
+            1000 +
+        t.Millisecond;
     const std::int64_t offsetMinutes = FloorDiv(localMs - UtcMs, 60000);
     const char sign = offsetMinutes < 0 ? '-' : '+';
     const auto offset = static_cast<int>(std::llabs(offsetMinutes));
@@ -38,8 +38,7 @@ std::string DateTime::ToIso8601() const
     return text;
 }
 
-bool platform::JsonConverter<DateTime>::Read(const Json& json, DateTime& value, std::string& error)
-{
+bool platform::JsonConverter<DateTime>::Read(const Json& json, DateTime& value, std::string& error) {
     if (!json.is_string()) {
         error = "expected date-time text";
         return false;

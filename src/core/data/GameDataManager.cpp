@@ -4,84 +4,71 @@
 
 #include "core/data/SaveManager.h"
 
-GameDataManager& GameDataManager::Instance()
-{
+GameDataManager& GameDataManager::Instance() {
     static GameDataManager manager;
     return manager;
 }
 
 void GameDataManager::Save() { SaveManager::Instance().SavePlayerData(); }
 
-void GameDataManager::AddGameCount()
-{
+void GameDataManager::AddGameCount() {
     ++_data->PlayCount;
     Save();
 }
 
-void GameDataManager::AddNewGameCount()
-{
+void GameDataManager::AddNewGameCount() {
     ++_data->NewGameCount;
     Save();
 }
 
-void GameDataManager::SetNewGameCount(int count)
-{
+void GameDataManager::SetNewGameCount(int count) {
     _data->NewGameCount = count;
     Save();
 }
 
-void GameDataManager::AddTodayGameCount()
-{
+void GameDataManager::AddTodayGameCount() {
     ++_data->TodayPlayCount;
     Save();
 }
 
-void GameDataManager::ResetToday()
-{
+void GameDataManager::ResetToday() {
     _data->TodayPlayCount = 0;
     Save();
 }
 
-void GameDataManager::AddWinGameCount()
-{
+void GameDataManager::AddWinGameCount() {
     ++_data->WinGameCount;
     Save();
 }
 
-void GameDataManager::AddPlayerClickCount()
-{
+void GameDataManager::AddPlayerClickCount() {
     ++_data->PlayerClickCount;
     Save();
 }
 
-void GameDataManager::AddTotalAddCount()
-{
+void GameDataManager::AddTotalAddCount() {
     ++_data->TotalAdCount;
     Save();
 }
 
-void GameDataManager::SetSeedId(std::optional<std::string> id)
-{
+void GameDataManager::SetSeedId(std::optional<std::string> id) {
     _data->SeedId = std::move(id);
     Save();
 }
 
-void GameDataManager::UpdateBestScore(int score)
-{
+void GameDataManager::UpdateBestScore(int score) {
     if (!IsNewBestScore(score)) return;
     _data->BestScore = score;
     Save();
 }
 
-void GameDataManager::UpdateBestMove(int moves)
-{
+void GameDataManager::UpdateBestMove(int moves) {
     if (!IsNewBestMove(moves)) return;
     _data->BestMove = moves;
     Save();
 }
 
-void GameDataManager::UpdateBestTime(int seconds)
-{
+void GameDataManager::UpdateBestTime(int seconds) {
     if (!IsNewBestTime(seconds)) return;
     _data->BestTime = seconds;
     Save();
@@ -89,15 +76,13 @@ void GameDataManager::UpdateBestTime(int seconds)
 
 int GameDataManager::GetAllScore() { return GetStatistics(0).TotalScore + GetStatistics(1).TotalScore; }
 
-GameStatistics& GameDataManager::GetStatistics(int mode)
-{
+GameStatistics& GameDataManager::GetStatistics(int mode) {
     // A record bound without its load-time check still has both blocks.
     _data->Check();
     return mode == 0 ? *_data->Draw1 : *_data->Draw3;
 }
 
-void GameDataManager::AddStatistics(int mode, int score, int moves, int seconds)
-{
+void GameDataManager::AddStatistics(int mode, int score, int moves, int seconds) {
     auto& stats = GetStatistics(mode);
     ++stats.GameCount;
     ++stats.WinCount;
@@ -111,8 +96,7 @@ void GameDataManager::AddStatistics(int mode, int score, int moves, int seconds)
     Save();
 }
 
-void GameDataManager::AddStatistics(int mode)
-{
+void GameDataManager::AddStatistics(int mode) {
     auto& stats = GetStatistics(mode);
     ++stats.GameCount;
     stats.LongestWinStreak = std::max(stats.LongestWinStreak, stats.WinStreak);
@@ -120,8 +104,7 @@ void GameDataManager::AddStatistics(int mode)
     Save();
 }
 
-GameStatisticsData GameDataManager::GetStatisticsData(int mode)
-{
+GameStatisticsData GameDataManager::GetStatisticsData(int mode) {
     const auto& stats = GetStatistics(mode);
     GameStatisticsData data;
     data.GamesCount = static_cast<float>(stats.GameCount);
@@ -138,8 +121,7 @@ GameStatisticsData GameDataManager::GetStatisticsData(int mode)
     return data;
 }
 
-void GameDataManager::ResetStatistics(int mode)
-{
+void GameDataManager::ResetStatistics(int mode) {
     GetStatistics(mode).Reset();
     Save();
 }

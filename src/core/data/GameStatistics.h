@@ -21,8 +21,7 @@ struct GameStatistics {
     void Reset() { *this = GameStatistics{.ShortestTime = Unset, .ShortestMove = Unset}; }
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("GameCount", GameCount);
         v("WinCount", WinCount);
         v("HighestScore", HighestScore);

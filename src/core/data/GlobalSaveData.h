@@ -20,8 +20,7 @@ struct GlobalSaveData {
     int ShowEvaluateCount = 0;
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("DrawNumber", DrawNumber);
         v("SoundEffects", SoundEffects);
         v("ShockEffects", ShockEffects);

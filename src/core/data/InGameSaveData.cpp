@@ -9,8 +9,7 @@ namespace {
 
 // A random (version 4) GUID as 32 lowercase hexadecimal digits. Its own generator, so making a deal id
 // never shifts the game's seeded random sequence.
-std::string NewGuidText()
-{
+std::string NewGuidText() {
     static std::mt19937_64 generator{std::random_device{}()};
     std::array<std::uint8_t, 16> bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 8) {
@@ -31,17 +30,15 @@ std::string NewGuidText()
 
 // The twenty piles, foundations first; works on a const record too.
 template <class Record>
-auto Piles(Record& r)
-{
-    return std::array{&r.F1,  &r.F2,  &r.F3,  &r.F4,   &r.T1,  &r.T1up, &r.T2,  &r.T2up, &r.T3,  &r.T3up,
-                      &r.T4,  &r.T4up, &r.T5, &r.T5up, &r.T6,  &r.T6up, &r.T7,  &r.T7up, &r.S,   &r.W};
+auto Piles(Record& r) {
+    return std::array{&r.F1, &r.F2,   &r.F3, &r.F4,   &r.T1, &r.T1up, &r.T2, &r.T2up, &r.T3, &r.T3up,
+                      &r.T4, &r.T4up, &r.T5, &r.T5up, &r.T6, &r.T6up, &r.T7, &r.T7up, &r.S,  &r.W};
 }
 
 }  // namespace
 
-void InGameSaveData::Reset(std::optional<std::string> seedId, std::optional<std::string> winningRate,
-                           int dataChannel, int todayGameCount)
-{
+void InGameSaveData::Reset(std::optional<std::string> seedId, std::optional<std::string> winningRate, int dataChannel,
+                           int todayGameCount) {
     PlayState = EPlayState::NotStart;
     GameId = NewGuidText();
     SeedId = std::move(seedId);
@@ -71,8 +68,7 @@ void InGameSaveData::Reset(std::optional<std::string> seedId, std::optional<std:
     DragCount = ClickCount = BadMoveCount = DiffScore = DiffMove = 0;
 }
 
-bool InGameSaveData::HasFullDeck() const
-{
+bool InGameSaveData::HasFullDeck() const {
     std::bitset<CardCount> seen;
     std::size_t total = 0;
     for (const auto* pile : Piles(*this)) {

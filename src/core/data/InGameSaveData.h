@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data/EPlayState.h"
 #include "core/data/ActionRecord.h"
+#include "core/data/EPlayState.h"
 
 // The classic hand in play (save file "ingame"). Piles hold card codes (rank - 1) * 4 + (suit - 1):
 // foundations top card first; tableau columns, stock and waste bottom to top. Lists are never absent: a
@@ -65,8 +65,7 @@ struct InGameSaveData {
     bool HasFullDeck() const;
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("PlayState", PlayState);
         v("GameId", GameId);
         v("SeedId", SeedId);

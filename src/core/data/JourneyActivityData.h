@@ -12,16 +12,14 @@ struct JourneyActivityData {
     bool haveShowActivityTip = false;
     std::vector<JourneyCollectionItemData> getCollectionItemDataList;  // in the order granted
 
-    void Clear()
-    {
+    void Clear() {
         currentLevel = 1;
         haveShowActivityTip = false;
         getCollectionItemDataList.clear();
     }
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("currentLevel", currentLevel);
         v("haveShowActivityTip", haveShowActivityTip);
         v("getCollectionItemDataList", getCollectionItemDataList);

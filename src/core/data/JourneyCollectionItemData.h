@@ -11,8 +11,7 @@ struct JourneyCollectionItemData {
     DateTime unlockTime = DateTime::Now();
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("id", id);
         v("level", level);
         v("unlockTime", unlockTime);

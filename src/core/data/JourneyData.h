@@ -8,7 +8,7 @@ namespace Modules::Journey::Config::Data {
 
 // The saved Journey progress (save file "journey").
 struct JourneyData {
-    int currentActivityId = 0;  // 0 = none
+    int currentActivityId = 0;                                  // 0 = none
     std::map<int, JourneyActivityData> journeyActivityDataMap;  // by activity id
     bool haveCollectionRemind = false;
     int unlockLevel = 0;         // level number still to be animated on the map; 0 = none
@@ -17,8 +17,7 @@ struct JourneyData {
     double activityRemainTime = 0;
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("currentActivityId", currentActivityId);
         v("journeyActivityDataMap", journeyActivityDataMap);
         v("haveCollectionRemind", haveCollectionRemind);

@@ -12,13 +12,11 @@ void LogError(const std::string& text) { Base::Logging::Log::Error(text); }
 
 }  // namespace
 
-std::filesystem::path JsonExt::PathOf(const std::string& fileName)
-{
+std::filesystem::path JsonExt::PathOf(const std::string& fileName) {
     return platform::Paths::DataDirectory() / (fileName + ".dat");
 }
 
-bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::path& path, std::string& text)
-{
+bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::path& path, std::string& text) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return false;
     auto content = platform::ReadFile(path);
@@ -30,8 +28,7 @@ bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::p
     return true;
 }
 
-void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message)
-{
+void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message) {
     LogError("Load " + fileName + " failed: " + message);
     auto aside = path;
     aside += ".broken";
@@ -40,14 +37,12 @@ void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::pat
     if (ec) LogError("Keep aside " + fileName + " failed: " + ec.message());
 }
 
-void JsonExt::WriteText(const std::string& fileName, const std::string& text)
-{
+void JsonExt::WriteText(const std::string& fileName, const std::string& text) {
     std::string error;
     if (!platform::WriteFileAtomic(PathOf(fileName), text, &error)) LogError("Save " + fileName + " failed: " + error);
 }
 
-void JsonExt::SafeDelete(const std::string& fileName)
-{
+void JsonExt::SafeDelete(const std::string& fileName) {
     std::error_code ec;
     std::filesystem::remove(PathOf(fileName), ec);
     if (ec) LogError("Delete " + fileName + " failed: " + ec.message());

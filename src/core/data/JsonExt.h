@@ -11,8 +11,7 @@
 class JsonExt {
 public:
     template <class T>
-    static T SafeLoad(const std::string& fileName, T defaultValue)
-    {
+    static T SafeLoad(const std::string& fileName, T defaultValue) {
         const auto path = PathOf(fileName);
         std::string text;
         if (!ReadExisting(fileName, path, text)) return defaultValue;
@@ -27,8 +26,7 @@ public:
     }
 
     template <class T>
-    static void SafeSave(const T& record, const std::string& fileName)
-    {
+    static void SafeSave(const T& record, const std::string& fileName) {
         WriteText(fileName, platform::JsonToText(record));
     }
 

@@ -9,8 +9,7 @@
 
 template <>
 struct platform::JsonConverter<BoardPosition> {
-    static bool Read(const Json& json, BoardPosition& value, std::string& error)
-    {
+    static bool Read(const Json& json, BoardPosition& value, std::string& error) {
         if (!json.is_object()) {
             error = "expected object";
             return false;
@@ -21,8 +20,7 @@ struct platform::JsonConverter<BoardPosition> {
         reader("Sort", value.Sort);
         return !reader.Failed();
     }
-    static Json Write(const BoardPosition& value)
-    {
+    static Json Write(const BoardPosition& value) {
         detail::FieldWriter writer;
         writer("Area", value.Area);
         writer("Index", value.Index);
@@ -33,8 +31,7 @@ struct platform::JsonConverter<BoardPosition> {
 
 template <>
 struct platform::JsonConverter<Move> {
-    static bool Read(const Json& json, Move& value, std::string& error)
-    {
+    static bool Read(const Json& json, Move& value, std::string& error) {
         if (!json.is_object()) {
             error = "expected object";
             return false;
@@ -44,8 +41,7 @@ struct platform::JsonConverter<Move> {
         reader("To", value.To);
         return !reader.Failed();
     }
-    static Json Write(const Move& value)
-    {
+    static Json Write(const Move& value) {
         detail::FieldWriter writer;
         writer("From", value.From);
         writer("To", value.To);

@@ -21,16 +21,14 @@ struct PlayerSaveData {
     int TotalAdCount = 0;
 
     // Creates a missing statistics block in its reset state.
-    void Check()
-    {
+    void Check() {
         for (auto* block : {&Draw1, &Draw3}) {
             if (!*block) block->emplace().Reset();
         }
     }
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("BestScore", BestScore);
         v("BestMove", BestMove);
         v("BestTime", BestTime);

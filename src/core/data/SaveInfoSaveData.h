@@ -5,8 +5,7 @@ struct SaveInfoSaveData {
     int Version = 0;
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("Version", Version);
     }
 };

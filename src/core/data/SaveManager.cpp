@@ -2,14 +2,12 @@
 
 #include "core/data/JsonExt.h"
 
-SaveManager& SaveManager::Instance()
-{
+SaveManager& SaveManager::Instance() {
     static SaveManager manager;
     return manager;
 }
 
-void SaveManager::LoadData()
-{
+void SaveManager::LoadData() {
     InGameSaveData = JsonExt::SafeLoad(SaveKeyInGame, ::InGameSaveData{});
     PlayerSaveData = JsonExt::SafeLoad(SaveKeyPlayer, ::PlayerSaveData{});
     SaveInfoSaveData = JsonExt::SafeLoad(SaveKeyInfo, ::SaveInfoSaveData{});
@@ -26,8 +24,7 @@ void SaveManager::SaveGlobalData() { JsonExt::SafeSave(GlobalSaveData, SaveKeyGl
 void SaveManager::SaveSeedData() { JsonExt::SafeSave(SeedData, SaveKeySeed); }
 void SaveManager::SaveJourneyData() { JsonExt::SafeSave(JourneyData, SaveKeyJourney); }
 
-void SaveManager::DeleteAll()
-{
+void SaveManager::DeleteAll() {
     for (const char* key : {SaveKeyInGame, SaveKeyPlayer, SaveKeyInfo, SaveKeyGlobal, SaveKeySeed, SaveKeyJourney}) {
         JsonExt::SafeDelete(key);
     }

@@ -7,8 +7,7 @@ struct TorvelSeedTriggerData {
     bool IsReverse = false;   // the value wrapped around; the next adaptive pick starts again at 4
 
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("DistributeValue", DistributeValue);
         v("TriggerValue", TriggerValue);
         v("IsReverse", IsReverse);

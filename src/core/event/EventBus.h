@@ -14,14 +14,12 @@
 template <class T>
 class EventBus {
 public:
-    static void Register(IEventBinding<T>& binding)
-    {
+    static void Register(IEventBinding<T>& binding) {
         if (!Contains(&binding)) Bindings().push_back(&binding);
     }
     static void Deregister(IEventBinding<T>& binding) { std::erase(Bindings(), &binding); }
 
-    static void Raise(T payload)
-    {
+    static void Raise(T payload) {
         // Walks a snapshot so handlers may register or deregister; a binding taken out (or destroyed)
         // meanwhile is skipped, also between its two handlers.
         const auto snapshot = Bindings();
@@ -33,8 +31,7 @@ public:
         }
     }
 
-    static void Clear()
-    {
+    static void Clear() {
         platform::Log::Info("Clearing " + EventTypeName<T>() + " bindings");
         Bindings().clear();
     }
@@ -42,15 +39,13 @@ public:
     static std::size_t Count() { return Bindings().size(); }
 
 private:
-    static std::vector<IEventBinding<T>*>& Bindings()
-    {
+    static std::vector<IEventBinding<T>*>& Bindings() {
         // Never destroyed: bindings owned by objects that outlive the statics (the UI tree) still
         // deregister at exit.
         static auto* bindings = new std::vector<IEventBinding<T>*>();
         return *bindings;
     }
-    static bool Contains(const IEventBinding<T>* binding)
-    {
+    static bool Contains(const IEventBinding<T>* binding) {
         const auto& set = Bindings();
         return std::find(set.begin(), set.end(), binding) != set.end();
     }

@@ -15,34 +15,29 @@ namespace {
 using Payloads = std::tuple<GameEvent, SettingEvent, SysEvent, UIEvents>;
 
 template <class... T>
-std::vector<std::string> Names(std::tuple<T...>*)
-{
+std::vector<std::string> Names(std::tuple<T...>*) {
     return {EventTypeName<T>()...};
 }
 
 template <class... T>
-std::vector<EventBusUtil::BusType> Buses(std::tuple<T...>*)
-{
+std::vector<EventBusUtil::BusType> Buses(std::tuple<T...>*) {
     return {EventBusUtil::BusType{"EventBus<" + EventTypeName<T>() + ">", &EventBus<T>::Clear}...};
 }
 
 }  // namespace
 
-void EventBusUtil::Initialize()
-{
+void EventBusUtil::Initialize() {
     eventTypes = Names(static_cast<Payloads*>(nullptr));
     eventBusTypes = InitializeAllBuses();
 }
 
-std::vector<EventBusUtil::BusType> EventBusUtil::InitializeAllBuses()
-{
+std::vector<EventBusUtil::BusType> EventBusUtil::InitializeAllBuses() {
     auto buses = Buses(static_cast<Payloads*>(nullptr));
     for (const auto& bus : buses) platform::Log::Info("Initialized " + bus.Name);
     return buses;
 }
 
-void EventBusUtil::ClearAllBuses()
-{
+void EventBusUtil::ClearAllBuses() {
     platform::Log::Info("Clearing all buses...");
     for (const auto& bus : eventBusTypes) bus.Clear();
 }

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "core/base/BaseMaster.h"
+#include "core/bridge/MobileBase.h"
+#include "core/utils/OverlayUILayer.h"
 #include "platform/engine/Log.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GGraph.h"
@@ -13,8 +15,6 @@
 #include "platform/gui/GTextField.h"
 #include "platform/gui/GTextInput.h"
 #include "platform/gui/UIConfig.h"
-#include "core/bridge/MobileBase.h"
-#include "core/utils/OverlayUILayer.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ void LanguageMgr::InitConfigDict(const std::optional<std::vector<LanguageRow>>& 
                 if (key.empty()) continue;
                 // "Panel.title.text": the text field at "title.text" inside components named "Panel".
                 const auto point = key.find('.');
-                if (point != std::string::npos && point + 1 < key.size()) _textKeyList[key.substr(0, point)].push_back(key);
+                if (point != std::string::npos && point + 1 < key.size())
+                    _textKeyList[key.substr(0, point)].push_back(key);
                 _languageConfigDict[key] = shared;
             }
         }
@@ -187,7 +188,8 @@ void LanguageMgr::EnsureInit() {
 }
 
 bool LanguageMgr::IsSupported(const std::string& code) const {
-    return std::any_of(_supportTypes.begin(), _supportTypes.end(), [&](const auto& type) { return type.first == code; });
+    return std::any_of(_supportTypes.begin(), _supportTypes.end(),
+                       [&](const auto& type) { return type.first == code; });
 }
 
 const LanguageMgr::Row* LanguageMgr::FindRow(const std::string& key) const {

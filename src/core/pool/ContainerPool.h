@@ -16,8 +16,7 @@ namespace Utils::ObjectPool {
 template <class Container, class Element>
 class ContainerPool {
 public:
-    static std::unique_ptr<Container> Get()
-    {
+    static std::unique_ptr<Container> Get() {
         auto& pool = Pool();
         std::unique_ptr<Container> container;
         std::size_t queued = 0;
@@ -34,8 +33,7 @@ public:
     }
 
     // A null container is reported and not queued, so no later Get can hand one out.
-    static void Release(std::unique_ptr<Container> container)
-    {
+    static void Release(std::unique_ptr<Container> container) {
         if (container == nullptr) {
             detail::ReportNullReturn<Element>();
             return;
@@ -46,15 +44,13 @@ public:
         pool.queue.push_back(std::move(container));
     }
 
-    static std::size_t Count()
-    {
+    static std::size_t Count() {
         auto& pool = Pool();
         std::lock_guard lock(pool.mutex);
         return pool.queue.size();
     }
 
-    static void ClearForTests()
-    {
+    static void ClearForTests() {
         auto& pool = Pool();
         std::lock_guard lock(pool.mutex);
         pool.queue.clear();
@@ -67,8 +63,7 @@ private:
     };
 
     // Never destroyed, so containers released from other statics' destructors at exit still have a home.
-    static Queue& Pool()
-    {
+    static Queue& Pool() {
         static auto* _pool = new Queue();
         return *_pool;
     }

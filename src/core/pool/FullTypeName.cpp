@@ -8,8 +8,7 @@
 
 namespace Utils {
 
-std::string FullTypeName(const std::type_info& type)
-{
+std::string FullTypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                           &std::free);

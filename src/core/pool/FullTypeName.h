@@ -9,8 +9,7 @@ namespace Utils {
 std::string FullTypeName(const std::type_info& type);
 
 template <class T>
-const std::string& FullTypeName()
-{
+const std::string& FullTypeName() {
     static const std::string name = FullTypeName(typeid(T));
     return name;
 }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/pool/IPoolObj.h"
 #include "core/pool/FifoQueue.h"
+#include "core/pool/IPoolObj.h"
 #include "core/pool/PoolLog.h"
 
 namespace Utils::ObjectPool {
@@ -19,8 +19,7 @@ class ObjPool {
     static_assert(std::is_default_constructible_v<T>, "pooled types are made with their default constructor");
 
 public:
-    static std::unique_ptr<T> Get()
-    {
+    static std::unique_ptr<T> Get() {
         auto& pool = Pool();
         std::unique_ptr<T> obj;
         if (pool.empty()) {
@@ -33,8 +32,7 @@ public:
         return obj;
     }
 
-    static void Release(std::unique_ptr<T> obj)
-    {
+    static void Release(std::unique_ptr<T> obj) {
         if (obj == nullptr) {
             detail::ReportNullReturn<T>();
             return;
@@ -48,8 +46,7 @@ public:
 
 private:
     // Never destroyed, so objects released from other statics' destructors at exit still have a home.
-    static FifoQueue<std::unique_ptr<T>>& Pool()
-    {
+    static FifoQueue<std::unique_ptr<T>>& Pool() {
         static auto* _pool = new FifoQueue<std::unique_ptr<T>>();
         return *_pool;
     }

@@ -11,14 +11,12 @@ namespace Utils::ObjectPool::detail {
 inline constexpr std::size_t LeakThreshold = 100;
 
 template <class T>
-void CheckLeak(std::size_t queued)
-{
+void CheckLeak(std::size_t queued) {
     if (queued > LeakThreshold) platform::Log::Error(FullTypeName<T>() + " !!!!可能存在泄漏!!!!");
 }
 
 template <class T>
-void ReportNullReturn()
-{
+void ReportNullReturn() {
     platform::Log::Error(FullTypeName<T>() + " ReturnObject == null");
 }
 

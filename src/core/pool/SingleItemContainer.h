@@ -18,16 +18,14 @@ inline constexpr bool IsOptional<std::optional<U>> = true;
 template <class T>
 class SingleItemContainer {
 public:
-    void Set(T item)
-    {
+    void Set(T item) {
         if (IsNull(item)) return;
         _item = std::move(item);
         _hasItem = true;
     }
 
     // Hands out the pending item and empties the container; without one, item becomes T's default.
-    bool TryTake(T& item)
-    {
+    bool TryTake(T& item) {
         if (!_hasItem) {
             item = T{};
             return false;
@@ -41,8 +39,7 @@ public:
     bool HasItem() const { return _hasItem; }
 
 private:
-    static bool IsNull(const T& item)
-    {
+    static bool IsNull(const T& item) {
         if constexpr (detail::IsOptional<T>) {
             return !item.has_value();
         } else if constexpr (requires(const T& t) { t == nullptr; }) {

@@ -360,9 +360,7 @@ void TW::StopAllTween(const Transform& target) {
     StopManual(s_allTweenY, target->TweenTargetId());
 }
 
-void TW::OnTargetRemovedFromStage(ITweenUIObject& sender) {
-    StopRegistered(s_allTweenA, sender.TweenTargetId(), true);
-}
+void TW::OnTargetRemovedFromStage(ITweenUIObject& sender) { StopRegistered(s_allTweenA, sender.TweenTargetId(), true); }
 
 void TW::OnTargetRemovedFromStageX(ITweenUIObject& sender) { StopManual(s_allTweenX, sender.TweenTargetId()); }
 

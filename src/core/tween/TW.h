@@ -12,12 +12,12 @@
 #include "core/tween/ITweenTransform.h"
 #include "core/tween/ITweenUIObject.h"
 #include "core/utils/Color.h"
+#include "platform/engine/Vec.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/PathTween.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenSequence.h"
 #include "platform/tween/ValueTween.h"
-#include "platform/engine/Vec.h"
 
 namespace Utils {
 
@@ -91,7 +91,8 @@ public:
     static std::shared_ptr<TWScaleBy> ScaleBy(float duration, float x, float y, Ease ease = Ease::Linear);
     static std::shared_ptr<TWScaleBy> ScaleBy(float duration, platform::Vec2 amount, Ease ease = Ease::Linear);
     static std::shared_ptr<TWScaleBy> ScaleBy(float duration, float x, float y, float z, Ease ease = Ease::Linear);
-    static std::shared_ptr<TWScaleByStack> ScaleByStack(float duration, platform::Vec2 amount, Ease ease = Ease::Linear);
+    static std::shared_ptr<TWScaleByStack> ScaleByStack(float duration, platform::Vec2 amount,
+                                                        Ease ease = Ease::Linear);
     static std::shared_ptr<TWScaleByStack> ScaleByStack(float duration, float x, float y, Ease ease = Ease::Linear);
 
     // Rotations, in degrees.
@@ -109,8 +110,8 @@ public:
 
     // Counters.
     static std::shared_ptr<TWTextIntFromTo> TextIntFromTo(float duration, int64_t fromValue, int64_t toValue,
-                                                          NumberMode numberMode, std::string prefix,
-                                                          std::string suffix, Ease ease = Ease::Linear);
+                                                          NumberMode numberMode, std::string prefix, std::string suffix,
+                                                          Ease ease = Ease::Linear);
     static std::shared_ptr<TWTextTemplateValueFromTo> TextTemplateValueFromTo(float duration, int64_t fromValue,
                                                                               int64_t toValue, std::string key,
                                                                               Ease ease = Ease::Linear);
@@ -123,8 +124,8 @@ public:
                                                         float length1, float height1, float length2, float height2,
                                                         int dir);
     static std::shared_ptr<TWBezierFromToXZY> BezierFromTo(float duration, platform::Vec3 from, platform::Vec3 to,
-                                                           float length1, float height1, float length2,
-                                                           float height2, int dir);
+                                                           float length1, float height1, float length2, float height2,
+                                                           int dir);
 
     // A path through the waypoints. The path mode (how an editor orients along the path) and the gizmo
     // colour (how it draws it) have no meaning in this engine and are ignored.
@@ -173,9 +174,9 @@ private:
     static void StopRegistered(std::map<uint64_t, TweenList>& registry, uint64_t id, bool clearCompletion);
     static void StopManual(std::map<uint64_t, ManualNodes>& registry, uint64_t id);
 
-    static std::map<uint64_t, TweenList> s_allTweenA;   // UI object id
-    static std::map<uint64_t, TweenList> s_allTweenB;   // transform id
-    static ManualList s_allTweenListX;                  // every manual tween, in start order
+    static std::map<uint64_t, TweenList> s_allTweenA;    // UI object id
+    static std::map<uint64_t, TweenList> s_allTweenB;    // transform id
+    static ManualList s_allTweenListX;                   // every manual tween, in start order
     static std::map<uint64_t, ManualNodes> s_allTweenX;  // UI object id
     static std::map<uint64_t, ManualNodes> s_allTweenY;  // transform id
 };

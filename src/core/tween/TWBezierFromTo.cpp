@@ -32,8 +32,8 @@ TW::Tween TW::TWBezierFromTo::ApplyTween(const UIObject& target) {
         p.y = static_cast<float>(Bezier::Cubic(sy, c1y, c2y, ey, t));
         o.SetPosition(p);
     };
-    auto tween = platform::Tweens::To(s_emptyFloatGetter, TWTargetAccess::Setter<float>(target, write), 1.0f,
-                                      _duration);
+    auto tween =
+        platform::Tweens::To(s_emptyFloatGetter, TWTargetAccess::Setter<float>(target, write), 1.0f, _duration);
     tween->SetEase(_ease);
     tween->SetDelay(_delay);
     return tween;

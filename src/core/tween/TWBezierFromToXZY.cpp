@@ -54,8 +54,8 @@ TW::Tween TW::TWBezierFromToXZY::ApplyTween(const Transform& target) {
                             static_cast<float>(Bezier::Cubic(sy, c1y, c2y, ey, r)),
                             static_cast<float>(Bezier::Cubic(sz, c1z, c2z, ez, r))});
     };
-    auto tween = platform::Tweens::To(s_emptyFloatGetter, TWTargetAccess::Setter<float>(target, write), 1.0f,
-                                      _duration);
+    auto tween =
+        platform::Tweens::To(s_emptyFloatGetter, TWTargetAccess::Setter<float>(target, write), 1.0f, _duration);
     tween->SetEase(_ease);
     tween->SetDelay(_delay);
     return tween;

@@ -9,9 +9,9 @@ using platform::Vec3;
 
 Vec3 TW::TWMoveAxisTo::End() const {
     switch (_axis) {
-        case platform::AxisConstraint::Y: return {0, _value, 0};
-        case platform::AxisConstraint::Z: return {0, 0, _value};
-        default: return {_value, 0, 0};
+    case platform::AxisConstraint::Y: return {0, _value, 0};
+    case platform::AxisConstraint::Z: return {0, 0, _value};
+    default: return {_value, 0, 0};
     }
 }
 

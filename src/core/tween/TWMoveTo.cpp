@@ -9,24 +9,24 @@ using platform::Vec2;
 using platform::Vec3;
 
 TW::Tween TW::TWMoveTo::Move(const UIObject& target, bool relative) const {
-    auto tween = platform::Tweens::To(
-        TWTargetAccess::Getter<Vec3>(target, [](ITweenUIObject& o) { return o.Position(); }),
-        TWTargetAccess::Setter<Vec3>(target, [](ITweenUIObject& o, Vec3 v) { o.SetPosition(v); }), _position,
-        _duration);
+    auto tween =
+        platform::Tweens::To(TWTargetAccess::Getter<Vec3>(target, [](ITweenUIObject& o) { return o.Position(); }),
+                             TWTargetAccess::Setter<Vec3>(target, [](ITweenUIObject& o, Vec3 v) { o.SetPosition(v); }),
+                             _position, _duration);
     tween->SetRelative(relative);
     return Drive(tween);
 }
 
 TW::Tween TW::TWMoveTo::Move(const Transform& target, bool relative) const {
     const bool moveZ = _isMoveZ;
-    auto tween = platform::Tweens::To(
-        TWTargetAccess::Getter<Vec3>(target, [](ITweenTransform& t) { return t.LocalPosition(); }),
-        TWTargetAccess::Setter<Vec3>(target,
-                                     [moveZ](ITweenTransform& t, Vec3 v) {
-                                         if (!moveZ) v.z = t.LocalPosition().z;
-                                         t.SetLocalPosition(v);
-                                     }),
-        _position, _duration);
+    auto tween =
+        platform::Tweens::To(TWTargetAccess::Getter<Vec3>(target, [](ITweenTransform& t) { return t.LocalPosition(); }),
+                             TWTargetAccess::Setter<Vec3>(target,
+                                                          [moveZ](ITweenTransform& t, Vec3 v) {
+                                                              if (!moveZ) v.z = t.LocalPosition().z;
+                                                              t.SetLocalPosition(v);
+                                                          }),
+                             _position, _duration);
     tween->SetRelative(relative);
     return Drive(tween);
 }

@@ -29,19 +29,18 @@ TW::Tween TW::TWRotateTo::Rotate(const UIObject& target, bool relative) const {
 }
 
 TW::Tween TW::TWRotateTo::RotateEuler(const Transform& target, int axis, bool relative) const {
-    auto tween = platform::Tweens::To(
-        TWTargetAccess::Getter<float>(target,
-                                      [axis](ITweenTransform& t) {
-                                          platform::Vec3 angles = t.LocalEulerAngles();
-                                          return Normalized(Angle(angles, axis));
-                                      }),
-        TWTargetAccess::Setter<float>(target,
-                                      [axis](ITweenTransform& t, float v) {
-                                          platform::Vec3 angles = t.LocalEulerAngles();
-                                          Angle(angles, axis) = v;
-                                          t.SetLocalEulerAngles(angles);
-                                      }),
-        _rotation, _duration);
+    auto tween = platform::Tweens::To(TWTargetAccess::Getter<float>(target,
+                                                                    [axis](ITweenTransform& t) {
+                                                                        platform::Vec3 angles = t.LocalEulerAngles();
+                                                                        return Normalized(Angle(angles, axis));
+                                                                    }),
+                                      TWTargetAccess::Setter<float>(target,
+                                                                    [axis](ITweenTransform& t, float v) {
+                                                                        platform::Vec3 angles = t.LocalEulerAngles();
+                                                                        Angle(angles, axis) = v;
+                                                                        t.SetLocalEulerAngles(angles);
+                                                                    }),
+                                      _rotation, _duration);
     tween->SetRelative(relative);
     return Drive(tween);
 }

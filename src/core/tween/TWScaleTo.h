@@ -7,7 +7,8 @@ namespace Utils {
 // Scales a UI object (x and y) or a transform's local scale, whose z stays unless `isScaleZ`.
 class TW::TWScaleTo : public TW::TWAction {
 public:
-    TWScaleTo(float duration, platform::Vec3 scale, bool scaleZ) : TWAction(duration), _scale(scale), isScaleZ(scaleZ) {}
+    TWScaleTo(float duration, platform::Vec3 scale, bool scaleZ)
+        : TWAction(duration), _scale(scale), isScaleZ(scaleZ) {}
 
     Tween ApplyTween(const UIObject& target) override { return Scale(target, false); }
     Tween ApplyTween(const Transform& target) override { return Scale(target, false); }

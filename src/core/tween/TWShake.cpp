@@ -10,8 +10,8 @@ using platform::Vec3;
 TW::Tween TW::TWShake::ApplyTween(const UIObject& target) {
     return Drive(platform::Tweens::ShakePosition(
         TWTargetAccess::Getter<Vec3>(target, [](ITweenUIObject& o) { return o.Position(); }),
-        TWTargetAccess::Setter<Vec3>(target, [](ITweenUIObject& o, Vec3 v) { o.SetPosition(v); }), _duration,
-        _strength, _vibrato, _randomness, /*ignoreZ=*/true, /*fadeOut=*/true));
+        TWTargetAccess::Setter<Vec3>(target, [](ITweenUIObject& o, Vec3 v) { o.SetPosition(v); }), _duration, _strength,
+        _vibrato, _randomness, /*ignoreZ=*/true, /*fadeOut=*/true));
 }
 
 TW::Tween TW::TWShake::ApplyTween(const Transform& target) {

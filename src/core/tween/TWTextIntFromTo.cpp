@@ -11,8 +11,8 @@ TW::Tween TW::TWTextIntFromTo::ApplyTween(const UIObject& target) {
         std::string text = mode == NumberMode::Normal ? std::to_string(v) : std::string();
         o.SetText(text.empty() ? text : prefix + text + suffix);
     };
-    return Drive(platform::Tweens::To([from] { return from; }, TWTargetAccess::Setter<int64_t>(target, write), _toV,
-                                      _duration));
+    return Drive(
+        platform::Tweens::To([from] { return from; }, TWTargetAccess::Setter<int64_t>(target, write), _toV, _duration));
 }
 
 }  // namespace Utils

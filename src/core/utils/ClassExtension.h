@@ -33,8 +33,7 @@ struct EnumMembers;
 
 // The member named by the value (exactly), or given by its number, or the member with value 0.
 template <class T>
-    requires std::is_enum_v<T>
-T GetEnum(std::string_view value) {
+requires std::is_enum_v<T> T GetEnum(std::string_view value) {
     value = TrimWhiteSpace(value);
     for (const auto& [name, member] : EnumMembers<T>::Members) {
         if (name == value) return member;

@@ -60,17 +60,13 @@ bool Vector3IntJsonConverter::Read(const platform::Json& json, Vector3Int& value
     return ReadText(json, value, error, [](const std::string& t) { return GetVector3Int(t); });
 }
 
-platform::Json Vector3IntJsonConverter::Write(const Vector3Int& value) {
-    return Bracketed(value.x, value.y, value.z);
-}
+platform::Json Vector3IntJsonConverter::Write(const Vector3Int& value) { return Bracketed(value.x, value.y, value.z); }
 
 bool Vector3JsonConverter::Read(const platform::Json& json, platform::Vec3& value, std::string& error) {
     return ReadText(json, value, error, [](const std::string& t) { return GetVector3(t); });
 }
 
-platform::Json Vector3JsonConverter::Write(const platform::Vec3& value) {
-    return Bracketed(value.x, value.y, value.z);
-}
+platform::Json Vector3JsonConverter::Write(const platform::Vec3& value) { return Bracketed(value.x, value.y, value.z); }
 
 bool ColorJsonConverter::Read(const platform::Json& json, Color& value, std::string& error) {
     return ReadText(json, value, error, [](const std::string& t) { return GetColor(t); });

@@ -5,8 +5,8 @@
 #include "core/utils/Color.h"
 #include "core/utils/Vector2Int.h"
 #include "core/utils/Vector3Int.h"
-#include "platform/json/JsonRecord.h"
 #include "platform/engine/Vec.h"
+#include "platform/json/JsonRecord.h"
 
 // Vectors and colours in JSON as the texts of EngineExtension: "(1, 5)", "#RRGGBBAA". Reading takes any
 // text those parsers take (a text of the wrong shape reads as the zero vector or white, as they give);

@@ -26,8 +26,7 @@ public:
         Token() = default;
         Token(const Token&) = delete;
         Token& operator=(const Token&) = delete;
-        Token(Token&& other) noexcept
-            : entries_(std::move(other.entries_)), entry_(std::move(other.entry_)) {}
+        Token(Token&& other) noexcept : entries_(std::move(other.entries_)), entry_(std::move(other.entry_)) {}
         Token& operator=(Token&& other) noexcept {
             if (this != &other) {
                 Reset();

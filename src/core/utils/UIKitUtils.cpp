@@ -12,8 +12,7 @@ UIElementBounds BoundsOf(const platform::GObject& element) {
 
 }  // namespace
 
-bool UIKitUtils::AreElementsIntersecting(const UIElementBounds& element1, const UIElementBounds& element2,
-                                         float& dis) {
+bool UIKitUtils::AreElementsIntersecting(const UIElementBounds& element1, const UIElementBounds& element2, float& dis) {
     const platform::Vec2 corner1{element1.GlobalOrigin.x - element1.Size.x * element1.Pivot.x,
                                  element1.GlobalOrigin.y - element1.Size.y * element1.Pivot.y};
     const platform::Vec2 corner2{element2.GlobalOrigin.x - element2.Size.x * element2.Pivot.x,

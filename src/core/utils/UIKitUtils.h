@@ -27,7 +27,8 @@ public:
     // between the two corners.
     static bool AreElementsIntersecting(const UIElementBounds& element1, const UIElementBounds& element2, float& dis);
     // The same for two objects of the UI tree.
-    static bool AreElementsIntersecting(const platform::GObject& element1, const platform::GObject& element2, float& dis);
+    static bool AreElementsIntersecting(const platform::GObject& element1, const platform::GObject& element2,
+                                        float& dis);
 
     // Selects the page on the component's controller of that name, when it has one; returns the component.
     static platform::GComponent* ApplyControllerPage(platform::GComponent* component, std::string_view controllerName,

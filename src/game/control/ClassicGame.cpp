@@ -2,45 +2,40 @@
 
 #include "core/DeviceOrientationChecker.h"
 #include "core/data/SettingDataManger.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 #include "game/rules/PoolLease.h"
 #include "platform/engine/Log.h"
 #include "services/ad/AdHandler.h"
 #include "services/track/CoreTracker.h"
-#include "game/control/IGamePanelHub.h"
-#include "game/control/IGameView.h"
 
 using Handlers::AdHandler;
 using SDK::Track::CoreTracker;
 
-void ClassicGame::Init()
-{
+void ClassicGame::Init() {
     _stateMachine = std::make_unique<GameStateMachine>();
     _solGameHandler = std::make_unique<::SolGameHandler>();
 }
 
-void ClassicGame::OnEnter(std::shared_ptr<IGameView> view, std::shared_ptr<IGamePanelHub> panel)
-{
+void ClassicGame::OnEnter(std::shared_ptr<IGameView> view, std::shared_ptr<IGamePanelHub> panel) {
     _gameView = std::move(view);
     _panel = std::move(panel);
     _ready = true;
 }
 
-void ClassicGame::OnLeave()
-{
+void ClassicGame::OnLeave() {
     _ready = false;
     _gameView.reset();
     _panel.reset();
 }
 
-void ClassicGame::Tick()
-{
+void ClassicGame::Tick() {
     if (!_ready) return;
     _stateMachine->Tick(*this);
     _gameView->TickAnimation();
 }
 
-void ClassicGame::Start(const GameStartParam& param)
-{
+void ClassicGame::Start(const GameStartParam& param) {
     if (!_ready) return;
     _stateMachine->Clear(*this);
     _solGameHandler->Clear();
@@ -53,32 +48,27 @@ void ClassicGame::Start(const GameStartParam& param)
     }
 }
 
-void ClassicGame::PauseGame()
-{
+void ClassicGame::PauseGame() {
     if (!_ready || InSuccess()) return;
     _stateMachine->ChangeState(*this, EGameState::Pause);
 }
 
-void ClassicGame::ResumeGame()
-{
+void ClassicGame::ResumeGame() {
     if (!_ready || InSuccess()) return;
     _stateMachine->ChangeState(*this, EGameState::Idle);
 }
 
-void ClassicGame::BackToIdleState()
-{
+void ClassicGame::BackToIdleState() {
     if (InSuccess()) return;
     _stateMachine->ChangeState(*this, EGameState::Idle);
 }
 
-void ClassicGame::AutoBtnClickToWin()
-{
+void ClassicGame::AutoBtnClickToWin() {
     if (InSuccess() || !_solGameHandler->IsClassicWin()) return;
     _stateMachine->ChangeState(*this, EGameState::Success);
 }
 
-void ClassicGame::ShowHint()
-{
+void ClassicGame::ShowHint() {
     if (!_ready) return;
     PooledObj<HintRet> ret;
     _solGameHandler->GetHintMove(*ret);
@@ -93,8 +83,7 @@ void ClassicGame::ShowHint()
     }
 }
 
-void ClassicGame::Undo()
-{
+void ClassicGame::Undo() {
     if (!_ready || InSuccess()) return;
     PooledObj<UndoRet> ret;
     _solGameHandler->Undo(*ret);
@@ -108,18 +97,15 @@ void ClassicGame::Undo()
     RefreshAutoBtn();
 }
 
-void ClassicGame::ShowAutoBtn()
-{
+void ClassicGame::ShowAutoBtn() {
     if (_panel != nullptr && !_panel->IsAutoBtnVisible()) _panel->SetAutoBtnVisible(true);
 }
 
-void ClassicGame::HideAutoBtn()
-{
+void ClassicGame::HideAutoBtn() {
     if (_panel != nullptr && _panel->IsAutoBtnVisible()) _panel->SetAutoBtnVisible(false);
 }
 
-void ClassicGame::RefreshAutoBtn()
-{
+void ClassicGame::RefreshAutoBtn() {
     if (!SettingDataManger::Instance().AutoComplete() && _solGameHandler->IsClassicWin()) {
         ShowAutoBtn();
     } else {
@@ -127,19 +113,16 @@ void ClassicGame::RefreshAutoBtn()
     }
 }
 
-void ClassicGame::Save(InGameSaveData& data) const
-{
+void ClassicGame::Save(InGameSaveData& data) const {
     if (!_ready) return;
     _solGameHandler->Save(data);
     data.PlayState = _stateMachine->InPlayingState() ? EPlayState::Playing : EPlayState::Finished;
 }
 
-void ClassicGame::TrackFailed(SDK::Track::CoreExts::EGameEndSource source) const
-{
+void ClassicGame::TrackFailed(SDK::Track::CoreExts::EGameEndSource source) const {
     if (_ready) _solGameHandler->TrackFailed(source);
 }
 
-void ClassicGame::TrackFailedJourney(SDK::Track::CoreExts::EGameEndSource source) const
-{
+void ClassicGame::TrackFailedJourney(SDK::Track::CoreExts::EGameEndSource source) const {
     if (_ready) _solGameHandler->TrackFailedJourney(source);
 }

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "core/condition/ConditionEnum.h"
 #include "core/data/InGameSaveData.h"
 #include "game/control/GameStartParam.h"
 #include "game/control/GameStateMachine.h"
-#include "core/condition/ConditionEnum.h"
-#include "game/rules/GameInfoRet.h"
 #include "game/control/SolGameHandler.h"
+#include "game/rules/GameInfoRet.h"
 #include "services/track/EGameEndSource.h"
 
 class IGamePanelHub;

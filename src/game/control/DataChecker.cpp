@@ -4,8 +4,7 @@
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapManager.h"
 
-void DataChecker::CheckData(InGameSaveData& record)
-{
+void DataChecker::CheckData(InGameSaveData& record) {
     const bool hasSeedId = record.SeedId.has_value() && !record.SeedId->empty();
     if (hasSeedId && record.HasFullDeck()) return;
     auto& data = GameDataManager::Instance();

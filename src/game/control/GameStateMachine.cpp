@@ -6,8 +6,7 @@
 #include "game/control/StartState.h"
 #include "game/control/SuccessState.h"
 
-GameStateMachine::GameStateMachine()
-{
+GameStateMachine::GameStateMachine() {
     _states.emplace(EGameState::Start, std::make_unique<StartState>());
     _states.emplace(EGameState::Idle, std::make_unique<IdleState>());
     _states.emplace(EGameState::Pause, std::make_unique<PauseState>());
@@ -15,14 +14,12 @@ GameStateMachine::GameStateMachine()
     _states.emplace(EGameState::Success, std::make_unique<SuccessState>());
 }
 
-GameState* GameStateMachine::GetState(EGameState type) const
-{
+GameState* GameStateMachine::GetState(EGameState type) const {
     const auto found = _states.find(type);
     return found == _states.end() ? nullptr : found->second.get();
 }
 
-void GameStateMachine::ChangeState(ClassicGame& game, EGameState type)
-{
+void GameStateMachine::ChangeState(ClassicGame& game, EGameState type) {
     if (type == _currentStateType) return;
     if (_currentState != nullptr) {
         _currentState->OnExit(game);
@@ -36,8 +33,7 @@ void GameStateMachine::ChangeState(ClassicGame& game, EGameState type)
     }
 }
 
-void GameStateMachine::Tick(ClassicGame& game)
-{
+void GameStateMachine::Tick(ClassicGame& game) {
     if (_currentState == nullptr) return;
     if (_currentState->ToState != EGameState::None) {
         const EGameState request = _currentState->ToState;
@@ -48,8 +44,7 @@ void GameStateMachine::Tick(ClassicGame& game)
     _currentState->OnUpdate(game);
 }
 
-void GameStateMachine::Clear(ClassicGame& game)
-{
+void GameStateMachine::Clear(ClassicGame& game) {
     if (_currentState != nullptr) {
         _currentStateType = EGameState::None;
         _currentState->OnExit(game);
@@ -58,8 +53,7 @@ void GameStateMachine::Clear(ClassicGame& game)
     for (auto& [type, state] : _states) state->ToState = EGameState::None;
 }
 
-bool GameStateMachine::InPlayingState() const
-{
+bool GameStateMachine::InPlayingState() const {
     switch (_currentStateType) {
     case EGameState::Start:
     case EGameState::Idle:

@@ -3,13 +3,13 @@
 #include "core/data/GameDataManager.h"
 #include "core/data/SettingDataManger.h"
 #include "game/control/ClassicGame.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 #include "game/rules/PoolLease.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "services/ad/AdHandler.h"
 #include "services/track/CoreTracker.h"
-#include "game/control/IGamePanelHub.h"
-#include "game/control/IGameView.h"
 
 using Handlers::AdHandler;
 using SDK::Track::CoreTracker;
@@ -20,22 +20,19 @@ EDrawMode GetDrawMode() { return SettingDataManger::Instance().DrawNum() == 1 ? 
 
 }  // namespace
 
-void IdleState::OnEnter(ClassicGame& game)
-{
+void IdleState::OnEnter(ClassicGame& game) {
     game.HideAutoBtn();
     CheckWinState(game, false);
     game.SolGameHandler().ClearOstrin();
     _boardChanges = false;
 }
 
-void IdleState::OnExit(ClassicGame& game)
-{
+void IdleState::OnExit(ClassicGame& game) {
     game.HideAutoBtn();
     game.SolGameHandler().ClearOstrin();
 }
 
-void IdleState::OnUpdate(ClassicGame& game)
-{
+void IdleState::OnUpdate(ClassicGame& game) {
     _boardChanges = false;
     ProcessTime(game);
     ProcessInput(game);
@@ -48,15 +45,13 @@ void IdleState::OnUpdate(ClassicGame& game)
     if (game.GameView()->HasMoveAni()) handler.ClearFailTime();
 }
 
-void IdleState::ProcessTime(ClassicGame& game)
-{
+void IdleState::ProcessTime(ClassicGame& game) {
     PooledObj<TimeTickRet> ret;
     game.SolGameHandler().TickTime(platform::Time::DeltaTime(), *ret);
     game.Panel()->SetTime(ret->Time);
 }
 
-void IdleState::ProcessInput(ClassicGame& game)
-{
+void IdleState::ProcessInput(ClassicGame& game) {
     IGameView& view = *game.GameView();
     view.Tick();
     ProcessInputOstrin(game);
@@ -78,15 +73,13 @@ void IdleState::ProcessInput(ClassicGame& game)
     handler.UpdateGuideTrigger();
 }
 
-void IdleState::ProcessInputOstrin(ClassicGame& game)
-{
+void IdleState::ProcessInputOstrin(ClassicGame& game) {
     PooledObj<OstrinRet> ret;
     game.SolGameHandler().UpdateOstrin(*ret);
     if (ret->userInput) game.GameView()->UserInput.Set(*ret->userInput);
 }
 
-void IdleState::RunMove(ClassicGame& game, UserInputType inputType, const ::Move& move)
-{
+void IdleState::RunMove(ClassicGame& game, UserInputType inputType, const ::Move& move) {
     platform::Log::Info("[Move]: " + move.ToString());
     auto& handler = game.SolGameHandler();
     IGameView& view = *game.GameView();
@@ -116,8 +109,7 @@ void IdleState::RunMove(ClassicGame& game, UserInputType inputType, const ::Move
     }
 }
 
-void IdleState::RunDraw(ClassicGame& game)
-{
+void IdleState::RunDraw(ClassicGame& game) {
     platform::Log::Info("[Move]: Draw");
     PooledObj<DrawRet> ret;
     game.SolGameHandler().Draw(GetDrawMode(), *ret);
@@ -132,8 +124,7 @@ void IdleState::RunDraw(ClassicGame& game)
     CoreTracker::Click(*ret);
 }
 
-void IdleState::CheckQuickMove(ClassicGame& game)
-{
+void IdleState::CheckQuickMove(ClassicGame& game) {
     IGameView& view = *game.GameView();
     if (view.HasMoveAni()) return;
     PooledObj<MoveRet> ret;
@@ -146,8 +137,7 @@ void IdleState::CheckQuickMove(ClassicGame& game)
     _boardChanges = true;
 }
 
-void IdleState::CheckHint(ClassicGame& game)
-{
+void IdleState::CheckHint(ClassicGame& game) {
     if (!SettingDataManger::Instance().AutoHints()) return;
     auto& handler = game.SolGameHandler();
     IGameView& view = *game.GameView();
@@ -161,8 +151,7 @@ void IdleState::CheckHint(ClassicGame& game)
     if (ret->HasMove) view.ShowHint(*ret);
 }
 
-void IdleState::CheckGuide(ClassicGame& game)
-{
+void IdleState::CheckGuide(ClassicGame& game) {
     auto& handler = game.SolGameHandler();
     if (!handler.UpdateGuide()) return;
     PooledObj<GuideRet> ret;
@@ -170,8 +159,7 @@ void IdleState::CheckGuide(ClassicGame& game)
     game.Panel()->ShowGuide(*ret);
 }
 
-void IdleState::CheckWinState(ClassicGame& game, bool autoFailure)
-{
+void IdleState::CheckWinState(ClassicGame& game, bool autoFailure) {
     auto& handler = game.SolGameHandler();
     if (handler.IsWin()) {
         To(EGameState::Success);

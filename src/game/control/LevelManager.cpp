@@ -1,10 +1,10 @@
 #include "game/control/LevelManager.h"
 
-#include "game/control/ClassicGame.h"
 #include "core/base/Log.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
+#include "game/control/ClassicGame.h"
 #include "game/control/DataChecker.h"
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapManager.h"
@@ -25,51 +25,44 @@ InGameSaveData& SavedRecord() { return SaveManager::Instance().InGameSaveData; }
 // The statistics block of the draw setting: 0 for draw-1, 1 for draw-3.
 int CurrentDrawMode() { return SettingDataManger::Instance().DrawNum() == 1 ? 0 : 1; }
 
-void CheckGameEndTrack()
-{
+void CheckGameEndTrack() {
     GameTrackPresenter::Instance().CheckSendTrack("gameend", GameDataManager::Instance().GetGameCount() - 1);
 }
 
 }  // namespace
 
-LevelManager& LevelManager::Instance()
-{
+LevelManager& LevelManager::Instance() {
     static LevelManager manager;
     return manager;
 }
 
 void LevelManager::ResetForTests() { *this = LevelManager(); }
 
-InGameSaveData& LevelManager::LiveRecord() const
-{
+InGameSaveData& LevelManager::LiveRecord() const {
     return _realInGameSaveData != nullptr ? *_realInGameSaveData : SavedRecord();
 }
 
-void LevelManager::Init()
-{
+void LevelManager::Init() {
     _gameMode = EGameMode::Classic;
     _winCondition = WinCondition();
     _realInGameSaveData = &SavedRecord();
     _journeyInGameSaveData.reset();
 }
 
-void LevelManager::CheckState()
-{
+void LevelManager::CheckState() {
     if (GameDataManager::Instance().IsFirstGame()) PrepareForNewUser();
     if (SavedRecord().PlayState == EPlayState::Finished) StartClassicGame(EGameStartSource::ColdStart);
     DataChecker::CheckData(LiveRecord());
 }
 
-void LevelManager::PrepareForNewUser()
-{
+void LevelManager::PrepareForNewUser() {
     auto& data = GameDataManager::Instance();
     data.SetSeedId(MapManager::Instance().CreateMap(data.GetNewGameCount()));
     StartClassicGame(EGameStartSource::ColdStart);
     SavedRecord().IsGuide = true;
 }
 
-void LevelManager::StartClassicGame(EGameStartSource source)
-{
+void LevelManager::StartClassicGame(EGameStartSource source) {
     const EGameMode modeBefore = _gameMode;
     ChangeGameMode(EGameMode::Classic);
     auto& data = GameDataManager::Instance();
@@ -89,8 +82,7 @@ void LevelManager::StartClassicGame(EGameStartSource source)
 }
 
 void LevelManager::StartJourneyGame(const std::string& seedId, ConditionEnum conditionEnum,
-                                    const std::string& conditionValue)
-{
+                                    const std::string& conditionValue) {
     ChangeGameMode(EGameMode::Journey);
     auto& data = GameDataManager::Instance();
     data.AddGameCount();
@@ -105,16 +97,14 @@ void LevelManager::StartJourneyGame(const std::string& seedId, ConditionEnum con
     CheckGameEndTrack();
 }
 
-void LevelManager::StartClassicGameBySeedId(const std::string& seedId)
-{
+void LevelManager::StartClassicGameBySeedId(const std::string& seedId) {
     ChangeGameMode(EGameMode::Classic);
     auto& data = GameDataManager::Instance();
     data.SetSeedId(seedId);
     LevelMapHelper::CreateGame(seedId, data.GetTodayGameCount(), SavedRecord());
 }
 
-void LevelManager::ReloadCurrentGame()
-{
+void LevelManager::ReloadCurrentGame() {
     const bool journey = _gameMode == EGameMode::Journey;
     if (journey) {
         OnJourneyLose(EGameEndSource::JourneyReplay);
@@ -141,21 +131,18 @@ void LevelManager::ReloadCurrentGame()
     CheckGameEndTrack();
 }
 
-void LevelManager::OnClassicLose(EGameEndSource source, bool reCreateMap)
-{
+void LevelManager::OnClassicLose(EGameEndSource source, bool reCreateMap) {
     if (ClassicGame* game = RunningGame()) game->TrackFailed(source);
     auto& data = GameDataManager::Instance();
     data.AddStatistics(CurrentDrawMode());
     if (reCreateMap) data.SetSeedId(MapManager::Instance().RecreateMap(data.GetNewGameCount(), false));
 }
 
-void LevelManager::OnJourneyLose(EGameEndSource source)
-{
+void LevelManager::OnJourneyLose(EGameEndSource source) {
     if (ClassicGame* game = RunningGame()) game->TrackFailedJourney(source);
 }
 
-void LevelManager::OnClassicWin(const GameInfoRet& info)
-{
+void LevelManager::OnClassicWin(const GameInfoRet& info) {
     auto& data = GameDataManager::Instance();
     data.UpdateBestMove(info.Move);
     data.UpdateBestScore(info.Score);
@@ -165,8 +152,7 @@ void LevelManager::OnClassicWin(const GameInfoRet& info)
     data.SetSeedId(MapManager::Instance().RecreateMap(data.GetNewGameCount(), true));
 }
 
-void LevelManager::ChangeGameMode(EGameMode mode)
-{
+void LevelManager::ChangeGameMode(EGameMode mode) {
     if (mode == _gameMode) return;
     if (mode == EGameMode::Classic) {
         _realInGameSaveData = &SavedRecord();
@@ -180,15 +166,13 @@ void LevelManager::ChangeGameMode(EGameMode mode)
     _gameMode = mode;
 }
 
-void LevelManager::TickSave()
-{
+void LevelManager::TickSave() {
     if (_gameMode != EGameMode::Classic) return;
     if (ClassicGame* game = RunningGame()) game->Save(LiveRecord());
     SaveManager::Instance().SaveInGameData();
 }
 
-GameStartParam LevelManager::GetStartParam()
-{
+GameStartParam LevelManager::GetStartParam() {
     GameStartParam param;
     param.Data = &LiveRecord();
     param.winCondition = _winCondition;

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/condition/ConditionEnum.h"
 #include "core/data/InGameSaveData.h"
 #include "game/control/GameStartParam.h"
-#include "core/condition/ConditionEnum.h"
 #include "game/rules/EGameMode.h"
 #include "game/rules/GameInfoRet.h"
 #include "game/rules/WinCondition.h"

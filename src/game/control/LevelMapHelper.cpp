@@ -13,20 +13,18 @@ constexpr int TableauCardCount = 28;
 
 }  // namespace
 
-void LevelMapHelper::CreateGame(std::optional<std::string> seedId, int todayGameCount, InGameSaveData& record)
-{
+void LevelMapHelper::CreateGame(std::optional<std::string> seedId, int todayGameCount, InGameSaveData& record) {
     try {
         InnerCreateGame(seedId, todayGameCount, record);
     } catch (const std::exception& e) {
         InnerCreateGame(std::string(MapLoader::FallbackSeedId), todayGameCount, record);
-        platform::Log::Error("[CreateGame Fail] seedId:" + seedId.value_or(std::string()) + ", "
-                             + platform::Format("todayGameCount:{0}, errorInfo:{1}", todayGameCount, e.what()));
+        platform::Log::Error("[CreateGame Fail] seedId:" + seedId.value_or(std::string()) + ", " +
+                             platform::Format("todayGameCount:{0}, errorInfo:{1}", todayGameCount, e.what()));
     }
 }
 
 void LevelMapHelper::InnerCreateGame(const std::optional<std::string>& seedId, int todayGameCount,
-                                     InGameSaveData& record)
-{
+                                     InGameSaveData& record) {
     const GameTableConfig* deal = MapLoader::LoadTableConfig(seedId);
     if (deal == nullptr) throw std::runtime_error("no deal for the seed id");
     if (deal->allCards.size() < TableauCardCount) throw std::runtime_error("the deal has fewer than 28 cards");

@@ -17,8 +17,7 @@ using SDK::Track::CoreExts::EGameEndSource;
 namespace {
 
 // Copies without giving up the target's buffer, so a pooled record refilled each frame stays allocation-free.
-void AssignText(std::string& target, const std::optional<std::string>& source)
-{
+void AssignText(std::string& target, const std::optional<std::string>& source) {
     if (source) {
         target.assign(*source);
     } else {
@@ -27,15 +26,13 @@ void AssignText(std::string& target, const std::optional<std::string>& source)
 }
 
 // The score and tracking code of a move that made a card playable elsewhere (move codes 7 and 8).
-bool RaisesDifficulty(EMoveCode code)
-{
+bool RaisesDifficulty(EMoveCode code) {
     return code == EMoveCode::FundamentalToTableauCauseFlip || code == EMoveCode::TableauToTableauCauseReceive;
 }
 
 }  // namespace
 
-void SolGameHandler::Clear()
-{
+void SolGameHandler::Clear() {
     _solitaire.Clear();
     _undoHandler.Clear();
     _winLostHandler.Clear();
@@ -44,8 +41,7 @@ void SolGameHandler::Clear()
     _scoreHandler.Clear();
 }
 
-void SolGameHandler::Load(const InGameSaveData& saveData, const WinCondition& winCondition)
-{
+void SolGameHandler::Load(const InGameSaveData& saveData, const WinCondition& winCondition) {
     IsNewMoveRecord = false;
     IsNewScoreRecord = false;
     IsNewTimeRecord = false;
@@ -93,8 +89,7 @@ void SolGameHandler::Load(const InGameSaveData& saveData, const WinCondition& wi
     _winLostHandler.Load(saveData);
 }
 
-void SolGameHandler::Save(InGameSaveData& saveData) const
-{
+void SolGameHandler::Save(InGameSaveData& saveData) const {
     saveData.SeedId = _data.SeedId;
     saveData.StockClickNumber = _data.StockClickNumber;
     saveData.EffectiveMove = _data.EffectiveMoves;
@@ -122,8 +117,7 @@ void SolGameHandler::Save(InGameSaveData& saveData) const
     _scoreHandler.Save(saveData);
 }
 
-bool SolGameHandler::IsEffectiveMove(const ::Move& move) const
-{
+bool SolGameHandler::IsEffectiveMove(const ::Move& move) const {
     switch (move.From.Area) {
     case EArea::Stock: return true;
     case EArea::Tableau:
@@ -135,8 +129,7 @@ bool SolGameHandler::IsEffectiveMove(const ::Move& move) const
     return false;
 }
 
-bool SolGameHandler::RunBaseMove(const ::Move& move, MoveRet& moveRet)
-{
+bool SolGameHandler::RunBaseMove(const ::Move& move, MoveRet& moveRet) {
     if (!_solitaire.Move(move, moveRet.MainCard)) return false;
     moveRet.Move = move;
     moveRet.Result = {EMoveResultType::Move, move.From, move.To};
@@ -147,7 +140,8 @@ bool SolGameHandler::RunBaseMove(const ::Move& move, MoveRet& moveRet)
         moveRet.UpCard = upCard;
         moveRet.NoSenseKingMove = false;
     } else {
-        moveRet.NoSenseKingMove = moveRet.MainCard.Rank == ERank::King && MoveHelper::Is(move, EArea::Tableau, EArea::Tableau);
+        moveRet.NoSenseKingMove =
+            moveRet.MainCard.Rank == ERank::King && MoveHelper::Is(move, EArea::Tableau, EArea::Tableau);
     }
 
     const PokerCard& main = moveRet.MainCard;
@@ -163,8 +157,7 @@ bool SolGameHandler::RunBaseMove(const ::Move& move, MoveRet& moveRet)
     return true;
 }
 
-void SolGameHandler::TickTime(float frameTime, TimeTickRet& ret)
-{
+void SolGameHandler::TickTime(float frameTime, TimeTickRet& ret) {
     if (_data.IsTimePaused) return;
     const double elapsedMs = static_cast<double>(frameTime) * 1000.0 + _timeRemainderMs;
     const double wholeMs = std::floor(elapsedMs);
@@ -174,15 +167,13 @@ void SolGameHandler::TickTime(float frameTime, TimeTickRet& ret)
     _winLostHandler.AddFailTime(frameTime);
 }
 
-::Move SolGameHandler::CreateMove(const BoardPosition& from) const
-{
+::Move SolGameHandler::CreateMove(const BoardPosition& from) const {
     PooledList<BoardPosition> targets;
     _solitaire.GetAllMoves(from, *targets);
     return targets->empty() ? ::Move(from, from) : ::Move(from, targets->front());
 }
 
-::Move SolGameHandler::CreateMove(const BoardPosition& from, const BoardPosition& to) const
-{
+::Move SolGameHandler::CreateMove(const BoardPosition& from, const BoardPosition& to) const {
     PooledList<BoardPosition> targets;
     _solitaire.GetAllMoves(from, *targets);
     for (const auto& target : *targets) {
@@ -191,16 +182,14 @@ void SolGameHandler::TickTime(float frameTime, TimeTickRet& ret)
     return ::Move(from, from);
 }
 
-void SolGameHandler::RefuseMove(MoveRet& ret)
-{
+void SolGameHandler::RefuseMove(MoveRet& ret) {
     ret.MoveInterval = MoveInterval();
     ret.MoveCount = _data.Moves;
     _quickMoveHandler.OnBadMove();
     ++_data.BadMoveCount;
 }
 
-void SolGameHandler::Move(const ::Move& move, MoveRet& ret)
-{
+void SolGameHandler::Move(const ::Move& move, MoveRet& ret) {
     ret.CountOfDay = _data.CountOfDay;
     if (move.SelfMove()) {
         RefuseMove(ret);
@@ -247,16 +236,14 @@ void SolGameHandler::Move(const ::Move& move, MoveRet& ret)
     ret.HasUndo = _undoHandler.HasUndo();
 }
 
-void SolGameHandler::FinishMove(const CardSet& showedCard, MoveRet& ret)
-{
+void SolGameHandler::FinishMove(const CardSet& showedCard, MoveRet& ret) {
     _scoreHandler.OnMove(ret);
     _undoHandler.RecordMove(ret);
     _winLostHandler.CheckLightByMoveCard(showedCard, ret);
     FillConditionValue(!ret.LightCards.empty(), ret.ConditionValue, ret.ConditionOnlyValueChange);
 }
 
-void SolGameHandler::FillConditionValue(bool hasLights, std::optional<std::string>& value, bool& onlyValueChange)
-{
+void SolGameHandler::FillConditionValue(bool hasLights, std::optional<std::string>& value, bool& onlyValueChange) {
     onlyValueChange = false;
     // Only a ReceivingCard count can change by itself; any other text is sent only with lit cards.
     if (!hasLights && !_winLostHandler.CanValueChange()) return;
@@ -268,8 +255,7 @@ void SolGameHandler::FillConditionValue(bool hasLights, std::optional<std::strin
     if (valueChange || hasLights) value = std::move(text);
 }
 
-void SolGameHandler::Draw(EDrawMode mode, DrawRet& ret)
-{
+void SolGameHandler::Draw(EDrawMode mode, DrawRet& ret) {
     ret.DrawMode = mode;
     ret.CountOfDay = _data.CountOfDay;
     if (_solitaire.IsStockEmpty()) {
@@ -303,8 +289,7 @@ void SolGameHandler::Draw(EDrawMode mode, DrawRet& ret)
     ret.HasUndo = _undoHandler.HasUndo();
 }
 
-bool SolGameHandler::CheckQuickMove(MoveRet& ret)
-{
+bool SolGameHandler::CheckQuickMove(MoveRet& ret) {
     if (!_quickMoveHandler.NeedQuickMove()) return false;
     ::Move move;
     {
@@ -327,13 +312,9 @@ bool SolGameHandler::CheckQuickMove(MoveRet& ret)
     return true;
 }
 
-bool SolGameHandler::CheckHintShow()
-{
-    return _hintGameHandler.CheckHintShowTime(platform::Time::DeltaTime());
-}
+bool SolGameHandler::CheckHintShow() { return _hintGameHandler.CheckHintShowTime(platform::Time::DeltaTime()); }
 
-void SolGameHandler::GetHintMove(HintRet& ret)
-{
+void SolGameHandler::GetHintMove(HintRet& ret) {
     {
         PooledList<::Move> allMoves;
         PooledObj<BoardInfo> boardInfo;
@@ -358,20 +339,17 @@ void SolGameHandler::GetHintMove(HintRet& ret)
     }
 }
 
-void SolGameHandler::CheckGuide(GuideRet& ret)
-{
+void SolGameHandler::CheckGuide(GuideRet& ret) {
     PooledObj<BoardInfo> boardInfo;
     _solitaire.CreateBoardInfo(*boardInfo);
     ret.GuideValue = _guideHandler.LoadTips(*boardInfo, *this);
 }
 
-void SolGameHandler::UpdateOstrin(OstrinRet& ret)
-{
+void SolGameHandler::UpdateOstrin(OstrinRet& ret) {
     if (_ostrinHandler.Update()) ProcessOstrin(ret);
 }
 
-void SolGameHandler::ProcessOstrin(OstrinRet& ret)
-{
+void SolGameHandler::ProcessOstrin(OstrinRet& ret) {
     {
         PooledList<::Move> allMoves;
         PooledObj<BoardInfo> boardInfo;
@@ -382,21 +360,18 @@ void SolGameHandler::ProcessOstrin(OstrinRet& ret)
     _ostrinHandler.Update();
 }
 
-bool SolGameHandler::AutoCheckGameLose()
-{
+bool SolGameHandler::AutoCheckGameLose() {
     if (!_winLostHandler.CheckFailTime()) return false;
     return _data.StreakIneffectiveMoves > 4;
 }
 
-bool SolGameHandler::IsWin() const
-{
+bool SolGameHandler::IsWin() const {
     PooledObj<BoardInfo> boardInfo;
     _solitaire.CreateBoardInfo(*boardInfo);
     return _winLostHandler.IsWin(*boardInfo);
 }
 
-bool SolGameHandler::IsLose()
-{
+bool SolGameHandler::IsLose() {
     if (!SettingDataManger::Instance().GameOverPrompts() || _winLostHandler.IsFailHasShow()) return false;
     PooledList<::Move> allMoves;
     PooledObj<BoardInfo> boardInfo;
@@ -405,15 +380,13 @@ bool SolGameHandler::IsLose()
     return _winLostHandler.IsFail(*allMoves, *boardInfo, _solitaire);
 }
 
-bool SolGameHandler::IsClassicWin() const
-{
+bool SolGameHandler::IsClassicWin() const {
     PooledObj<BoardInfo> boardInfo;
     _solitaire.CreateBoardInfo(*boardInfo);
     return WinLoseHandler::IsClassicWin(*boardInfo);
 }
 
-void SolGameHandler::GetStartRet(StartRet& ret)
-{
+void SolGameHandler::GetStartRet(StartRet& ret) {
     ret.IsNeedStartAni = _data.NeedStartAni;
     ret.EGameMode = LevelManager::Instance().GetGameMode();
     ret.Score = _scoreHandler.GetScore();
@@ -424,16 +397,14 @@ void SolGameHandler::GetStartRet(StartRet& ret)
     _winLostHandler.GetCondition(ret);
 }
 
-void SolGameHandler::GetWinInfo(GameOverRet& ret) const
-{
+void SolGameHandler::GetWinInfo(GameOverRet& ret) const {
     ret.PreEffectiveMoves = _data.EffectiveMoves;
     ret.PreMoves = _data.Moves;
     ret.PreScore = _scoreHandler.GetScore();
     ret.PreTime = _data.Seconds();
 }
 
-void SolGameHandler::CreateWinMoves(GameOverRet& ret)
-{
+void SolGameHandler::CreateWinMoves(GameOverRet& ret) {
     ret.HasActorAnimation = !SettingDataManger::Instance().SkipWinning();
     PooledObj<BoardInfo> boardInfo;
     _solitaire.CreateBoardInfo(*boardInfo);
@@ -470,8 +441,7 @@ void SolGameHandler::CreateWinMoves(GameOverRet& ret)
     ret.Score = _scoreHandler.GetScore();
 }
 
-void SolGameHandler::Undo(UndoRet& ret)
-{
+void SolGameHandler::Undo(UndoRet& ret) {
     ret.UndoSuccess = false;
     ret.CountOfDay = _data.CountOfDay;
     ActionRecord action;
@@ -513,8 +483,7 @@ void SolGameHandler::Undo(UndoRet& ret)
     }
 }
 
-void SolGameHandler::UndoMove(const ::Move& actionMove, bool hasFlip, ::UndoMove& ret)
-{
+void SolGameHandler::UndoMove(const ::Move& actionMove, bool hasFlip, ::UndoMove& ret) {
     ret.MainCard = _solitaire.UndoMove(actionMove, hasFlip);
     ret.From = actionMove.To;
     ret.To = actionMove.From;
@@ -524,23 +493,20 @@ void SolGameHandler::UndoMove(const ::Move& actionMove, bool hasFlip, ::UndoMove
     }
 }
 
-void SolGameHandler::UndoDraw(int actionDrawCount, ::UndoDraw& ret)
-{
+void SolGameHandler::UndoDraw(int actionDrawCount, ::UndoDraw& ret) {
     _solitaire.UndoDraw(actionDrawCount);
     ret.StockRemindCount = _solitaire.GetStockRemindCount();
     ret.DrawCount = actionDrawCount;
 }
 
-void SolGameHandler::UndoDrawFlip(::UndoDraw& ret)
-{
+void SolGameHandler::UndoDrawFlip(::UndoDraw& ret) {
     _solitaire.UndoDrawFlip();
     ret.IsFlipAll = true;
     ret.StockRemindCount = _solitaire.GetStockRemindCount();
     ret.Wastes = &_solitaire.GetWastes();
 }
 
-GameInfoRet SolGameHandler::GetGameInfo() const
-{
+GameInfoRet SolGameHandler::GetGameInfo() const {
     GameInfoRet info;
     info.DrawMode = SettingDataManger::Instance().DrawNum() == 1 ? EDrawMode::Draw1 : EDrawMode::Draw3;
     info.Score = _scoreHandler.GetScore();
@@ -550,31 +516,27 @@ GameInfoRet SolGameHandler::GetGameInfo() const
     return info;
 }
 
-void SolGameHandler::TrackFailed(EGameEndSource source) const
-{
+void SolGameHandler::TrackFailed(EGameEndSource source) const {
     const int score = _scoreHandler.GetScore();
     CoreTracker::GameEnd(_data, score, GetHintTimes(), GetUndoCount(), _data.EffectiveMoves, _data.Moves,
                          _data.Seconds(), score, _scoreHandler.GetComboList(), _scoreHandler.GetComboBreakCount(),
                          source);
 }
 
-void SolGameHandler::TrackFailedJourney(EGameEndSource source) const
-{
+void SolGameHandler::TrackFailedJourney(EGameEndSource source) const {
     const int score = _scoreHandler.GetScore();
     CoreTracker::GameEndJourney(_data, score, GetHintTimes(), GetUndoCount(), _data.EffectiveMoves, _data.Moves,
                                 _data.Seconds(), score, _scoreHandler.GetComboList(),
                                 _scoreHandler.GetComboBreakCount(), source);
 }
 
-void SolGameHandler::TrackWinning(int preEffectiveMoves, int preMoves, int preTime, int preScore, bool autoWin) const
-{
+void SolGameHandler::TrackWinning(int preEffectiveMoves, int preMoves, int preTime, int preScore, bool autoWin) const {
     CoreTracker::GameEnd(_data, _scoreHandler.GetScore(), GetHintTimes(), GetUndoCount(), preEffectiveMoves, preMoves,
                          preTime, preScore, _scoreHandler.GetComboList(), _scoreHandler.GetComboBreakCount(),
                          autoWin ? EGameEndSource::AutoWin : EGameEndSource::Win);
 }
 
-void SolGameHandler::TrackWinningJourney(int preEffectiveMoves, int preMoves, int preTime, int preScore) const
-{
+void SolGameHandler::TrackWinningJourney(int preEffectiveMoves, int preMoves, int preTime, int preScore) const {
     CoreTracker::GameEndJourney(_data, _scoreHandler.GetScore(), GetHintTimes(), GetUndoCount(), preEffectiveMoves,
                                 preMoves, preTime, preScore, _scoreHandler.GetComboList(),
                                 _scoreHandler.GetComboBreakCount(), EGameEndSource::Journey);

@@ -3,9 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/data/InGameSaveData.h"
 #include "core/card/BoardPosition.h"
 #include "core/card/Move.h"
+#include "core/data/InGameSaveData.h"
+#include "game/ostrin/OstrinHandler.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/EDrawMode.h"
 #include "game/rules/GameInfoRet.h"
@@ -25,7 +26,6 @@
 #include "game/rules/UndoRet.h"
 #include "game/rules/WinCondition.h"
 #include "game/rules/WinLoseHandler.h"
-#include "game/ostrin/OstrinHandler.h"
 #include "game/tips/GuideHandler.h"
 #include "services/track/EGameEndSource.h"
 

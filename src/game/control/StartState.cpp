@@ -3,14 +3,13 @@
 #include "core/data/GameDataManager.h"
 #include "core/data/SettingDataManger.h"
 #include "game/control/ClassicGame.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 #include "game/rules/PoolLease.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/MobileAnalytics.h"
-#include "game/control/IGamePanelHub.h"
-#include "game/control/IGameView.h"
 
-void StartState::OnEnter(ClassicGame& game)
-{
+void StartState::OnEnter(ClassicGame& game) {
     PooledObj<StartRet> startRet;
     game.SolGameHandler().GetStartRet(*startRet);
     game.GameView()->Clear();
@@ -19,14 +18,12 @@ void StartState::OnEnter(ClassicGame& game)
     _countDown = startRet->IsNeedStartAni ? StartAniCountDown : 0;
 }
 
-void StartState::OnUpdate(ClassicGame& game)
-{
+void StartState::OnUpdate(ClassicGame& game) {
     _countDown -= platform::Time::DeltaTime();
     if (_countDown <= 0 || game.GameView()->IsNewGameAniComplete()) To(EGameState::Idle);
 }
 
-void StartState::OnExit(ClassicGame& /*game*/)
-{
+void StartState::OnExit(ClassicGame& /*game*/) {
     auto& settings = SettingDataManger::Instance();
     if (GameDataManager::Instance().GetGameCount() != 6 || settings.ShowEvaluateCount() > 0) return;
     settings.ShowEvaluateCount(1);

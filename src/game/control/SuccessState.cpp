@@ -4,16 +4,15 @@
 #include "core/event/EventBus.h"
 #include "core/event/GameEvent.h"
 #include "game/control/ClassicGame.h"
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 #include "game/control/LevelManager.h"
 #include "game/rules/PoolLease.h"
 #include "platform/engine/Time.h"
 #include "services/ad/AdHandler.h"
 #include "services/ad/AdIdentify.h"
-#include "game/control/IGamePanelHub.h"
-#include "game/control/IGameView.h"
 
-void SuccessState::OnEnter(ClassicGame& game)
-{
+void SuccessState::OnEnter(ClassicGame& game) {
     _isFinished = false;
     _isInActorAni = false;
     Handlers::AdHandler::Load(SDK::AD::AdIdentify::EndingNewGame);
@@ -51,8 +50,7 @@ void SuccessState::OnEnter(ClassicGame& game)
     if (journey) {
         handler.TrackWinningJourney(ret->PreEffectiveMoves, ret->PreMoves, ret->PreTime, ret->PreScore);
     } else {
-        handler.TrackWinning(ret->PreEffectiveMoves, ret->PreMoves, ret->PreTime, ret->PreScore,
-                             ret->HasMoveAnimation);
+        handler.TrackWinning(ret->PreEffectiveMoves, ret->PreMoves, ret->PreTime, ret->PreScore, ret->HasMoveAnimation);
         levelManager.OnClassicWin(info);
         // The counted win and the finished hand reach the files together, so a crash now cannot bring
         // the won hand back to be won again.
@@ -60,8 +58,7 @@ void SuccessState::OnEnter(ClassicGame& game)
     }
 }
 
-void SuccessState::OnUpdate(ClassicGame& game)
-{
+void SuccessState::OnUpdate(ClassicGame& game) {
     if (_isFinished) return;
     IGameView& view = *game.GameView();
     if (!_isInActorAni) {
@@ -79,8 +76,7 @@ void SuccessState::OnUpdate(ClassicGame& game)
     _isFinished = true;
 }
 
-void SuccessState::OnExit(ClassicGame& game)
-{
+void SuccessState::OnExit(ClassicGame& game) {
     game.Panel()->SetTouchable(true);
     game.Panel()->SetVisible(true);
     game.GameView()->OnExitWinAni();

@@ -2,15 +2,13 @@
 
 #include <bitset>
 
-void GameTableConfig::Clear()
-{
+void GameTableConfig::Clear() {
     allCards.clear();
     DataChannel = ::DataChannel::None;
     WinningRate.clear();
 }
 
-bool GameTableConfig::IsFullDeck() const
-{
+bool GameTableConfig::IsFullDeck() const {
     if (allCards.size() != 52) return false;
     std::bitset<52> seen;
     for (const auto& card : allCards) {

@@ -15,20 +15,20 @@ float GameUIConst::BalanceTime(float time) {
 
 PokerColor GameUIConst::GetColor(PokerType type) {
     switch (type) {
-        case PokerType::Spade:
-        case PokerType::Club: return PokerColor::Black;
-        case PokerType::Diamond:
-        case PokerType::Heart: return PokerColor::Red;
-        default: return PokerColor::None;
+    case PokerType::Spade:
+    case PokerType::Club: return PokerColor::Black;
+    case PokerType::Diamond:
+    case PokerType::Heart: return PokerColor::Red;
+    default: return PokerColor::None;
     }
 }
 
 std::string GameUIConst::GetValueStr(int value) {
     switch (value) {
-        case 1: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case 13: return "K";
-        default: return std::to_string(value);
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    case 13: return "K";
+    default: return std::to_string(value);
     }
 }

@@ -1,13 +1,11 @@
 #include "game/deal/GuideSeedManager.h"
 
-GuideSeedManager& GuideSeedManager::Instance()
-{
+GuideSeedManager& GuideSeedManager::Instance() {
     static GuideSeedManager manager;
     return manager;
 }
 
-std::optional<std::string> GuideSeedManager::LoadGuideConfig(int n) const
-{
+std::optional<std::string> GuideSeedManager::LoadGuideConfig(int n) const {
     for (const auto& row : guideSeedConfigs) {
         if (row.GuideTableId == n) return row.SeedName;
     }

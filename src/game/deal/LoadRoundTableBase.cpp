@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-std::string LoadRoundTableBase::LoadJson(const std::string& tableId)
-{
+std::string LoadRoundTableBase::LoadJson(const std::string& tableId) {
     const auto matches = [&](const RoundTableData& row) { return row.TableId == tableId; };
     const RoundTableData* row = nullptr;
     if (TakesLastRow()) {
@@ -18,23 +17,20 @@ std::string LoadRoundTableBase::LoadJson(const std::string& tableId)
     return row->Seed;
 }
 
-GameTableConfig& LoadRoundTableBase::LoadData(const std::string& tableId)
-{
+GameTableConfig& LoadRoundTableBase::LoadData(const std::string& tableId) {
     tableConfig.Clear();
     const std::string seed = LoadJson(tableId);
     Decode(tableId, seed);
     return tableConfig;
 }
 
-GameTableConfig& LoadRoundTableBase::LoadDefault()
-{
+GameTableConfig& LoadRoundTableBase::LoadDefault() {
     tableConfig.Clear();
     Decode({}, DefaultSeed());
     return tableConfig;
 }
 
-CardPos LoadRoundTableBase::ColumnOrderPos(int index)
-{
+CardPos LoadRoundTableBase::ColumnOrderPos(int index) {
     int column = 0;
     while (index > column) index -= ++column;
     return {column, index};

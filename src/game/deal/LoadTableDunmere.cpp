@@ -12,8 +12,7 @@ constexpr std::array<int, 28> DunmereCol = {28, 27, 21, 26, 20, 15, 25, 19, 14, 
                                             6,  23, 17, 12, 8,  5,  3,  22, 16, 11, 7,  4,  2,  1};
 
 // A piece that is not a whole integer (spaces around it allowed) reads as 0.
-int ReadNumber(std::string_view piece)
-{
+int ReadNumber(std::string_view piece) {
     while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
     while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
     int n = 0;
@@ -22,8 +21,7 @@ int ReadNumber(std::string_view piece)
     return ec == std::errc() && ptr == end ? n : 0;
 }
 
-PokerType ReflexType(int n)
-{
+PokerType ReflexType(int n) {
     if (n >= 1 && n <= 13) return PokerType::Club;
     if (n >= 14 && n <= 26) return PokerType::Heart;
     if (n >= 27 && n <= 39) return PokerType::Spade;
@@ -31,22 +29,19 @@ PokerType ReflexType(int n)
     return PokerType::Club;
 }
 
-int ReflexValue(int n)
-{
+int ReflexValue(int n) {
     const int rank = n % 13;
     return rank == 0 ? 13 : rank;
 }
 
 }  // namespace
 
-std::string_view LoadTableDunmere::DefaultSeed() const
-{
+std::string_view LoadTableDunmere::DefaultSeed() const {
     return "29,8,21,37,42,39,38,7,31,44,23,4,6,46,22,41,10,34,26,30,24,3,14,17,11,50,40,15,16,1,32,12,33,49,2,13,27,"
            "45,9,47,43,28,20,36,51,19,5,25,48,52,35,18";
 }
 
-void LoadTableDunmere::Decode(const std::string&, std::string_view seed)
-{
+void LoadTableDunmere::Decode(const std::string&, std::string_view seed) {
     std::vector<int> entries;
     for (std::size_t start = 0;;) {
         const std::size_t comma = seed.find(',', start);

@@ -7,15 +7,13 @@ namespace {
 constexpr int ColumnCount = 7;
 
 // a and A are 1, z and Z 26; any other character 0.
-int GetAlphabetPosition(char c)
-{
+int GetAlphabetPosition(char c) {
     if (c >= 'a' && c <= 'z') return c - 'a' + 1;
     if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
     return 0;
 }
 
-PokerInfo DecodeLetter(char c, CardPos pos, bool isFlip)
-{
+PokerInfo DecodeLetter(char c, CardPos pos, bool isFlip) {
     const int p = GetAlphabetPosition(c);
     const bool lower = c >= 'a' && c <= 'z';
     PokerType type = PokerType::Club;
@@ -32,13 +30,11 @@ PokerInfo DecodeLetter(char c, CardPos pos, bool isFlip)
 
 }  // namespace
 
-std::string_view LoadTablePenko::DefaultSeed() const
-{
+std::string_view LoadTablePenko::DefaultSeed() const {
     return "r,1;VL,1;MWi,1;ItFJ,1;yONTa,1;eDmlpA,1;sHbSoKk,1;qncxQzUjBvGfdwERgYZCXuhP,0";
 }
 
-void LoadTablePenko::Decode(const std::string&, std::string_view seed)
-{
+void LoadTablePenko::Decode(const std::string&, std::string_view seed) {
     auto& cards = tableConfig.allCards;
     int group = 0;
     for (std::size_t start = 0;; ++group) {

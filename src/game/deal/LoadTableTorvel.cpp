@@ -6,8 +6,7 @@
 
 namespace {
 
-PokerType SuitOf(char digit)
-{
+PokerType SuitOf(char digit) {
     switch (digit) {
     case '1': return PokerType::Spade;
     case '3': return PokerType::Diamond;
@@ -17,21 +16,18 @@ PokerType SuitOf(char digit)
 }
 
 // Dealt row by row, the tableau is regrouped into columns 1-7, each keeping its listed order.
-void RestorePlayAreaSort(std::vector<PokerInfo>& tableau)
-{
+void RestorePlayAreaSort(std::vector<PokerInfo>& tableau) {
     std::stable_sort(tableau.begin(), tableau.end(),
                      [](const PokerInfo& a, const PokerInfo& b) { return a.LocalPos.x < b.LocalPos.x; });
 }
 
 }  // namespace
 
-std::string_view LoadTableTorvel::DefaultSeed() const
-{
+std::string_view LoadTableTorvel::DefaultSeed() const {
     return "45193q3k1029394736304q1211172125342k2q433146382216423j2j4441234j144k18203249372624403515271q1k331j482813";
 }
 
-void LoadTableTorvel::Decode(const std::string& tableId, std::string_view seed)
-{
+void LoadTableTorvel::Decode(const std::string& tableId, std::string_view seed) {
     const bool dealingOrder = tableId.find("speed") != std::string::npos;
     std::vector<PokerInfo> tableau;
     std::vector<PokerInfo> stock;

@@ -1,20 +1,17 @@
 #include "game/deal/MapManager.h"
 
-MapManager& MapManager::Instance()
-{
+MapManager& MapManager::Instance() {
     static MapManager manager;
     return manager;
 }
 
 std::optional<std::string> MapManager::CreateMap(int newGameCount) { return Pick(newGameCount, SeedState::Init); }
 
-std::optional<std::string> MapManager::RecreateMap(int newGameCount, bool won)
-{
+std::optional<std::string> MapManager::RecreateMap(int newGameCount, bool won) {
     return Pick(newGameCount, won ? SeedState::Win : SeedState::Lose);
 }
 
-std::optional<std::string> MapManager::Pick(int newGameCount, SeedState state)
-{
+std::optional<std::string> MapManager::Pick(int newGameCount, SeedState state) {
     const int n = newGameCount + 1;
     if (n <= GuideGameCount) return _guideMgr->LoadGuideConfig(n);
     return _aSeedMgr->LoadTableSeedId(n, state);

@@ -3,11 +3,10 @@
 #include <charconv>
 
 #include "core/data/SettingDataManger.h"
-#include "platform/json/TextFormat.h"
 #include "core/style/StyleConfig.h"
+#include "platform/json/TextFormat.h"
 
-std::string PokerConst::DecodingValue(std::string_view text)
-{
+std::string PokerConst::DecodingValue(std::string_view text) {
     if (text == "T" || text == "0") return "10";
     if (text == "1") return "A";
     if (text == "11" || text == "j") return "J";
@@ -16,8 +15,7 @@ std::string PokerConst::DecodingValue(std::string_view text)
     return std::string(text);
 }
 
-int PokerConst::DecodingNumber(std::string_view text)
-{
+int PokerConst::DecodingNumber(std::string_view text) {
     if (text == "A") return 1;
     if (text == "T" || text == "0") return 10;
     if (text == "J") return 11;
@@ -29,8 +27,7 @@ int PokerConst::DecodingNumber(std::string_view text)
     return ec == std::errc() && ptr == end ? number : 0;
 }
 
-std::string PokerConst::GetPokerTypeStr(PokerType type)
-{
+std::string PokerConst::GetPokerTypeStr(PokerType type) {
     switch (type) {
     case PokerType::Spade: return "\u2660\uFE0F";
     case PokerType::Diamond: return "\u2666\uFE0F";
@@ -40,8 +37,7 @@ std::string PokerConst::GetPokerTypeStr(PokerType type)
     }
 }
 
-std::string PokerConst::GetPokerUrl(PokerType type, int number)
-{
+std::string PokerConst::GetPokerUrl(PokerType type, int number) {
     using Managers::UI::Dialogs::Style::StyleConfig;
     using Managers::UI::Dialogs::Style::StyleMode;
     if (type == PokerType::None) type = PokerType::Club;

@@ -11,7 +11,7 @@
 struct PokerInfo {
     CardPos LocalPos;
     PokerType Type = PokerType::Club;
-    int Number = 0;  // 1 Ace .. 13 King; anything else is no card
+    int Number = 0;       // 1 Ace .. 13 King; anything else is no card
     bool IsFlip = false;  // face up
     ::PokerColor PokerColor = ::PokerColor::None;
     std::string ValueStr;  // rank text: "A", "2".."10", "J", "Q", "K"

@@ -2,8 +2,7 @@
 
 namespace {
 
-std::array<CardPos, TorvelSeedGenerateManager::PlayAreaCount> DealingOrder()
-{
+std::array<CardPos, TorvelSeedGenerateManager::PlayAreaCount> DealingOrder() {
     std::array<CardPos, TorvelSeedGenerateManager::PlayAreaCount> order{};
     std::size_t next = 0;
     for (int row = 0; row < 7; ++row) {
@@ -14,8 +13,7 @@ std::array<CardPos, TorvelSeedGenerateManager::PlayAreaCount> DealingOrder()
 
 }  // namespace
 
-TorvelSeedGenerateManager& TorvelSeedGenerateManager::Instance()
-{
+TorvelSeedGenerateManager& TorvelSeedGenerateManager::Instance() {
     static TorvelSeedGenerateManager manager;
     return manager;
 }

@@ -9,8 +9,7 @@ namespace {
 using Column = std::string TableTorvelSeedConfig::*;
 
 // The column of a distribute value; 0 (no adaptive pick yet) reads Round6.
-Column ColumnOf(int value)
-{
+Column ColumnOf(int value) {
     switch (value) {
     case 0: return &TableTorvelSeedConfig::Round6;
     case 3: return &TableTorvelSeedConfig::Round3;
@@ -25,8 +24,7 @@ Column ColumnOf(int value)
 }
 
 // A uniform pick among the column's non-empty cells, in row order.
-std::optional<std::string> PickFrom(const std::vector<TableTorvelSeedConfig>& rows, Column column)
-{
+std::optional<std::string> PickFrom(const std::vector<TableTorvelSeedConfig>& rows, Column column) {
     if (column == nullptr) return std::nullopt;
     std::vector<const std::string*> candidates;
     for (const auto& row : rows) {
@@ -38,8 +36,7 @@ std::optional<std::string> PickFrom(const std::vector<TableTorvelSeedConfig>& ro
 
 }  // namespace
 
-TorvelSeedPresenter& TorvelSeedPresenter::Instance()
-{
+TorvelSeedPresenter& TorvelSeedPresenter::Instance() {
     static TorvelSeedPresenter presenter;
     return presenter;
 }
@@ -48,14 +45,12 @@ TorvelSeedPresenter::TorvelSeedPresenter() : data(&SaveManager::Instance().SeedD
 
 void TorvelSeedPresenter::ResetForTests() { *this = TorvelSeedPresenter(); }
 
-void TorvelSeedPresenter::OnInit(std::vector<TableTorvelSeedConfig> rows, TorvelSeedTriggerData& record)
-{
+void TorvelSeedPresenter::OnInit(std::vector<TableTorvelSeedConfig> rows, TorvelSeedTriggerData& record) {
     SeedConfigs = std::move(rows);
     data = &record;
 }
 
-std::optional<std::string> TorvelSeedPresenter::LoadTableSeedId(int n, SeedState state)
-{
+std::optional<std::string> TorvelSeedPresenter::LoadTableSeedId(int n, SeedState state) {
     const int r = n - GuideSeedManager::Instance().seedCount();
     if (r != 0 && r % definitelyDead() == 0) return LoadDeadSeed();
 
@@ -71,24 +66,23 @@ std::optional<std::string> TorvelSeedPresenter::LoadTableSeedId(int n, SeedState
         ReduceDistribute(2);
     } else if (state == SeedState::Win) {
         NormaliseBeforeStep();
-        if (data->TriggerValue < data->DistributeValue) AddDistribute(1);
-        else ReduceDistribute(1);
+        if (data->TriggerValue < data->DistributeValue)
+            AddDistribute(1);
+        else
+            ReduceDistribute(1);
     }
     return LoadRandomSeed();
 }
 
-std::optional<std::string> TorvelSeedPresenter::LoadRandomSeed() const
-{
+std::optional<std::string> TorvelSeedPresenter::LoadRandomSeed() const {
     return PickFrom(SeedConfigs, ColumnOf(data->DistributeValue));
 }
 
-std::optional<std::string> TorvelSeedPresenter::LoadDeadSeed() const
-{
+std::optional<std::string> TorvelSeedPresenter::LoadDeadSeed() const {
     return PickFrom(SeedConfigs, &TableTorvelSeedConfig::RoundFail);
 }
 
-void TorvelSeedPresenter::AddDistribute(int step)
-{
+void TorvelSeedPresenter::AddDistribute(int step) {
     const int s = data->DistributeValue + step;
     if (s < triggerHigh) {
         data->DistributeValue = s;
@@ -101,8 +95,7 @@ void TorvelSeedPresenter::AddDistribute(int step)
     Save();
 }
 
-void TorvelSeedPresenter::ReduceDistribute(int step)
-{
+void TorvelSeedPresenter::ReduceDistribute(int step) {
     const int s = data->DistributeValue - step;
     if (s > triggerLow) {
         data->DistributeValue = s;
@@ -115,9 +108,9 @@ void TorvelSeedPresenter::ReduceDistribute(int step)
     Save();
 }
 
-void TorvelSeedPresenter::NormaliseBeforeStep()
-{
-    if (data->DistributeValue < triggerLow || data->DistributeValue > triggerHigh) data->DistributeValue = initSeedValue;
+void TorvelSeedPresenter::NormaliseBeforeStep() {
+    if (data->DistributeValue < triggerLow || data->DistributeValue > triggerHigh)
+        data->DistributeValue = initSeedValue;
 }
 
 void TorvelSeedPresenter::Save() const { SaveManager::Instance().SaveSeedData(); }

@@ -1,26 +1,23 @@
 #include "game/ostrin/OstrinHandler.h"
 
 #include "game/control/ClassicGame.h"
+#include "game/control/IGameView.h"
 #include "game/rules/HintGameHandler.h"
 #include "platform/engine/Time.h"
-#include "game/control/IGameView.h"
 
-void OstrinHandler::Clear()
-{
+void OstrinHandler::Clear() {
     enable = false;
     remainTime = interval;
 }
 
-bool OstrinHandler::CheckStop()
-{
+bool OstrinHandler::CheckStop() {
     const ClassicGame* game = ClassicGame::Running();
     if (game == nullptr) return false;
     const IGameView* view = game->GameView();
     return view != nullptr && view->UserInput.HasItem();
 }
 
-bool OstrinHandler::Update()
-{
+bool OstrinHandler::Update() {
     if (!enable) return false;
     if (CheckStop()) {
         enable = false;
@@ -32,15 +29,14 @@ bool OstrinHandler::Update()
     return true;
 }
 
-bool OstrinHandler::CheckPlayToMakeFlip(const std::vector<Move>& allMoves, const BoardInfo& boardInfo, Move& move)
-{
+bool OstrinHandler::CheckPlayToMakeFlip(const std::vector<Move>& allMoves, const BoardInfo& boardInfo, Move& move) {
     for (const auto& candidate : allMoves) {
         if (candidate.From.Area != EArea::Tableau || candidate.From.Sort != 0) continue;
         const int column = candidate.From.Index;
         if (column < 0 || column >= BoardInfo::ColumnCount) continue;
         const auto& faceUp = boardInfo.TableauAreaFaceUp[column];
-        const bool bareKing = boardInfo.TableauAreaFaceDown[column].empty() && !faceUp.empty()
-            && faceUp.front().Rank == ERank::King;
+        const bool bareKing =
+            boardInfo.TableauAreaFaceDown[column].empty() && !faceUp.empty() && faceUp.front().Rank == ERank::King;
         if (bareKing) continue;
         move = candidate;
         return true;
@@ -50,14 +46,13 @@ bool OstrinHandler::CheckPlayToMakeFlip(const std::vector<Move>& allMoves, const
 }
 
 void OstrinHandler::Process(OstrinRet& ostrinRet, const std::vector<Move>& allMoves, const BoardInfo& boardInfo,
-                            const Solitaire& solitaire)
-{
+                            const Solitaire& solitaire) {
     Move move;
-    const bool found = HintGameHandler::CheckHintMoveDealToReceive(allMoves, move)
-        || CheckPlayToMakeFlip(allMoves, boardInfo, move)
-        || HintGameHandler::CheckHintMoveReceiveToPlay(allMoves, solitaire, move)
-        || HintGameHandler::CheckHintMovePlayToReceive(allMoves, move)
-        || HintGameHandler::CheckHintMoveDealToPlay(allMoves, move);
+    const bool found = HintGameHandler::CheckHintMoveDealToReceive(allMoves, move) ||
+                       CheckPlayToMakeFlip(allMoves, boardInfo, move) ||
+                       HintGameHandler::CheckHintMoveReceiveToPlay(allMoves, solitaire, move) ||
+                       HintGameHandler::CheckHintMovePlayToReceive(allMoves, move) ||
+                       HintGameHandler::CheckHintMoveDealToPlay(allMoves, move);
     if (found) {
         ostrinRet.userInput = UserInput{UserInputType::Move, move.From, move.To};
     } else if (solitaire.StockHasMove()) {

@@ -1,7 +1,6 @@
 #include "game/rules/BoardInfo.h"
 
-BoardInfo::BoardInfo()
-{
+BoardInfo::BoardInfo() {
     for (auto& pile : Foundation) pile.reserve(13);
     Waste.reserve(28);
     Stock.reserve(28);
@@ -9,8 +8,7 @@ BoardInfo::BoardInfo()
     for (auto& column : TableauAreaFaceDown) column.reserve(6);
 }
 
-void BoardInfo::Clear()
-{
+void BoardInfo::Clear() {
     ShowedCard.Clear();
     for (auto& pile : Foundation) pile.clear();
     Waste.clear();

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/pool/IPoolObj.h"
 #include "core/card/PokerCard.h"
+#include "core/pool/IPoolObj.h"
 #include "game/rules/CardSet.h"
 
 // A pooled copy of the board that the analyses read instead of the live board. Filling only appends, so a

@@ -2,16 +2,14 @@
 
 namespace {
 
-bool IsWanted(const PokerCard& top, const PokerCard& card)
-{
+bool IsWanted(const PokerCard& top, const PokerCard& card) {
     if (top.Empty) return card.Rank == ERank::Ace;
     return card.Suit == top.Suit && static_cast<int>(card.Rank) == static_cast<int>(top.Rank) + 1;
 }
 
 // Index 1 in the Stock area names the stock pile itself.
 bool FindInPile(CardSet& usedCards, const PokerCard& top, const std::vector<PokerCard>& pile, int index,
-                BoardPosition& from, PokerCard& addCard)
-{
+                BoardPosition& from, PokerCard& addCard) {
     for (std::size_t i = 0; i < pile.size(); ++i) {
         const PokerCard& card = pile[i];
         if (usedCards.Contains(card) || !IsWanted(top, card)) continue;
@@ -26,8 +24,7 @@ bool FindInPile(CardSet& usedCards, const PokerCard& top, const std::vector<Poke
 }  // namespace
 
 bool BoardInfoHelper::FindMove(CardSet& usedCards, BoardInfo& boardInfo, Move& move, PokerCard& pokerCard,
-                               bool& withFlip)
-{
+                               bool& withFlip) {
     for (int p = 0; p < BoardInfo::FoundationCount; ++p) {
         auto& pile = boardInfo.Foundation[p];
         const PokerCard top = pile.empty() ? PokerCard::EmptyCard : pile.back();
@@ -42,9 +39,8 @@ bool BoardInfoHelper::FindMove(CardSet& usedCards, BoardInfo& boardInfo, Move& m
     return false;
 }
 
-bool BoardInfoHelper::FindMoveFor(CardSet& usedCards, const PokerCard& card, BoardInfo& boardInfo,
-                                  BoardPosition& from, PokerCard& addCard, bool& withFlip)
-{
+bool BoardInfoHelper::FindMoveFor(CardSet& usedCards, const PokerCard& card, BoardInfo& boardInfo, BoardPosition& from,
+                                  PokerCard& addCard, bool& withFlip) {
     withFlip = false;
     for (int c = 0; c < BoardInfo::ColumnCount; ++c) {
         auto& up = boardInfo.TableauAreaFaceUp[c];
@@ -56,6 +52,6 @@ bool BoardInfoHelper::FindMoveFor(CardSet& usedCards, const PokerCard& card, Boa
         withFlip = up.empty() && !boardInfo.TableauAreaFaceDown[c].empty();
         return true;
     }
-    return FindInPile(usedCards, card, boardInfo.Waste, 0, from, addCard)
-        || FindInPile(usedCards, card, boardInfo.Stock, 1, from, addCard);
+    return FindInPile(usedCards, card, boardInfo.Waste, 0, from, addCard) ||
+           FindInPile(usedCards, card, boardInfo.Stock, 1, from, addCard);
 }

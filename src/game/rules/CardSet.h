@@ -13,8 +13,7 @@ class CardSet {
 public:
     static constexpr int CardCount = 52;
 
-    static bool InDeck(const PokerCard& card)
-    {
+    static bool InDeck(const PokerCard& card) {
         const int code = card.Serialize();
         const int suit = static_cast<int>(card.Suit);
         return code >= 0 && code < CardCount && suit >= 1 && suit <= 4;
@@ -23,8 +22,7 @@ public:
     bool Contains(const PokerCard& card) const { return InDeck(card) && (_bits & Bit(card.Serialize())) != 0; }
 
     // True when the card was not yet a member. A card outside the deck is not added.
-    bool Add(const PokerCard& card)
-    {
+    bool Add(const PokerCard& card) {
         if (!InDeck(card)) return false;
         const std::uint64_t bit = Bit(card.Serialize());
         const bool added = (_bits & bit) == 0;
@@ -38,8 +36,7 @@ public:
     bool Empty() const { return _bits == 0; }
 
     // Members of one suit: card codes of a suit are every fourth bit.
-    int CountOfSuit(ESuit suit) const
-    {
+    int CountOfSuit(ESuit suit) const {
         const int offset = static_cast<int>(suit) - 1;
         if (offset < 0 || offset > 3) return 0;
         return std::popcount(_bits & (SuitMask << offset));
@@ -47,8 +44,7 @@ public:
 
     // Visits the members by card code, lowest first.
     template <class F>
-    void ForEach(F&& visit) const
-    {
+    void ForEach(F&& visit) const {
         for (std::uint64_t rest = _bits; rest != 0; rest &= rest - 1) {
             visit(PokerCard::Deserialize(std::countr_zero(rest)));
         }

@@ -2,8 +2,7 @@
 
 #include "platform/json/TextFormat.h"
 
-void DrawRet::OnSpawn()
-{
+void DrawRet::OnSpawn() {
     CountOfDay = 0;
     ComboAdded = 0;
     StreakAdded = 0;
@@ -20,8 +19,7 @@ void DrawRet::OnSpawn()
     LightCards.clear();
 }
 
-int DrawRet::GetDrawCount() const
-{
+int DrawRet::GetDrawCount() const {
     switch (DrawMode) {
     case EDrawMode::Draw1: return 1;
     case EDrawMode::Draw3: return 3;
@@ -29,8 +27,7 @@ int DrawRet::GetDrawCount() const
     return 0;
 }
 
-std::string DrawRet::ToString() const
-{
+std::string DrawRet::ToString() const {
     const char* mode = DrawMode == EDrawMode::Draw1 ? "Draw1" : DrawMode == EDrawMode::Draw3 ? "Draw3" : nullptr;
     if (mode == nullptr) return platform::Format("DrawMode:{0}, IsDraw:{1}", DrawMode, IsDraw);
     return platform::Format("DrawMode:{0}, IsDraw:{1}", mode, IsDraw);

@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/pool/IPoolObj.h"
 #include "core/card/PokerCard.h"
 #include "core/data/ActionRecord.h"
+#include "core/pool/IPoolObj.h"
 #include "game/rules/EDrawMode.h"
 
 // The result of a tap on the stock. LastMove, DrawMode and HasUndo are not reset on spawn.
 class DrawRet : public Utils::ObjectPool::IPoolObj {
 public:
-    DrawRet()
-    {
+    DrawRet() {
         DrawCards.reserve(3);
         LightCards.reserve(3);
     }

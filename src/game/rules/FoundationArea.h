@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/data/InGameSaveData.h"
 #include "core/card/PokerCard.h"
+#include "core/data/InGameSaveData.h"
 #include "game/rules/BoardInfo.h"
 
 // The four foundation piles, each a stack whose last card is the top.

@@ -1,15 +1,13 @@
 #include "game/rules/GameOverRet.h"
 
-GameOverRet::GameOverRet()
-{
+GameOverRet::GameOverRet() {
     WinMoves.reserve(52);
     WinCards.reserve(52);
     StockCards.reserve(28);
     WasteCards.reserve(28);
 }
 
-void GameOverRet::OnSpawn()
-{
+void GameOverRet::OnSpawn() {
     HasActorAnimation = true;
     PlayResultSound = true;
     HasMoveAnimation = false;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/pool/IPoolObj.h"
 #include "core/card/Move.h"
 #include "core/card/PokerCard.h"
+#include "core/pool/IPoolObj.h"
 
 // The finish of a won hand: the auto-complete moves and the figures before and after them.
 class GameOverRet : public Utils::ObjectPool::IPoolObj {

@@ -5,8 +5,7 @@
 namespace {
 
 template <class Test>
-bool FirstMove(const std::vector<Move>& allMoves, Move& move, Test&& test)
-{
+bool FirstMove(const std::vector<Move>& allMoves, Move& move, Test&& test) {
     for (const auto& candidate : allMoves) {
         if (test(candidate)) {
             move = candidate;
@@ -19,43 +18,39 @@ bool FirstMove(const std::vector<Move>& allMoves, Move& move, Test&& test)
 
 }  // namespace
 
-bool HintGameHandler::CheckHintMoveDealToReceive(const std::vector<Move>& allMoves, Move& move)
-{
+bool HintGameHandler::CheckHintMoveDealToReceive(const std::vector<Move>& allMoves, Move& move) {
     return FirstMove(allMoves, move, [](const Move& m) { return MoveHelper::Is(m, EArea::Stock, EArea::Fundamental); });
 }
 
 bool HintGameHandler::CheckHintMovePlayToMakeFlip(const std::vector<Move>& allMoves, const BoardInfo& boardInfo,
-                                                  Move& move)
-{
+                                                  Move& move) {
     return FirstMove(allMoves, move, [&](const Move& m) {
         if (!MoveHelper::Is(m, EArea::Tableau, EArea::Tableau) || m.From.Sort != 0) return false;
         const int column = m.From.Index;
-        const bool hasFaceDown = column >= 0 && column < BoardInfo::ColumnCount
-            && !boardInfo.TableauAreaFaceDown[column].empty();
+        const bool hasFaceDown =
+            column >= 0 && column < BoardInfo::ColumnCount && !boardInfo.TableauAreaFaceDown[column].empty();
         return hasFaceDown || m.To.Sort != 0;
     });
 }
 
 bool HintGameHandler::CheckHintMoveReceiveToPlay(const std::vector<Move>& allMoves, const Solitaire& solitaire,
-                                                 Move& move)
-{
+                                                 Move& move) {
     return FirstMove(allMoves, move, [&](const Move& m) {
         return MoveHelper::Is(m, EArea::Fundamental, EArea::Tableau) && solitaire.CheckCanSet(m.From, EArea::Tableau);
     });
 }
 
-bool HintGameHandler::CheckHintMovePlayToReceive(const std::vector<Move>& allMoves, Move& move)
-{
-    return FirstMove(allMoves, move, [](const Move& m) { return MoveHelper::Is(m, EArea::Tableau, EArea::Fundamental); });
+bool HintGameHandler::CheckHintMovePlayToReceive(const std::vector<Move>& allMoves, Move& move) {
+    return FirstMove(allMoves, move,
+                     [](const Move& m) { return MoveHelper::Is(m, EArea::Tableau, EArea::Fundamental); });
 }
 
-bool HintGameHandler::CheckHintMoveDealToPlay(const std::vector<Move>& allMoves, Move& move)
-{
+bool HintGameHandler::CheckHintMoveDealToPlay(const std::vector<Move>& allMoves, Move& move) {
     return FirstMove(allMoves, move, [](const Move& m) { return MoveHelper::Is(m, EArea::Stock, EArea::Tableau); });
 }
 
-bool HintGameHandler::CheckHintMovePlayToPlay(const std::vector<Move>& allMoves, const Solitaire& solitaire, Move& move)
-{
+bool HintGameHandler::CheckHintMovePlayToPlay(const std::vector<Move>& allMoves, const Solitaire& solitaire,
+                                              Move& move) {
     return FirstMove(allMoves, move, [&](const Move& m) {
         if (!MoveHelper::Is(m, EArea::Tableau, EArea::Tableau) || m.From.Sort <= 0) return false;
         return solitaire.CheckCanSet({EArea::Tableau, m.From.Index, m.From.Sort - 1}, EArea::Fundamental);
@@ -63,13 +58,12 @@ bool HintGameHandler::CheckHintMovePlayToPlay(const std::vector<Move>& allMoves,
 }
 
 void HintGameHandler::GetHintMove(const std::vector<Move>& allMoves, const BoardInfo& boardInfo, HintRet& hintRet,
-                                  const Solitaire& solitaire)
-{
+                                  const Solitaire& solitaire) {
     Move move;
-    const bool found = CheckHintMoveDealToReceive(allMoves, move)
-        || CheckHintMovePlayToMakeFlip(allMoves, boardInfo, move) || CheckHintMoveReceiveToPlay(allMoves, solitaire, move)
-        || CheckHintMovePlayToReceive(allMoves, move) || CheckHintMoveDealToPlay(allMoves, move)
-        || CheckHintMovePlayToPlay(allMoves, solitaire, move);
+    const bool found =
+        CheckHintMoveDealToReceive(allMoves, move) || CheckHintMovePlayToMakeFlip(allMoves, boardInfo, move) ||
+        CheckHintMoveReceiveToPlay(allMoves, solitaire, move) || CheckHintMovePlayToReceive(allMoves, move) ||
+        CheckHintMoveDealToPlay(allMoves, move) || CheckHintMovePlayToPlay(allMoves, solitaire, move);
     const bool stockHasMove = solitaire.StockHasMove();
 
     hintRet.HasMove = found || stockHasMove;
@@ -80,8 +74,7 @@ void HintGameHandler::GetHintMove(const std::vector<Move>& allMoves, const Board
     if (hintRet.HasMove) ++_hintTimes;
 }
 
-void HintGameHandler::GetCardsByMove(const BoardInfo& boardInfo, const Move& move, std::vector<PokerCard>& cards)
-{
+void HintGameHandler::GetCardsByMove(const BoardInfo& boardInfo, const Move& move, std::vector<PokerCard>& cards) {
     const BoardPosition& from = move.From;
     switch (from.Area) {
     case EArea::Stock:
@@ -90,7 +83,8 @@ void HintGameHandler::GetCardsByMove(const BoardInfo& boardInfo, const Move& mov
     case EArea::Tableau: {
         if (from.Index < 0 || from.Index >= BoardInfo::ColumnCount) break;
         const auto& up = boardInfo.TableauAreaFaceUp[from.Index];
-        if (from.Sort >= 0 && from.Sort < static_cast<int>(up.size())) cards.insert(cards.end(), up.begin() + from.Sort, up.end());
+        if (from.Sort >= 0 && from.Sort < static_cast<int>(up.size()))
+            cards.insert(cards.end(), up.begin() + from.Sort, up.end());
         break;
     }
     case EArea::Fundamental: {
@@ -102,8 +96,7 @@ void HintGameHandler::GetCardsByMove(const BoardInfo& boardInfo, const Move& mov
     }
 }
 
-bool HintGameHandler::CheckHintShowTime(float frameTime)
-{
+bool HintGameHandler::CheckHintShowTime(float frameTime) {
     _noHandleTime += frameTime;
     if (_noHandleTime > TriggerHintTime) {
         _noHandleTime = 0;

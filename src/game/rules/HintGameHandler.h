@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/data/InGameSaveData.h"
 #include "core/card/Move.h"
+#include "core/data/InGameSaveData.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/HintRet.h"
 #include "game/rules/Solitaire.h"

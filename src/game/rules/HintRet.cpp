@@ -2,8 +2,7 @@
 
 #include "platform/json/TextFormat.h"
 
-void HintRet::OnSpawn()
-{
+void HintRet::OnSpawn() {
     IsFlip = false;
     IsStockEmpty = false;
     MoveCount = 0;
@@ -18,7 +17,6 @@ void HintRet::OnSpawn()
     Cards.clear();
 }
 
-std::string HintRet::ToString() const
-{
+std::string HintRet::ToString() const {
     return platform::Format("HintRet [HasMove: {0}, IsFlip: {1}, Move: {2}]", HasMove, IsFlip, Move.ToString());
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/pool/IPoolObj.h"
 #include "core/card/Move.h"
 #include "core/card/PokerCard.h"
+#include "core/pool/IPoolObj.h"
 
 // The result of a hint query. HasMove and Move are written by every query, so they are not reset.
 class HintRet : public Utils::ObjectPool::IPoolObj {

@@ -15,14 +15,12 @@ std::uint16_t RankBit(int rank) { return rank >= 1 && rank <= 13 ? static_cast<s
 
 }  // namespace
 
-JumpStockArea::JumpStockArea()
-{
+JumpStockArea::JumpStockArea() {
     _stocks.reserve(28);
     _wastes.reserve(28);
 }
 
-void JumpStockArea::Draw(int count, const BoardInfo& boardInfo, std::vector<PokerCard>& drawCards, bool& isFilp)
-{
+void JumpStockArea::Draw(int count, const BoardInfo& boardInfo, std::vector<PokerCard>& drawCards, bool& isFilp) {
     isFilp = false;
     if (_stocks.empty() && _wastes.empty()) return;
     if (_stocks.empty()) {
@@ -40,20 +38,17 @@ void JumpStockArea::Draw(int count, const BoardInfo& boardInfo, std::vector<Poke
 }
 
 // The old waste's bottom card becomes the stock's top, so it is drawn next.
-void JumpStockArea::Swap()
-{
+void JumpStockArea::Swap() {
     _stocks.insert(_stocks.end(), _wastes.rbegin(), _wastes.rend());
     _wastes.clear();
 }
 
-void JumpStockArea::Normal(int count, std::vector<PokerCard>& drawCards)
-{
+void JumpStockArea::Normal(int count, std::vector<PokerCard>& drawCards) {
     const std::size_t times = std::min(static_cast<std::size_t>(std::max(count, 0)), _stocks.size());
     for (std::size_t i = 0; i < times; ++i) DrawAt(_stocks.size() - 1, drawCards);
 }
 
-void JumpStockArea::DrawAt(std::size_t stockIndex, std::vector<PokerCard>& drawCards)
-{
+void JumpStockArea::DrawAt(std::size_t stockIndex, std::vector<PokerCard>& drawCards) {
     const PokerCard card = _stocks[stockIndex];
     _wastes.push_back(card);
     drawCards.push_back(card);
@@ -64,8 +59,7 @@ void JumpStockArea::DrawAt(std::size_t stockIndex, std::vector<PokerCard>& drawC
 // Wants the cards that would let some face-up run move: one that fits on a column's head and takes the
 // run of a card one rank lower, or a King for a Queen-rooted run while a column is empty. The highest
 // wanted rank that lies in the stock is taken, the copy nearest the stock's top first.
-void JumpStockArea::Jump(const BoardInfo& boardInfo, std::vector<PokerCard>& drawCards)
-{
+void JumpStockArea::Jump(const BoardInfo& boardInfo, std::vector<PokerCard>& drawCards) {
     RankMasks bases{};
     bool emptyBase = false;
     for (const auto& column : boardInfo.TableauAreaFaceUp) {
@@ -105,8 +99,7 @@ void JumpStockArea::Jump(const BoardInfo& boardInfo, std::vector<PokerCard>& dra
     Normal(1, drawCards);
 }
 
-void JumpStockArea::ReverseNormal(int count)
-{
+void JumpStockArea::ReverseNormal(int count) {
     const std::size_t times = std::min(static_cast<std::size_t>(std::max(count, 0)), _wastes.size());
     for (std::size_t i = 0; i < times; ++i) {
         _stocks.push_back(_wastes.back());
@@ -114,39 +107,33 @@ void JumpStockArea::ReverseNormal(int count)
     }
 }
 
-void JumpStockArea::UndoDrawFlip()
-{
+void JumpStockArea::UndoDrawFlip() {
     if (!_wastes.empty() || _stocks.empty()) return;
     _wastes.insert(_wastes.end(), _stocks.rbegin(), _stocks.rend());
     _stocks.clear();
 }
 
-bool JumpStockArea::RemoveStageCard()
-{
+bool JumpStockArea::RemoveStageCard() {
     if (_wastes.empty()) return false;
     _wastes.pop_back();
     return true;
 }
 
-void JumpStockArea::PushToStage(const PokerCard& card)
-{
+void JumpStockArea::PushToStage(const PokerCard& card) {
     _wastes.push_back(card);
     _showCards.Add(card);
 }
 
-void JumpStockArea::GetMoveablePositions(std::vector<BoardPosition>& list) const
-{
+void JumpStockArea::GetMoveablePositions(std::vector<BoardPosition>& list) const {
     if (!_wastes.empty()) list.push_back({EArea::Stock, 0, 0});
 }
 
-void JumpStockArea::GetAllExceptStage(std::vector<PokerCard>& list) const
-{
+void JumpStockArea::GetAllExceptStage(std::vector<PokerCard>& list) const {
     list.insert(list.end(), _stocks.begin(), _stocks.end());
     if (!_wastes.empty()) list.insert(list.end(), _wastes.begin(), _wastes.end() - 1);
 }
 
-void JumpStockArea::Load(const InGameSaveData& record)
-{
+void JumpStockArea::Load(const InGameSaveData& record) {
     _stocks.clear();
     _wastes.clear();
     _showCards.Clear();
@@ -156,8 +143,7 @@ void JumpStockArea::Load(const InGameSaveData& record)
     for (const auto& card : _wastes) _showCards.Add(card);
 }
 
-void JumpStockArea::Save(InGameSaveData& record) const
-{
+void JumpStockArea::Save(InGameSaveData& record) const {
     record.S.clear();
     for (const auto& card : _stocks) record.S.push_back(card.Serialize());
     record.W.clear();
@@ -165,16 +151,14 @@ void JumpStockArea::Save(InGameSaveData& record) const
     record.IsStockFlipAll = isStockFlipAll;
 }
 
-void JumpStockArea::Clear()
-{
+void JumpStockArea::Clear() {
     _stocks.clear();
     _wastes.clear();
     _showCards.Clear();
     isStockFlipAll = false;
 }
 
-void JumpStockArea::CreateBoardInfo(BoardInfo& boardInfo) const
-{
+void JumpStockArea::CreateBoardInfo(BoardInfo& boardInfo) const {
     boardInfo.Stock.insert(boardInfo.Stock.end(), _stocks.begin(), _stocks.end());
     boardInfo.Waste.insert(boardInfo.Waste.end(), _wastes.begin(), _wastes.end());
     boardInfo.ShowedCard.AddRange(_showCards);

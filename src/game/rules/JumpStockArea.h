@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/data/InGameSaveData.h"
 #include "core/card/BoardPosition.h"
 #include "core/card/PokerCard.h"
+#include "core/data/InGameSaveData.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/CardSet.h"
 

@@ -1,12 +1,12 @@
 #include "game/rules/MoveHelper.h"
 
-EMoveCode MoveHelper::MoveCode(const MoveRet& moveRet)
-{
+EMoveCode MoveHelper::MoveCode(const MoveRet& moveRet) {
     const Move& move = moveRet.Move;
     const bool flipped = moveRet.Result.Type == EMoveResultType::MoveAndFlipOn;
     if (IsStockToFundamental(move)) return EMoveCode::StockToFundamental;
     if (IsStockToTableau(move)) {
-        return moveRet.ThisMoveCauseTableauFlip ? EMoveCode::StockToTableauCauseFlip : EMoveCode::StockToTableauNotCauseFlip;
+        return moveRet.ThisMoveCauseTableauFlip ? EMoveCode::StockToTableauCauseFlip
+                                                : EMoveCode::StockToTableauNotCauseFlip;
     }
     if (Is(move, EArea::Fundamental, EArea::Tableau) && moveRet.ThisMoveCauseTableauFlip) {
         return EMoveCode::FundamentalToTableauCauseFlip;

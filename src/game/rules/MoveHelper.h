@@ -23,7 +23,9 @@ enum class EMoveCode : std::int32_t {
 
 class MoveHelper {
 public:
-    static bool Is(const Move& move, EArea fromArea, EArea toArea) { return IsFrom(move, fromArea) && IsTo(move, toArea); }
+    static bool Is(const Move& move, EArea fromArea, EArea toArea) {
+        return IsFrom(move, fromArea) && IsTo(move, toArea);
+    }
     static bool IsFrom(const Move& move, EArea area) { return move.From.Area == area; }
     static bool IsTo(const Move& move, EArea area) { return move.To.Area == area; }
     static bool IsStockToTableau(const Move& move) { return Is(move, EArea::Stock, EArea::Tableau); }

@@ -1,7 +1,6 @@
 #include "game/rules/MoveRet.h"
 
-void MoveRet::OnSpawn()
-{
+void MoveRet::OnSpawn() {
     GameId.clear();
     Move = {};
     Result = {};

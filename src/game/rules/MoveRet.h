@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/pool/IPoolObj.h"
 #include "core/card/Move.h"
 #include "core/card/PokerCard.h"
 #include "core/data/ActionRecord.h"
+#include "core/pool/IPoolObj.h"
 #include "game/rules/MoveResult.h"
 
 // The result of a played or refused move. OnSpawn resets only the fields listed there: ComboAdded,

@@ -4,13 +4,9 @@
 
 #include "core/data/SettingDataManger.h"
 
-bool QuickMoveHandler::NeedQuickMove() const
-{
-    return SettingDataManger::Instance().OpenQuickMove() && _needQuickMove;
-}
+bool QuickMoveHandler::NeedQuickMove() const { return SettingDataManger::Instance().OpenQuickMove() && _needQuickMove; }
 
-bool QuickMoveHandler::CheckQuickMove(const BoardInfo& boardInfo, const std::vector<Move>& allMoves, Move& result)
-{
+bool QuickMoveHandler::CheckQuickMove(const BoardInfo& boardInfo, const std::vector<Move>& allMoves, Move& result) {
     int redMin = 13;
     int blackMin = 13;
     for (const auto& pile : boardInfo.Foundation) {

@@ -6,7 +6,8 @@ namespace {
 
 using PileField = std::vector<int> InGameSaveData::*;
 
-constexpr PileField Foundations[] = {&InGameSaveData::F1, &InGameSaveData::F2, &InGameSaveData::F3, &InGameSaveData::F4};
+constexpr PileField Foundations[] = {&InGameSaveData::F1, &InGameSaveData::F2, &InGameSaveData::F3,
+                                     &InGameSaveData::F4};
 constexpr PileField FaceDowns[] = {&InGameSaveData::T1, &InGameSaveData::T2, &InGameSaveData::T3, &InGameSaveData::T4,
                                    &InGameSaveData::T5, &InGameSaveData::T6, &InGameSaveData::T7};
 constexpr PileField FaceUps[] = {&InGameSaveData::T1up, &InGameSaveData::T2up, &InGameSaveData::T3up,

@@ -12,8 +12,7 @@ bool IsTo(const Move& move, EArea area) { return move.To.Area == area; }
 
 }  // namespace
 
-int* ScoreHandler::ReceiveCounter(const PokerCard& card)
-{
+int* ScoreHandler::ReceiveCounter(const PokerCard& card) {
     if (CardSet::InDeck(card)) return &_receiveTimes[static_cast<std::size_t>(card.Serialize())];
     if (!_badCodeLogged) {
         _badCodeLogged = true;
@@ -22,13 +21,11 @@ int* ScoreHandler::ReceiveCounter(const PokerCard& card)
     return nullptr;
 }
 
-int ScoreHandler::GetReceiveTimes(const PokerCard& card) const
-{
+int ScoreHandler::GetReceiveTimes(const PokerCard& card) const {
     return CardSet::InDeck(card) ? _receiveTimes[static_cast<std::size_t>(card.Serialize())] : 0;
 }
 
-void ScoreHandler::OnMove(MoveRet& moveRet)
-{
+void ScoreHandler::OnMove(MoveRet& moveRet) {
     const Move& move = moveRet.Move;
     const bool toFoundation = IsTo(move, EArea::Fundamental);
     int arrivals = 0;
@@ -71,8 +68,7 @@ void ScoreHandler::OnMove(MoveRet& moveRet)
     moveRet.Combo = _comboCount;
 }
 
-void ScoreHandler::OnDraw(DrawRet& drawRet)
-{
+void ScoreHandler::OnDraw(DrawRet& drawRet) {
     if (_inFlip) {
         EndCombo();
         EndStreak();
@@ -84,15 +80,13 @@ void ScoreHandler::OnDraw(DrawRet& drawRet)
     drawRet.StreakAdded = 1;
 }
 
-void ScoreHandler::OnBadMove()
-{
+void ScoreHandler::OnBadMove() {
     RaiseBadMoveStreak();
     EndStreak();
     EndCombo();
 }
 
-void ScoreHandler::OnUndo(UndoRet& undoRet)
-{
+void ScoreHandler::OnUndo(UndoRet& undoRet) {
     const ActionRecord& action = undoRet.Action;
     _comboCount = std::max(0, _comboCount - action.ComboAdded);
     _streakCount = std::max(0, _streakCount - action.StreakAdded);
@@ -104,15 +98,13 @@ void ScoreHandler::OnUndo(UndoRet& undoRet)
     _inFlip = false;
 }
 
-std::vector<int> ScoreHandler::GetComboList() const
-{
+std::vector<int> ScoreHandler::GetComboList() const {
     std::vector<int> list = _comboList;
     if (_inCombo) list.push_back(_comboCount);
     return list;
 }
 
-void ScoreHandler::RaiseCombo()
-{
+void ScoreHandler::RaiseCombo() {
     if (_inCombo) {
         ++_comboCount;
     } else {
@@ -121,8 +113,7 @@ void ScoreHandler::RaiseCombo()
     }
 }
 
-void ScoreHandler::RaiseStreak()
-{
+void ScoreHandler::RaiseStreak() {
     if (_inStreak) {
         ++_streakCount;
     } else {
@@ -131,8 +122,7 @@ void ScoreHandler::RaiseStreak()
     }
 }
 
-void ScoreHandler::RaiseBadMoveStreak()
-{
+void ScoreHandler::RaiseBadMoveStreak() {
     if (_inBadMoveStreak) {
         ++_badMoveStreakCount;
     } else {
@@ -141,8 +131,7 @@ void ScoreHandler::RaiseBadMoveStreak()
     }
 }
 
-void ScoreHandler::EndCombo()
-{
+void ScoreHandler::EndCombo() {
     if (_inCombo) {
         _comboList.push_back(_comboCount);
         ++_comboBreakCount;
@@ -151,14 +140,12 @@ void ScoreHandler::EndCombo()
     _comboCount = 0;
 }
 
-void ScoreHandler::EndStreak()
-{
+void ScoreHandler::EndStreak() {
     _inStreak = false;
     _streakCount = 0;
 }
 
-void ScoreHandler::Load(const InGameSaveData& record)
-{
+void ScoreHandler::Load(const InGameSaveData& record) {
     _score = record.Score;
     _inStreak = record.InStreak;
     _streakCount = record.StreakCount;
@@ -174,8 +161,7 @@ void ScoreHandler::Load(const InGameSaveData& record)
     _comboBreakCount = record.ComboBreakCount;
 }
 
-void ScoreHandler::Save(InGameSaveData& record) const
-{
+void ScoreHandler::Save(InGameSaveData& record) const {
     record.Score = _score;
     record.InStreak = _inStreak;
     record.StreakCount = _streakCount;

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "core/data/InGameSaveData.h"
 #include "core/card/PokerCard.h"
+#include "core/data/InGameSaveData.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/MoveRet.h"
 #include "game/rules/UndoRet.h"

@@ -17,8 +17,7 @@ constexpr int PileCount = FoundationArea::PileCount;
 // so that each source costs one look-up instead of seven column tests.
 class ColumnAcceptance {
 public:
-    explicit ColumnAcceptance(const TableauArea& tableau)
-    {
+    explicit ColumnAcceptance(const TableauArea& tableau) {
         for (int c = 0; c < ColumnCount; ++c) {
             const auto& up = tableau.GetSlot(c).FaceUpCards;
             const auto bit = static_cast<std::uint8_t>(1u << c);
@@ -35,8 +34,7 @@ public:
         }
     }
 
-    unsigned For(const PokerCard& card) const
-    {
+    unsigned For(const PokerCard& card) const {
         const int rank = static_cast<int>(card.Rank);
         return rank >= 1 && rank <= 13 ? _columns[Slot(card.Color(), rank)] : 0u;
     }
@@ -47,17 +45,15 @@ private:
     std::array<std::uint8_t, 32> _columns{};
 };
 
-bool SortOutsideRun(const BoardPosition& pos, const TableauSlot& slot)
-{
-    return pos.Area == EArea::Tableau && !slot.FaceUpCards.empty()
-        && (pos.Sort < 0 || pos.Sort >= static_cast<int>(slot.FaceUpCards.size()));
+bool SortOutsideRun(const BoardPosition& pos, const TableauSlot& slot) {
+    return pos.Area == EArea::Tableau && !slot.FaceUpCards.empty() &&
+           (pos.Sort < 0 || pos.Sort >= static_cast<int>(slot.FaceUpCards.size()));
 }
 
 // Hands each target of a run starting with `card` to `emit`: foundations first for a single card, then columns.
 template <class Emit>
 void ForEachTarget(const FoundationArea& foundation, const TableauArea& tableau, const ColumnAcceptance& columns,
-                   const PokerCard& card, bool single, Emit&& emit)
-{
+                   const PokerCard& card, bool single, Emit&& emit) {
     if (single) {
         for (int p = 0; p < PileCount; ++p) {
             if (foundation.CanPushAt(p, card)) emit(BoardPosition{EArea::Fundamental, p, 0});
@@ -71,8 +67,7 @@ void ForEachTarget(const FoundationArea& foundation, const TableauArea& tableau,
 
 }  // namespace
 
-std::span<const PokerCard> Solitaire::RunAt(const BoardPosition& pos) const
-{
+std::span<const PokerCard> Solitaire::RunAt(const BoardPosition& pos) const {
     switch (pos.Area) {
     case EArea::Stock: {
         const auto& waste = _stockArea.GetWastes();
@@ -93,8 +88,7 @@ std::span<const PokerCard> Solitaire::RunAt(const BoardPosition& pos) const
     return {};
 }
 
-std::span<const PokerCard> Solitaire::ClampedRunAt(const BoardPosition& pos) const
-{
+std::span<const PokerCard> Solitaire::ClampedRunAt(const BoardPosition& pos) const {
     if (pos.Area != EArea::Tableau) return RunAt(pos);
     const auto& up = _tableau.GetSlot(pos.Index).FaceUpCards;
     if (up.empty()) return {};
@@ -103,21 +97,18 @@ std::span<const PokerCard> Solitaire::ClampedRunAt(const BoardPosition& pos) con
     return {up.data() + sort, up.size() - static_cast<std::size_t>(sort)};
 }
 
-void Solitaire::GetCard(const BoardPosition& pos, std::vector<PokerCard>& cards) const
-{
+void Solitaire::GetCard(const BoardPosition& pos, std::vector<PokerCard>& cards) const {
     const auto run = ClampedRunAt(pos);
     cards.insert(cards.end(), run.begin(), run.end());
 }
 
-bool Solitaire::RemoveCard(const BoardPosition& pos)
-{
+bool Solitaire::RemoveCard(const BoardPosition& pos) {
     if (RunAt(pos).empty()) return false;
     RemoveRun(pos);
     return true;
 }
 
-void Solitaire::RemoveRun(const BoardPosition& pos)
-{
+void Solitaire::RemoveRun(const BoardPosition& pos) {
     switch (pos.Area) {
     case EArea::Stock: _stockArea.RemoveStageCard(); break;
     case EArea::Tableau: {
@@ -129,19 +120,16 @@ void Solitaire::RemoveRun(const BoardPosition& pos)
     }
 }
 
-bool Solitaire::HasFaceDownCard(const BoardPosition& pos) const
-{
+bool Solitaire::HasFaceDownCard(const BoardPosition& pos) const {
     return pos.Area == EArea::Tableau && !_tableau.GetSlot(pos.Index).FaceDownCards.empty();
 }
 
-bool Solitaire::CheckIsK(const BoardPosition& pos) const
-{
+bool Solitaire::CheckIsK(const BoardPosition& pos) const {
     const auto& up = _tableau.GetSlot(pos.Index).FaceUpCards;
     return pos.Sort >= 0 && pos.Sort < static_cast<int>(up.size()) && up[pos.Sort].Rank == ERank::King;
 }
 
-bool Solitaire::CheckCanSet(const BoardPosition& from, EArea toArea) const
-{
+bool Solitaire::CheckCanSet(const BoardPosition& from, EArea toArea) const {
     const auto run = ClampedRunAt(from);
     if (run.empty()) return false;
     const PokerCard& card = run.front();
@@ -153,31 +141,27 @@ bool Solitaire::CheckCanSet(const BoardPosition& from, EArea toArea) const
     return false;
 }
 
-void Solitaire::GetFaceUpRootCards(std::vector<PokerCard>& list) const
-{
+void Solitaire::GetFaceUpRootCards(std::vector<PokerCard>& list) const {
     for (int c = 0; c < ColumnCount; ++c) {
         const auto& up = _tableau.GetSlot(c).FaceUpCards;
         if (!up.empty()) list.push_back(up.front());
     }
 }
 
-void Solitaire::GetFaceUpHeadCards(std::vector<PokerCard>& list) const
-{
+void Solitaire::GetFaceUpHeadCards(std::vector<PokerCard>& list) const {
     for (int c = 0; c < ColumnCount; ++c) {
         const auto& up = _tableau.GetSlot(c).FaceUpCards;
         if (!up.empty()) list.push_back(up.back());
     }
 }
 
-void Solitaire::GetShowedCard(CardSet& set) const
-{
+void Solitaire::GetShowedCard(CardSet& set) const {
     set.AddRange(_tableau.ShowedCards);
     set.AddRange(_stockArea.GetShowedCards());
 }
 
 // Every stock and waste card counts as reachable, whatever the draw mode.
-bool Solitaire::StockHasMove() const
-{
+bool Solitaire::StockHasMove() const {
     if (!_stockArea.GetIsStockFlipAll()) return true;
     const ColumnAcceptance columns(_tableau);
     const auto hasTarget = [&](const PokerCard& card) { return _foundation.CanPush(card) || columns.For(card) != 0; };
@@ -191,8 +175,7 @@ bool Solitaire::StockHasMove() const
     return false;
 }
 
-void Solitaire::GetMoveablePositions(std::vector<BoardPosition>& list) const
-{
+void Solitaire::GetMoveablePositions(std::vector<BoardPosition>& list) const {
     for (int p = 0; p < PileCount; ++p) {
         if (!_foundation.GetArea(p).empty()) list.push_back({EArea::Fundamental, p, 0});
     }
@@ -203,8 +186,7 @@ void Solitaire::GetMoveablePositions(std::vector<BoardPosition>& list) const
     _stockArea.GetMoveablePositions(list);
 }
 
-void Solitaire::GetAllMoves(const BoardPosition& from, std::vector<BoardPosition>& targets) const
-{
+void Solitaire::GetAllMoves(const BoardPosition& from, std::vector<BoardPosition>& targets) const {
     const auto run = ClampedRunAt(from);
     if (run.empty()) return;
     ForEachTarget(_foundation, _tableau, ColumnAcceptance(_tableau), run.front(), run.size() == 1,
@@ -212,11 +194,11 @@ void Solitaire::GetAllMoves(const BoardPosition& from, std::vector<BoardPosition
 }
 
 // The same list as walking GetMoveablePositions and GetAllMoves(from), built in one pass.
-void Solitaire::GetAllMoves(std::vector<::Move>& moves) const
-{
+void Solitaire::GetAllMoves(std::vector<::Move>& moves) const {
     const ColumnAcceptance columns(_tableau);
     const auto addFrom = [&](const BoardPosition& from, const PokerCard& card, bool single) {
-        ForEachTarget(_foundation, _tableau, columns, card, single, [&](const BoardPosition& to) { moves.emplace_back(from, to); });
+        ForEachTarget(_foundation, _tableau, columns, card, single,
+                      [&](const BoardPosition& to) { moves.emplace_back(from, to); });
     };
     for (int p = 0; p < PileCount; ++p) {
         const auto& pile = _foundation.GetArea(p);
@@ -231,11 +213,11 @@ void Solitaire::GetAllMoves(std::vector<::Move>& moves) const
     if (!waste.empty()) addFrom({EArea::Stock, 0, 0}, waste.back(), true);
 }
 
-bool Solitaire::Move(const ::Move& move, PokerCard& mainCard)
-{
+bool Solitaire::Move(const ::Move& move, PokerCard& mainCard) {
     mainCard = PokerCard{};
     if (SortOutsideRun(move.From, _tableau.GetSlot(move.From.Index))) {
-        platform::Log::Warning(platform::Format("[Solitaire] Move refused, Sort outside the run: {0}", move.ToString()));
+        platform::Log::Warning(
+            platform::Format("[Solitaire] Move refused, Sort outside the run: {0}", move.ToString()));
         return false;
     }
     const auto run = RunAt(move.From);
@@ -259,8 +241,7 @@ bool Solitaire::Move(const ::Move& move, PokerCard& mainCard)
     return true;
 }
 
-bool Solitaire::CheckFaceUp(const BoardPosition& from, PokerCard& upPokerCard)
-{
+bool Solitaire::CheckFaceUp(const BoardPosition& from, PokerCard& upPokerCard) {
     upPokerCard = PokerCard{};
     if (from.Area != EArea::Tableau) return false;
     auto& slot = _tableau.GetSlot(from.Index);
@@ -272,10 +253,10 @@ bool Solitaire::CheckFaceUp(const BoardPosition& from, PokerCard& upPokerCard)
     return true;
 }
 
-PokerCard Solitaire::ForceMove(const ::Move& move)
-{
+PokerCard Solitaire::ForceMove(const ::Move& move) {
     if (SortOutsideRun(move.From, _tableau.GetSlot(move.From.Index))) {
-        platform::Log::Error(platform::Format("[Solitaire] ForceMove refused, Sort outside the run: {0}", move.ToString()));
+        platform::Log::Error(
+            platform::Format("[Solitaire] ForceMove refused, Sort outside the run: {0}", move.ToString()));
         return PokerCard{};
     }
     const auto run = RunAt(move.From);
@@ -301,42 +282,36 @@ PokerCard Solitaire::ForceMove(const ::Move& move)
     return first;
 }
 
-PokerCard Solitaire::UndoMove(const ::Move& actionMove, bool isFilp)
-{
+PokerCard Solitaire::UndoMove(const ::Move& actionMove, bool isFilp) {
     if (isFilp && actionMove.From.Area == EArea::Tableau) _tableau.GetSlot(actionMove.From.Index).Close();
     return ForceMove(::Move(actionMove.To, actionMove.From));
 }
 
-void Solitaire::Draw(EDrawMode mode, std::vector<PokerCard>& drawCards, bool& isFilp)
-{
+void Solitaire::Draw(EDrawMode mode, std::vector<PokerCard>& drawCards, bool& isFilp) {
     PooledObj<BoardInfo> boardInfo;
     CreateBoardInfo(*boardInfo);
     _stockArea.Draw(mode == EDrawMode::Draw1 ? 1 : 3, *boardInfo, drawCards, isFilp);
 }
 
-void Solitaire::CreateBoardInfo(BoardInfo& boardInfo) const
-{
+void Solitaire::CreateBoardInfo(BoardInfo& boardInfo) const {
     _foundation.CreateBoardInfo(boardInfo);
     _stockArea.CreateBoardInfo(boardInfo);
     _tableau.CreateBoardInfo(boardInfo);
 }
 
-void Solitaire::Load(const InGameSaveData& record)
-{
+void Solitaire::Load(const InGameSaveData& record) {
     _foundation.Load(record);
     _stockArea.Load(record);
     _tableau.Load(record);
 }
 
-void Solitaire::Save(InGameSaveData& record) const
-{
+void Solitaire::Save(InGameSaveData& record) const {
     _foundation.Save(record);
     _stockArea.Save(record);
     _tableau.Save(record);
 }
 
-void Solitaire::Clear()
-{
+void Solitaire::Clear() {
     _foundation.Clear();
     _stockArea.Clear();
     _tableau.Clear();

@@ -3,10 +3,10 @@
 #include <span>
 #include <vector>
 
-#include "core/data/InGameSaveData.h"
 #include "core/card/BoardPosition.h"
 #include "core/card/Move.h"
 #include "core/card/PokerCard.h"
+#include "core/data/InGameSaveData.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/CardSet.h"
 #include "game/rules/EDrawMode.h"

@@ -1,7 +1,6 @@
 #include "game/rules/StartRet.h"
 
-void StartRet::OnSpawn()
-{
+void StartRet::OnSpawn() {
     Move = 0;
     Score = 0;
     Time = 0;

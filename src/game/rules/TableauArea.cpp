@@ -2,10 +2,10 @@
 
 #include "game/rules/SaveFields.h"
 
-void TableauArea::Load(const InGameSaveData& record)
-{
+void TableauArea::Load(const InGameSaveData& record) {
     for (int i = 0; i < ColumnCount; ++i) {
-        for (int code : SaveFields::FaceDown(record, i)) _slots[i].FaceDownCards.push_back(PokerCard::Deserialize(code));
+        for (int code : SaveFields::FaceDown(record, i))
+            _slots[i].FaceDownCards.push_back(PokerCard::Deserialize(code));
         for (int code : SaveFields::FaceUp(record, i)) _slots[i].FaceUpCards.push_back(PokerCard::Deserialize(code));
     }
     for (const auto& slot : _slots) {
@@ -13,8 +13,7 @@ void TableauArea::Load(const InGameSaveData& record)
     }
 }
 
-void TableauArea::Save(InGameSaveData& record) const
-{
+void TableauArea::Save(InGameSaveData& record) const {
     for (int i = 0; i < ColumnCount; ++i) {
         auto& codes = SaveFields::FaceDown(record, i);
         codes.clear();
@@ -27,8 +26,7 @@ void TableauArea::Save(InGameSaveData& record) const
     }
 }
 
-void TableauArea::Clear()
-{
+void TableauArea::Clear() {
     for (auto& slot : _slots) {
         slot.FaceDownCards.clear();
         slot.FaceUpCards.clear();
@@ -36,8 +34,7 @@ void TableauArea::Clear()
     ShowedCards.Clear();
 }
 
-void TableauArea::CreateBoardInfo(BoardInfo& boardInfo) const
-{
+void TableauArea::CreateBoardInfo(BoardInfo& boardInfo) const {
     for (int i = 0; i < ColumnCount; ++i) {
         const auto& slot = _slots[i];
         auto& down = boardInfo.TableauAreaFaceDown[i];

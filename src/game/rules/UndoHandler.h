@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/data/InGameSaveData.h"
 #include "core/data/ActionRecord.h"
+#include "core/data/InGameSaveData.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/MoveRet.h"
 

@@ -1,7 +1,6 @@
 #include "game/rules/UndoRet.h"
 
-void UndoRet::OnSpawn()
-{
+void UndoRet::OnSpawn() {
     Action = {};
     Type = EUndoType::None;
     HasUndo = false;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/pool/IPoolObj.h"
 #include "core/card/BoardPosition.h"
 #include "core/card/PokerCard.h"
 #include "core/data/ActionRecord.h"
+#include "core/pool/IPoolObj.h"
 
 enum class EUndoType : std::int32_t { None = 0, Move = 1, Draw = 2 };
 
@@ -35,8 +35,7 @@ struct UndoMove {
     PokerCard MainCard = PokerCard::EmptyCard;
 
     // From and To keep their values.
-    void Clear()
-    {
+    void Clear() {
         IsFlip = false;
         FlipIndex = 0;
         MainCard = PokerCard::EmptyCard;

@@ -2,8 +2,7 @@
 
 namespace {
 
-std::string TypeName(UserInputType type)
-{
+std::string TypeName(UserInputType type) {
     switch (type) {
     case UserInputType::None: return "None";
     case UserInputType::Click: return "Click";
@@ -15,7 +14,6 @@ std::string TypeName(UserInputType type)
 
 }  // namespace
 
-std::string UserInput::ToString() const
-{
+std::string UserInput::ToString() const {
     return TypeName(InputType) + " from " + From.ToString() + " to " + To.ToString();
 }

@@ -19,8 +19,7 @@ ESuit ReadSuit(std::string_view text) { return Utils::Extension::GetEnum<ESuit>(
 // The parts of the value; parts beyond the text are empty, so they read as 0.
 class Parts {
 public:
-    explicit Parts(std::string_view text)
-    {
+    explicit Parts(std::string_view text) {
         for (std::size_t i = 0; i < std::size(_parts); ++i) {
             const auto end = text.find(';');
             _parts[i] = text.substr(0, end);
@@ -34,16 +33,14 @@ private:
     std::string_view _parts[4];
 };
 
-PokerCard ReadCard(const Parts& parts, std::size_t first)
-{
+PokerCard ReadCard(const Parts& parts, std::size_t first) {
     return {false, ReadSuit(parts[first]), static_cast<ERank>(ReadInt(parts[first + 1]))};
 }
 
 }  // namespace
 
 WinCondition::WinCondition(ConditionEnum conditionType, std::string conditionValue)
-    : Type(conditionType), ConditionValue(std::move(conditionValue))
-{
+    : Type(conditionType), ConditionValue(std::move(conditionValue)) {
     const Parts parts(ConditionValue);
     switch (Type) {
     case ConditionEnum::ShowCard:

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/condition/ConditionManager.h"
 #include "core/data/SettingDataManger.h"
 #include "core/lang/LanguageMgr.h"
 #include "game/rules/HintGameHandler.h"
-#include "core/condition/ConditionManager.h"
 #include "platform/engine/Log.h"
 #include "platform/json/TextFormat.h"
 
@@ -13,48 +13,41 @@ using Modules::Journey::Condition::ConditionManager;
 
 namespace {
 
-bool OnFoundation(const BoardInfo& boardInfo, const PokerCard& card)
-{
+bool OnFoundation(const BoardInfo& boardInfo, const PokerCard& card) {
     for (const auto& pile : boardInfo.Foundation) {
         if (std::find(pile.begin(), pile.end(), card) != pile.end()) return true;
     }
     return false;
 }
 
-std::string CardRichText(const PokerCard& card)
-{
+std::string CardRichText(const PokerCard& card) {
     return ConditionManager::GetCardRichText(static_cast<int>(card.Rank), card.Suit);
 }
 
 }  // namespace
 
-void WinLoseHandler::Load(const WinCondition& winCondition)
-{
+void WinLoseHandler::Load(const WinCondition& winCondition) {
     _winCondition = winCondition;
     _missingTextLogged = false;
 }
 
-void WinLoseHandler::Clear()
-{
+void WinLoseHandler::Clear() {
     _isFailHasShow = false;
     _noFailTime = 0;
 }
 
-PokerCard WinLoseHandler::NeedCard(std::size_t index) const
-{
+PokerCard WinLoseHandler::NeedCard(std::size_t index) const {
     const auto& cards = *_winCondition.NeedCardList;
     return index < cards.size() ? cards[index] : PokerCard{};
 }
 
-void WinLoseHandler::GetCondition(StartRet& startRet)
-{
+void WinLoseHandler::GetCondition(StartRet& startRet) {
     startRet.WinCondition = _winCondition;
     bool valueChange = false;
     startRet.ConditionValue = GetConditionValue(startRet.BoardInfo, valueChange);
 }
 
-std::string WinLoseHandler::GetConditionValue(const BoardInfo& boardInfo, bool& valueChange)
-{
+std::string WinLoseHandler::GetConditionValue(const BoardInfo& boardInfo, bool& valueChange) {
     valueChange = false;
     int received = 0;
     if (_winCondition.Type == ConditionEnum::ReceivingCard) {
@@ -68,8 +61,8 @@ std::string WinLoseHandler::GetConditionValue(const BoardInfo& boardInfo, bool& 
     if (row == recorders.end()) {
         if (!_missingTextLogged) {
             _missingTextLogged = true;
-            platform::Log::Warning(platform::Format("[WinLoseHandler] no ConditionRecorder row for goal type {0}",
-                                                    _winCondition.Type));
+            platform::Log::Warning(
+                platform::Format("[WinLoseHandler] no ConditionRecorder row for goal type {0}", _winCondition.Type));
         }
         return {};
     }
@@ -79,7 +72,8 @@ std::string WinLoseHandler::GetConditionValue(const BoardInfo& boardInfo, bool& 
     case ConditionEnum::ShowCard:
     case ConditionEnum::ReceivingOneCard: return platform::Format(text, CardRichText(NeedCard(0)));
     case ConditionEnum::ShowCardByType:
-        return platform::Format(text, _winCondition.NeedNumber, ConditionManager::GetCardTypeRichText(_winCondition.ShowSuit),
+        return platform::Format(text, _winCondition.NeedNumber,
+                                ConditionManager::GetCardTypeRichText(_winCondition.ShowSuit),
                                 GetShowCardByTypeCurrentNumber(boardInfo));
     case ConditionEnum::ReceivingTwoCard:
         return platform::Format(text, CardRichText(NeedCard(0)), CardRichText(NeedCard(1)));
@@ -88,8 +82,7 @@ std::string WinLoseHandler::GetConditionValue(const BoardInfo& boardInfo, bool& 
     }
 }
 
-void WinLoseHandler::CheckLightByMoveCard(const CardSet& showedCard, MoveRet& moveRet) const
-{
+void WinLoseHandler::CheckLightByMoveCard(const CardSet& showedCard, MoveRet& moveRet) const {
     auto& lights = moveRet.LightCards;
     lights.clear();
     const bool flipped = moveRet.Result.Type == EMoveResultType::MoveAndFlipOn;
@@ -123,8 +116,7 @@ void WinLoseHandler::CheckLightByMoveCard(const CardSet& showedCard, MoveRet& mo
 }
 
 void WinLoseHandler::CheckLightByDrawCard(const CardSet& showedCard, const std::vector<PokerCard>& drawCardList,
-                                          std::vector<PokerCard>& lightCardList) const
-{
+                                          std::vector<PokerCard>& lightCardList) const {
     lightCardList.clear();
     if (_winCondition.Type == ConditionEnum::ShowCard) {
         const PokerCard goal = NeedCard(0);
@@ -142,8 +134,7 @@ void WinLoseHandler::CheckLightByDrawCard(const CardSet& showedCard, const std::
     }
 }
 
-bool WinLoseHandler::IsWin(const BoardInfo& boardInfo) const
-{
+bool WinLoseHandler::IsWin(const BoardInfo& boardInfo) const {
     switch (_winCondition.Type) {
     case ConditionEnum::ShowCard: return boardInfo.ShowedCard.Contains(NeedCard(0));
     case ConditionEnum::ShowCardByType: return GetShowCardByTypeCurrentNumber(boardInfo) >= _winCondition.NeedNumber;
@@ -155,47 +146,42 @@ bool WinLoseHandler::IsWin(const BoardInfo& boardInfo) const
     }
 }
 
-bool WinLoseHandler::IsClassicWin(const BoardInfo& boardInfo)
-{
+bool WinLoseHandler::IsClassicWin(const BoardInfo& boardInfo) {
     return std::all_of(boardInfo.TableauAreaFaceDown.begin(), boardInfo.TableauAreaFaceDown.end(),
                        [](const auto& column) { return column.empty(); });
 }
 
-bool WinLoseHandler::IsFoundationWin(const BoardInfo& boardInfo)
-{
+bool WinLoseHandler::IsFoundationWin(const BoardInfo& boardInfo) {
     return std::all_of(boardInfo.Foundation.begin(), boardInfo.Foundation.end(),
                        [](const auto& pile) { return pile.size() > 12; });
 }
 
-bool WinLoseHandler::IsFail(const std::vector<Move>& allMoves, const BoardInfo& boardInfo, const Solitaire& solitaire)
-{
+bool WinLoseHandler::IsFail(const std::vector<Move>& allMoves, const BoardInfo& boardInfo, const Solitaire& solitaire) {
     if (solitaire.StockHasMove()) return false;
     Move move;
-    if (HintGameHandler::CheckHintMovePlayToReceive(allMoves, move)
-        || HintGameHandler::CheckHintMovePlayToMakeFlip(allMoves, boardInfo, move)
-        || HintGameHandler::CheckHintMoveDealToReceive(allMoves, move) || HintGameHandler::CheckHintMoveDealToPlay(allMoves, move)
-        || HintGameHandler::CheckHintMoveReceiveToPlay(allMoves, solitaire, move)
-        || HintGameHandler::CheckHintMovePlayToPlay(allMoves, solitaire, move)) {
+    if (HintGameHandler::CheckHintMovePlayToReceive(allMoves, move) ||
+        HintGameHandler::CheckHintMovePlayToMakeFlip(allMoves, boardInfo, move) ||
+        HintGameHandler::CheckHintMoveDealToReceive(allMoves, move) ||
+        HintGameHandler::CheckHintMoveDealToPlay(allMoves, move) ||
+        HintGameHandler::CheckHintMoveReceiveToPlay(allMoves, solitaire, move) ||
+        HintGameHandler::CheckHintMovePlayToPlay(allMoves, solitaire, move)) {
         return false;
     }
     _isFailHasShow = true;
     return true;
 }
 
-int WinLoseHandler::GetShowCardByTypeCurrentNumber(const BoardInfo& boardInfo) const
-{
+int WinLoseHandler::GetShowCardByTypeCurrentNumber(const BoardInfo& boardInfo) const {
     return boardInfo.ShowedCard.CountOfSuit(_winCondition.ShowSuit);
 }
 
-int WinLoseHandler::GetReceivingCardCurrentNumber(const BoardInfo& boardInfo)
-{
+int WinLoseHandler::GetReceivingCardCurrentNumber(const BoardInfo& boardInfo) {
     int count = 0;
     for (const auto& pile : boardInfo.Foundation) count += static_cast<int>(pile.size());
     return count;
 }
 
-bool WinLoseHandler::CheckFailTime()
-{
+bool WinLoseHandler::CheckFailTime() {
     if (_noFailTime <= TriggerFailime) return false;
     _noFailTime = 0;
     return true;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/data/InGameSaveData.h"
 #include "core/card/Move.h"
+#include "core/data/InGameSaveData.h"
 #include "game/rules/BoardInfo.h"
 #include "game/rules/CardSet.h"
 #include "game/rules/MoveRet.h"

@@ -2,8 +2,8 @@
 
 #include "core/data/GameDataManager.h"
 #include "core/lang/LanguageMgr.h"
-#include "game/rules/PoolLease.h"
 #include "game/control/SolGameHandler.h"
+#include "game/rules/PoolLease.h"
 #include "platform/engine/Time.h"
 #include "platform/json/TextFormat.h"
 
@@ -11,23 +11,20 @@ namespace {
 
 // A card on the snapshot, or none when the index is outside the pile.
 template <class Pile>
-PokerCard At(const Pile& pile, int index)
-{
+PokerCard At(const Pile& pile, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= pile.size()) return PokerCard{};
     return pile[static_cast<std::size_t>(index)];
 }
 
 template <class Piles>
-const typename Piles::value_type* PileAt(const Piles& piles, int index)
-{
+const typename Piles::value_type* PileAt(const Piles& piles, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= piles.size()) return nullptr;
     return &piles[static_cast<std::size_t>(index)];
 }
 
 // The key's text filled with the arguments; none when the language table has no text for the key.
 template <class... Args>
-std::optional<std::string> Sentence(const char* key, const Args&... args)
-{
+std::optional<std::string> Sentence(const char* key, const Args&... args) {
     std::string text;
     if (!LanguageMgr::Instance().GetTextByKey(key, text)) return std::nullopt;
     if constexpr (sizeof...(Args) == 0) {
@@ -39,14 +36,12 @@ std::optional<std::string> Sentence(const char* key, const Args&... args)
 
 }  // namespace
 
-void GuideHandler::LoadTrigger()
-{
+void GuideHandler::LoadTrigger() {
     isEnoughTrigger = GameDataManager::Instance().GetPlayerClickCount() < 3;
     tempTime = 0;
 }
 
-bool GuideHandler::UpdateGuide()
-{
+bool GuideHandler::UpdateGuide() {
     if (!isEnoughTrigger) return false;
     tempTime += platform::Time::DeltaTime();
     if (tempTime <= triggerTime) return false;
@@ -55,8 +50,7 @@ bool GuideHandler::UpdateGuide()
     return true;
 }
 
-std::optional<std::string> GuideHandler::LoadTips(const BoardInfo& boardInfo, SolGameHandler& handler) const
-{
+std::optional<std::string> GuideHandler::LoadTips(const BoardInfo& boardInfo, SolGameHandler& handler) const {
     PooledObj<HintRet> hint;
     handler.GetHintMove(*hint);
     if (!hint->HasMove) return std::nullopt;
@@ -78,13 +72,11 @@ std::optional<std::string> GuideHandler::LoadTips(const BoardInfo& boardInfo, So
     return std::nullopt;
 }
 
-std::string GuideHandler::GetTypeUrl(ESuit type)
-{
+std::string GuideHandler::GetTypeUrl(ESuit type) {
     return platform::Format("ui://Main/Game_Img_Tip_{0}", SuitName(type));
 }
 
-std::string GuideHandler::GetValue(int pokerNumber)
-{
+std::string GuideHandler::GetValue(int pokerNumber) {
     switch (pokerNumber) {
     case 1: return "A";
     case 11: return "J";
@@ -94,8 +86,7 @@ std::string GuideHandler::GetValue(int pokerNumber)
     }
 }
 
-PokerCard GuideHandler::GetPokerCardByPosition(const BoardInfo& boardInfo, const BoardPosition& position)
-{
+PokerCard GuideHandler::GetPokerCardByPosition(const BoardInfo& boardInfo, const BoardPosition& position) {
     switch (position.Area) {
     case EArea::Stock: return boardInfo.Waste.empty() ? PokerCard{} : boardInfo.Waste.back();
     case EArea::Tableau:

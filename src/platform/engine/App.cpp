@@ -163,64 +163,66 @@ void App::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: quitRequested_ = true; break;
-            case SDL_WINDOWEVENT:
-                switch (event.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        Screen::SetSize(event.window.data1, event.window.data2);
-                        redrawForced_ = true;
-                        break;
-                    case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SHOWN: redrawForced_ = true; break;
-                    case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        Pause(false);
-                        redrawForced_ = true;
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: Input::Cancel(); break;
-                    default: break;
-                }
+        case SDL_QUIT: quitRequested_ = true; break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                Screen::SetSize(event.window.data1, event.window.data2);
+                redrawForced_ = true;
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    Input::Push({PointerPhase::Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN: redrawForced_ = true; break;
+            case SDL_WINDOWEVENT_MINIMIZED: Pause(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                Pause(false);
+                redrawForced_ = true;
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    Input::Push({PointerPhase::Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                if (event.motion.state & SDL_BUTTON_LMASK)
-                    Input::Push({PointerPhase::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
-                                     : event.type == SDL_FINGERUP ? PointerPhase::Up
-                                                                  : PointerPhase::Move;
-                Input::Push({phase, event.tfinger.x * Screen::Width(), event.tfinger.y * Screen::Height()});
-                break;
-            }
-            case SDL_TEXTINPUT: Input::PushKey({event.text.text}); break;
-            case SDL_KEYDOWN: {
-                EditKey key = EditKey::None;
-                switch (event.key.keysym.sym) {
-                    case SDLK_BACKSPACE: key = EditKey::Backspace; break;
-                    case SDLK_DELETE: key = EditKey::Delete; break;
-                    case SDLK_LEFT: key = EditKey::Left; break;
-                    case SDLK_RIGHT: key = EditKey::Right; break;
-                    case SDLK_HOME: key = EditKey::Home; break;
-                    case SDLK_END: key = EditKey::End; break;
-                    case SDLK_RETURN:
-                    case SDLK_KP_ENTER: key = EditKey::Return; break;
-                    case SDLK_ESCAPE: key = EditKey::Escape; break;
-                    default: break;
-                }
-                if (key != EditKey::None) Input::PushKey({"", key});
-                break;
-            }
+            case SDL_WINDOWEVENT_FOCUS_LOST: Input::Cancel(); break;
             default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Push(
+                    {PointerPhase::Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::Push({PointerPhase::Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                Input::Push(
+                    {PointerPhase::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                 : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                              : PointerPhase::Move;
+            Input::Push({phase, event.tfinger.x * Screen::Width(), event.tfinger.y * Screen::Height()});
+            break;
+        }
+        case SDL_TEXTINPUT: Input::PushKey({event.text.text}); break;
+        case SDL_KEYDOWN: {
+            EditKey key = EditKey::None;
+            switch (event.key.keysym.sym) {
+            case SDLK_BACKSPACE: key = EditKey::Backspace; break;
+            case SDLK_DELETE: key = EditKey::Delete; break;
+            case SDLK_LEFT: key = EditKey::Left; break;
+            case SDLK_RIGHT: key = EditKey::Right; break;
+            case SDLK_HOME: key = EditKey::Home; break;
+            case SDLK_END: key = EditKey::End; break;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: key = EditKey::Return; break;
+            case SDLK_ESCAPE: key = EditKey::Escape; break;
+            default: break;
+            }
+            if (key != EditKey::None) Input::PushKey({"", key});
+            break;
+        }
+        default: break;
         }
     }
 }

@@ -89,7 +89,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
         return nullptr;
     };
     // The mixer would take other formats too; the null back end reads only WAV, so both refuse the same.
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return fail("not a WAV file");
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
+        return fail("not a WAV file");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("too large");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return fail(SDL_GetError());

@@ -41,8 +41,7 @@ void ExceptionBoundary::Report(std::exception_ptr error, const char* where) {
     if (auto& reporter = CurrentReporter()) {
         try {
             reporter(message, stack);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

@@ -5,10 +5,10 @@
 namespace platform {
 
 struct HttpResult {
-    bool Ok = false;     // a 2xx answer arrived
-    long Status = 0;     // the HTTP status; 0 when no answer arrived
-    std::string Body;    // also kept for a non-2xx answer
-    std::string Error;   // empty when Ok; "HTTP <status>" for a non-2xx answer
+    bool Ok = false;    // a 2xx answer arrived
+    long Status = 0;    // the HTTP status; 0 when no answer arrived
+    std::string Body;   // also kept for a non-2xx answer
+    std::string Error;  // empty when Ok; "HTTP <status>" for a non-2xx answer
 };
 
 // A blocking GET that follows redirects; only http and https are allowed, also for redirects.

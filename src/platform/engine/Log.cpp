@@ -44,11 +44,11 @@ std::string ValidUtf8(std::string_view text) {
 
 const char* Log::TypeName(LogType type) {
     switch (type) {
-        case LogType::Log: return "Log";
-        case LogType::Warning: return "Warning";
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Exception: return "Exception";
+    case LogType::Log: return "Log";
+    case LogType::Warning: return "Warning";
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Exception: return "Exception";
     }
     return "Log";
 }
@@ -68,12 +68,16 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
         std::lock_guard lock(state.mutex);
         const char* prefix = type == LogType::Log ? "" : TypeName(type);
         if (state.stderrSink) {
-            if (*prefix) std::fprintf(stderr, "[%s] %s\n", prefix, line.c_str());
-            else std::fprintf(stderr, "%s\n", line.c_str());
+            if (*prefix)
+                std::fprintf(stderr, "[%s] %s\n", prefix, line.c_str());
+            else
+                std::fprintf(stderr, "%s\n", line.c_str());
         }
         if (state.file) {
-            if (*prefix) std::fprintf(state.file, "[%s] %s\n", prefix, line.c_str());
-            else std::fprintf(state.file, "%s\n", line.c_str());
+            if (*prefix)
+                std::fprintf(state.file, "[%s] %s\n", prefix, line.c_str());
+            else
+                std::fprintf(state.file, "%s\n", line.c_str());
             if (!trace.empty()) std::fprintf(state.file, "%s\n", trace.c_str());
             std::fflush(state.file);
         }
@@ -83,8 +87,7 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
     for (auto& [token, listener] : snapshot) {
         try {
             listener(line, trace, type);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
 }
 

@@ -17,8 +17,8 @@ public:
     // `--data-dir`, else $KLONDIKE_DATA_DIR, else $XDG_DATA_HOME/klondike, else
     // $HOME/.local/share/klondike; the directory is created. On failure returns nothing and
     // puts the reason into `error`.
-    static std::optional<std::filesystem::path> ResolveDataDirectory(
-        const std::optional<std::string>& commandLineDir, std::string* error = nullptr);
+    static std::optional<std::filesystem::path> ResolveDataDirectory(const std::optional<std::string>& commandLineDir,
+                                                                     std::string* error = nullptr);
 
     // An empty path restores the default, <directory of the executable>/resources.
     static void SetResourceDirectory(const std::filesystem::path& path);

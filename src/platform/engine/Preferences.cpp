@@ -40,8 +40,10 @@ void Preferences::Load(const std::filesystem::path& path) {
     // Only the two value types the store knows survive; an int outside 32 bits is not an int.
     size_t dropped = 0;
     for (auto& [key, value] : parsed.items()) {
-        if (value.is_string() || IsInt32(value)) values_[key] = value;
-        else ++dropped;
+        if (value.is_string() || IsInt32(value))
+            values_[key] = value;
+        else
+            ++dropped;
     }
     if (dropped > 0) {
         Log::Warning("Preferences file " + path.string() + ": ignored " + std::to_string(dropped) +

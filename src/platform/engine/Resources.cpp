@@ -48,8 +48,10 @@ std::vector<std::pair<std::string, std::string>> Resources::LoadAllTexts(std::st
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
     for (const auto& file : files) {
-        if (auto text = ReadFile(file)) texts.emplace_back(file.stem().string(), std::move(*text));
-        else Log::Warning("Cannot read resource " + file.string());
+        if (auto text = ReadFile(file))
+            texts.emplace_back(file.stem().string(), std::move(*text));
+        else
+            Log::Warning("Cannot read resource " + file.string());
     }
     return texts;
 }

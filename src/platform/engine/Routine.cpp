@@ -90,12 +90,12 @@ void Routines::Step() {
         if (entry->stopped || entry->root.Done()) continue;
         bool due = false;
         switch (entry->wait) {
-            case RoutineWait::Frame: due = true; break;
-            case RoutineWait::Seconds: due = Time::TimeSinceStart() >= entry->resumeAt; break;
-            case RoutineWait::Until:
-                ExceptionBoundary::Guard("routine predicate", [&] { due = entry->predicate && entry->predicate(); });
-                break;
-            case RoutineWait::None: break;
+        case RoutineWait::Frame: due = true; break;
+        case RoutineWait::Seconds: due = Time::TimeSinceStart() >= entry->resumeAt; break;
+        case RoutineWait::Until:
+            ExceptionBoundary::Guard("routine predicate", [&] { due = entry->predicate && entry->predicate(); });
+            break;
+        case RoutineWait::None: break;
         }
         if (due) Resume(entry);
     }

@@ -67,8 +67,8 @@ LocalTime WallClock::ToLocal(int64_t utcMs) {
     std::time_t t = static_cast<std::time_t>(secs);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                     static_cast<int>(ms), tm.tm_wday};
+    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,           tm.tm_hour,
+                     tm.tm_min,         tm.tm_sec,     static_cast<int>(ms), tm.tm_wday};
 }
 
 int64_t WallClock::FromLocal(const LocalTime& local) {

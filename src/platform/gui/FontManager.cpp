@@ -61,7 +61,8 @@ bool FontManager::RegisterFont(const std::string& name, std::string bytes) {
         return false;
     }
     Registry& registry = Fonts();
-    auto it = std::find_if(registry.fonts.begin(), registry.fonts.end(), [&](const auto& f) { return f->name == name; });
+    auto it =
+        std::find_if(registry.fonts.begin(), registry.fonts.end(), [&](const auto& f) { return f->name == name; });
     if (it == registry.fonts.end()) {
         registry.fonts.push_back(std::make_unique<Font>());
         it = registry.fonts.end() - 1;

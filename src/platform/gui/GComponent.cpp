@@ -76,9 +76,9 @@ void GComponent::InsertChild(std::shared_ptr<GObject> child, int index) {
 }
 
 int GComponent::PlainCount() const {
-    return static_cast<int>(std::find_if(children_.begin(), children_.end(), [](const auto& c) {
-                                return c->sortingOrder_ > 0;
-                            }) - children_.begin());
+    return static_cast<int>(
+        std::find_if(children_.begin(), children_.end(), [](const auto& c) { return c->sortingOrder_ > 0; }) -
+        children_.begin());
 }
 
 void GComponent::RemoveChild(GObject* child, bool dispose) {
@@ -219,8 +219,10 @@ GObject* GComponent::HitTestLocal(Vec2 local) {
 }
 
 void GComponent::DrawContent(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
-    if (filter_ && filter_->blurSize > 0) DrawBlurred(renderer, toPixels, alpha, grayed);
-    else DrawChildren(renderer, toPixels, alpha, grayed);
+    if (filter_ && filter_->blurSize > 0)
+        DrawBlurred(renderer, toPixels, alpha, grayed);
+    else
+        DrawChildren(renderer, toPixels, alpha, grayed);
 }
 
 void GComponent::DrawBlurred(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
@@ -307,7 +309,8 @@ void GComponent::BuildChildren(const ComponentDesc& desc) {
         for (const RelationDesc& relation : entry->relations) {
             GObject* target = relation.target.empty() ? this : GetChild(relation.target).get();
             if (!target) {
-                Log::Error(source + ": relation of \"" + entry->name + "\" to a missing child \"" + relation.target + "\"");
+                Log::Error(source + ": relation of \"" + entry->name + "\" to a missing child \"" + relation.target +
+                           "\"");
                 continue;
             }
             for (RelationType type : relation.types) child->AddRelation(target, type);

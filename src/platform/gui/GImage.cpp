@@ -32,9 +32,9 @@ GObject* GImage::HitTestLocal(Vec2 local) { return InRect(local) ? this : nullpt
 void GImage::DrawContent(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
     const auto& item = GetPackageItem();
     if (!item || Width() <= 0 || Height() <= 0) return;
-    auto bitmap = item->shape ? item->ShapeImage(static_cast<int>(std::lround(Width())),
-                                                 static_cast<int>(std::lround(Height())))
-                              : item->Image();
+    auto bitmap =
+        item->shape ? item->ShapeImage(static_cast<int>(std::lround(Width())), static_cast<int>(std::lround(Height())))
+                    : item->Image();
     const Color tint = Tinted(color_, alpha, grayed);
     if (fill_.method == FillMethod::None) {
         renderer.DrawBitmap(bitmap, RectQuad(toPixels, Width(), Height()), tint, grayed);
@@ -62,7 +62,8 @@ void GImage::ConstructFromItem() {
     const auto& item = GetPackageItem();
     if (item->color) color_ = *item->color;
     if (!item->sizeGiven)
-        if (auto bitmap = item->Image()) SetSize(static_cast<float>(bitmap->Width()), static_cast<float>(bitmap->Height()));
+        if (auto bitmap = item->Image())
+            SetSize(static_cast<float>(bitmap->Width()), static_cast<float>(bitmap->Height()));
 }
 
 void GImage::SetupFromChild(const ChildDesc& desc) {

@@ -66,7 +66,8 @@ void GList::SetScrollType(ScrollType type) {
         SetChildOffset({0, 0});
         return;
     }
-    scrollPane_ = std::make_unique<ScrollPane>(*this, type, [this] { EnsureBoundsCorrect(); }, [this] { Scrolled(); });
+    scrollPane_ = std::make_unique<ScrollPane>(
+        *this, type, [this] { EnsureBoundsCorrect(); }, [this] { Scrolled(); });
     dirty_ = true;
 }
 
@@ -189,8 +190,10 @@ void GList::ScrollToView(int index, bool animated, bool setFirst) {
         if (index < 0 || index >= numItems_) return;
         float content = 0;
         const float start = VirtualStarts(&content)[index], size = itemSizes_[index];
-        if (Vertical()) scrollPane_->ScrollToView(0, start, Width(), size, animated, setFirst);
-        else scrollPane_->ScrollToView(start, 0, size, Height(), animated, setFirst);
+        if (Vertical())
+            scrollPane_->ScrollToView(0, start, Width(), size, animated, setFirst);
+        else
+            scrollPane_->ScrollToView(start, 0, size, Height(), animated, setFirst);
         return;
     }
     auto child = GetChildAt(index);
@@ -212,8 +215,10 @@ void GList::ResizeToFit(int itemCount, float minSize) {
         }
     }
     size = std::max(size, minSize);
-    if (Vertical()) SetHeight(size);
-    else SetWidth(size);
+    if (Vertical())
+        SetHeight(size);
+    else
+        SetWidth(size);
 }
 
 void GList::OnUpdate() {
@@ -247,8 +252,10 @@ void GList::DisposeContent() {
 
 void GList::EnsureBoundsCorrect() {
     if (!dirty_ || layingOut_ || IsDisposed()) return;
-    if (virtual_) LayoutVirtual(false);
-    else LayoutChildren();
+    if (virtual_)
+        LayoutVirtual(false);
+    else
+        LayoutChildren();
     dirty_ = false;
 }
 
@@ -265,32 +272,32 @@ void GList::LayoutChildren() {
     const auto children = Children();
     for (const auto& child : children) {
         switch (layout_) {
-            case ListLayoutType::SingleColumn:
-                if (autoResizeItem_) child->SetWidth(Width());
-                child->SetXY(0, y);
-                contentWidth = std::max(contentWidth, child->Width());
-                contentHeight = y + child->Height();
-                y = contentHeight + lineGap_;
-                break;
-            case ListLayoutType::SingleRow:
-                if (autoResizeItem_) child->SetHeight(Height());
-                child->SetXY(x, 0);
-                contentHeight = std::max(contentHeight, child->Height());
-                contentWidth = x + child->Width();
-                x = contentWidth + columnGap_;
-                break;
-            case ListLayoutType::FlowHorizontal:
-                if (x > 0 && x + child->Width() > Width()) {
-                    y += lineSize + lineGap_;
-                    x = 0;
-                    lineSize = 0;
-                }
-                child->SetXY(x, y);
-                lineSize = std::max(lineSize, child->Height());
-                contentWidth = std::max(contentWidth, x + child->Width());
-                contentHeight = y + lineSize;
-                x += child->Width() + columnGap_;
-                break;
+        case ListLayoutType::SingleColumn:
+            if (autoResizeItem_) child->SetWidth(Width());
+            child->SetXY(0, y);
+            contentWidth = std::max(contentWidth, child->Width());
+            contentHeight = y + child->Height();
+            y = contentHeight + lineGap_;
+            break;
+        case ListLayoutType::SingleRow:
+            if (autoResizeItem_) child->SetHeight(Height());
+            child->SetXY(x, 0);
+            contentHeight = std::max(contentHeight, child->Height());
+            contentWidth = x + child->Width();
+            x = contentWidth + columnGap_;
+            break;
+        case ListLayoutType::FlowHorizontal:
+            if (x > 0 && x + child->Width() > Width()) {
+                y += lineSize + lineGap_;
+                x = 0;
+                lineSize = 0;
+            }
+            child->SetXY(x, y);
+            lineSize = std::max(lineSize, child->Height());
+            contentWidth = std::max(contentWidth, x + child->Width());
+            contentHeight = y + lineSize;
+            x += child->Width() + columnGap_;
+            break;
         }
     }
     if (scrollPane_) scrollPane_->SetContentSize(contentWidth, contentHeight);
@@ -317,8 +324,10 @@ void GList::LayoutVirtual(bool renderAll) {
     for (int round = 0; round < 3; ++round) {
         float content = 0;
         std::vector<float> starts = VirtualStarts(&content);
-        if (Vertical()) scrollPane_->SetContentSize(Width(), content);
-        else scrollPane_->SetContentSize(content, Height());
+        if (Vertical())
+            scrollPane_->SetContentSize(Width(), content);
+        else
+            scrollPane_->SetContentSize(content, Height());
         const float pos = Vertical() ? scrollPane_->PosY() : scrollPane_->PosX();
         const float view = Vertical() ? Height() : Width();
         int first = 0;
@@ -331,8 +340,10 @@ void GList::LayoutVirtual(bool renderAll) {
         std::vector<std::shared_ptr<GObject>> spare;
         for (Bound& b : bound_) {
             const bool inView = b.index >= first && b.index <= last;
-            if (inView && b.object->GetPackageItem() == UIPackage::GetItemByURL(UrlOf(b.index))) kept.push_back(std::move(b));
-            else spare.push_back(std::move(b.object));
+            if (inView && b.object->GetPackageItem() == UIPackage::GetItemByURL(UrlOf(b.index)))
+                kept.push_back(std::move(b));
+            else
+                spare.push_back(std::move(b.object));
         }
         bound_.clear();
         for (int i = first; i <= last; ++i) {
@@ -345,7 +356,8 @@ void GList::LayoutVirtual(bool renderAll) {
             const std::string url = UrlOf(i);
             const auto item = UIPackage::GetItemByURL(url);
             std::shared_ptr<GObject> object;
-            auto reuse = std::find_if(spare.begin(), spare.end(), [&](const auto& o) { return o->GetPackageItem() == item; });
+            auto reuse =
+                std::find_if(spare.begin(), spare.end(), [&](const auto& o) { return o->GetPackageItem() == item; });
             if (item && reuse != spare.end()) {
                 object = std::move(*reuse);
                 spare.erase(reuse);
@@ -373,8 +385,10 @@ void GList::LayoutVirtual(bool renderAll) {
         }
         if (resized) starts = VirtualStarts(&content);
         for (const Bound& b : bound_) {
-            if (Vertical()) b.object->SetXY(0, starts[b.index]);
-            else b.object->SetXY(starts[b.index], 0);
+            if (Vertical())
+                b.object->SetXY(0, starts[b.index]);
+            else
+                b.object->SetXY(starts[b.index], 0);
         }
         renderAll = false;
         if (!resized) break;
@@ -384,8 +398,10 @@ void GList::LayoutVirtual(bool renderAll) {
     float content = 0;
     VirtualStarts(&content);
     const float pos = Vertical() ? scrollPane_->PosY() : scrollPane_->PosX();
-    if (Vertical()) scrollPane_->SetContentSize(Width(), content);
-    else scrollPane_->SetContentSize(content, Height());
+    if (Vertical())
+        scrollPane_->SetContentSize(Width(), content);
+    else
+        scrollPane_->SetContentSize(content, Height());
     layingOut_ = false;
     dirty_ = pos != (Vertical() ? scrollPane_->PosY() : scrollPane_->PosX());
 }

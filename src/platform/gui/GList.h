@@ -120,9 +120,9 @@ private:
     EventListener onClickItem_{this};
 
     bool virtual_ = false;
-    int numItems_ = 0;                 // of a virtual list
-    std::vector<float> itemSizes_;     // of a virtual list, along the layout
-    std::vector<Bound> bound_;         // a virtual list's objects, by item index
+    int numItems_ = 0;              // of a virtual list
+    std::vector<float> itemSizes_;  // of a virtual list, along the layout
+    std::vector<Bound> bound_;      // a virtual list's objects, by item index
     bool dirty_ = true;
     bool layingOut_ = false;
 };

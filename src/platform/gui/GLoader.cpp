@@ -92,18 +92,20 @@ void GLoader::UpdateLayout() {
     if (w <= 0 || h <= 0) return;
     float sx = 1, sy = 1;
     switch (desc_.fill) {
-        case FillType::None: break;
-        case FillType::Scale: sx = sy = std::min(Width() / w, Height() / h); break;
-        case FillType::ScaleMatchHeight: sx = sy = Height() / h; break;
-        case FillType::ScaleMatchWidth: sx = sy = Width() / w; break;
-        case FillType::ScaleFree:
-            sx = Width() / w;
-            sy = Height() / h;
-            break;
-        case FillType::ScaleNoBorder: sx = sy = std::max(Width() / w, Height() / h); break;
+    case FillType::None: break;
+    case FillType::Scale: sx = sy = std::min(Width() / w, Height() / h); break;
+    case FillType::ScaleMatchHeight: sx = sy = Height() / h; break;
+    case FillType::ScaleMatchWidth: sx = sy = Width() / w; break;
+    case FillType::ScaleFree:
+        sx = Width() / w;
+        sy = Height() / h;
+        break;
+    case FillType::ScaleNoBorder: sx = sy = std::max(Width() / w, Height() / h); break;
     }
     const float dw = w * sx, dh = h * sy;
-    const float x = desc_.align == AlignType::Left ? 0 : desc_.align == AlignType::Center ? (Width() - dw) / 2 : Width() - dw;
+    const float x = desc_.align == AlignType::Left     ? 0
+                    : desc_.align == AlignType::Center ? (Width() - dw) / 2
+                                                       : Width() - dw;
     const float y = desc_.verticalAlign == VertAlignType::Top      ? 0
                     : desc_.verticalAlign == VertAlignType::Middle ? (Height() - dh) / 2
                                                                    : Height() - dh;
@@ -130,8 +132,9 @@ void GLoader::DrawContent(Renderer& renderer, const Affine& toPixels, float alph
     auto bitmap = image_->shape ? image_->ShapeImage(static_cast<int>(std::lround(imageSize_.x)),
                                                      static_cast<int>(std::lround(imageSize_.y)))
                                 : image_->Image();
-    renderer.DrawBitmap(bitmap, RectQuad(toPixels * Affine::Translate(imageOffset_.x, imageOffset_.y), imageSize_.x, imageSize_.y),
-                        Tinted(color_, alpha, grayed), grayed);
+    renderer.DrawBitmap(
+        bitmap, RectQuad(toPixels * Affine::Translate(imageOffset_.x, imageOffset_.y), imageSize_.x, imageSize_.y),
+        Tinted(color_, alpha, grayed), grayed);
 }
 
 void GLoader::ForEachDisplayChild(const std::function<void(GObject&)>& visit) {

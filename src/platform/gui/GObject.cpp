@@ -179,7 +179,8 @@ void GObject::RemoveRelation(GObject* target, RelationType type) {
 
 bool GObject::HasRelation(const GObject* target, RelationType type) const {
     for (const auto& entry : relations_)
-        if (entry.targetId == target) return std::find(entry.types.begin(), entry.types.end(), type) != entry.types.end();
+        if (entry.targetId == target)
+            return std::find(entry.types.begin(), entry.types.end(), type) != entry.types.end();
     return false;
 }
 
@@ -216,26 +217,26 @@ void GObject::FollowTarget(const GObject& target, float dx, float dy, float dw, 
     float x = x_, y = y_, width = width_, height = height_;
     for (RelationType type : it->types) {
         switch (type) {
-            case RelationType::Left_Left:
-            case RelationType::Right_Left: x += left; break;
-            case RelationType::Left_Center:
-            case RelationType::Center_Center:
-            case RelationType::Right_Center: x += center; break;
-            case RelationType::Left_Right:
-            case RelationType::Right_Right: x += right; break;
-            case RelationType::Top_Top:
-            case RelationType::Bottom_Top: y += top; break;
-            case RelationType::Top_Middle:
-            case RelationType::Middle_Middle:
-            case RelationType::Bottom_Middle: y += middle; break;
-            case RelationType::Top_Bottom:
-            case RelationType::Bottom_Bottom: y += bottom; break;
-            case RelationType::Width: width += dw; break;
-            case RelationType::Height: height += dh; break;
-            case RelationType::Size:
-                width += dw;
-                height += dh;
-                break;
+        case RelationType::Left_Left:
+        case RelationType::Right_Left: x += left; break;
+        case RelationType::Left_Center:
+        case RelationType::Center_Center:
+        case RelationType::Right_Center: x += center; break;
+        case RelationType::Left_Right:
+        case RelationType::Right_Right: x += right; break;
+        case RelationType::Top_Top:
+        case RelationType::Bottom_Top: y += top; break;
+        case RelationType::Top_Middle:
+        case RelationType::Middle_Middle:
+        case RelationType::Bottom_Middle: y += middle; break;
+        case RelationType::Top_Bottom:
+        case RelationType::Bottom_Bottom: y += bottom; break;
+        case RelationType::Width: width += dw; break;
+        case RelationType::Height: height += dh; break;
+        case RelationType::Size:
+            width += dw;
+            height += dh;
+            break;
         }
     }
     SetSize(width, height);

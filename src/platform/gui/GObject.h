@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vec.h"
 #include "platform/gui/EventListener.h"
 #include "platform/gui/RelationType.h"
 #include "platform/render/Affine.h"
 #include "platform/render/Renderer.h"
-#include "platform/engine/Vec.h"
 
 namespace platform {
 

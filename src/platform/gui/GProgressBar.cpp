@@ -35,9 +35,12 @@ void GProgressBar::Update() {
     auto show = [share](const std::shared_ptr<GObject>& bar, float length, bool vertical) {
         if (!bar) return;
         auto image = std::dynamic_pointer_cast<GImage>(bar);
-        if (image && image->GetFillMethod() != FillMethod::None) image->SetFillAmount(share);
-        else if (vertical) bar->SetHeight(length * share);
-        else bar->SetWidth(length * share);
+        if (image && image->GetFillMethod() != FillMethod::None)
+            image->SetFillAmount(share);
+        else if (vertical)
+            bar->SetHeight(length * share);
+        else
+            bar->SetWidth(length * share);
     };
     show(bar_.lock(), barLength_, false);
     show(barVertical_.lock(), barVerticalLength_, true);

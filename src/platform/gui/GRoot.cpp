@@ -54,8 +54,10 @@ void GRoot::ApplyScreenSize(int width, int height) {
     screen_ = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     const bool portrait = screen_.y >= screen_.x;
     const float longSide = std::max(design_.x, design_.y), shortSide = std::min(design_.x, design_.y);
-    if (portrait) SetSize(shortSide, longSide);
-    else SetSize(longSide, shortSide);
+    if (portrait)
+        SetSize(shortSide, longSide);
+    else
+        SetSize(longSide, shortSide);
 }
 
 float GRoot::ScaleFor(float width, float height) const {
@@ -112,50 +114,52 @@ void GRoot::HandlePointer(const PointerEvent& event) {
         return alive;
     };
     switch (event.phase) {
-        case PointerPhase::Down: {
-            pressing_ = true;
-            captures_.clear();
-            auto target = hitAt();
-            pressed_ = target;
-            SetFocus(std::dynamic_pointer_cast<GTextInput>(target));
-            if (target) Deliver(&GObject::onTouchBegin_, target.get(), point, Delivery::Capturable);
-            captured_ = !captures_.empty();
-            break;
+    case PointerPhase::Down: {
+        pressing_ = true;
+        captures_.clear();
+        auto target = hitAt();
+        pressed_ = target;
+        SetFocus(std::dynamic_pointer_cast<GTextInput>(target));
+        if (target) Deliver(&GObject::onTouchBegin_, target.get(), point, Delivery::Capturable);
+        captured_ = !captures_.empty();
+        break;
+    }
+    case PointerPhase::Move: {
+        if (!pressing_) break;
+        // A captured touch belongs to its capturers, even once none of them is left.
+        if (captured_) {
+            for (const auto& captured : capturers())
+                if (!captured->IsDisposed())
+                    Deliver(&GObject::onTouchMove_, captured.get(), point, Delivery::CapturerOnly);
+        } else if (auto target = hitAt()) {
+            Deliver(&GObject::onTouchMove_, target.get(), point, Delivery::Bubbling);
         }
-        case PointerPhase::Move: {
-            if (!pressing_) break;
-            // A captured touch belongs to its capturers, even once none of them is left.
-            if (captured_) {
-                for (const auto& captured : capturers())
-                    if (!captured->IsDisposed()) Deliver(&GObject::onTouchMove_, captured.get(), point, Delivery::CapturerOnly);
-            } else if (auto target = hitAt()) {
-                Deliver(&GObject::onTouchMove_, target.get(), point, Delivery::Bubbling);
-            }
-            break;
+        break;
+    }
+    case PointerPhase::Up: {
+        if (!pressing_) break;
+        pressing_ = false;
+        auto alive = capturers();
+        const bool wasCaptured = captured_;
+        captures_.clear();
+        captured_ = false;
+        auto released = hitAt();
+        if (wasCaptured) {
+            for (const auto& captured : alive)
+                if (!captured->IsDisposed())
+                    Deliver(&GObject::onTouchEnd_, captured.get(), point, Delivery::CapturerOnly);
+        } else if (released) {
+            Deliver(&GObject::onTouchEnd_, released.get(), point, Delivery::Bubbling);
         }
-        case PointerPhase::Up: {
-            if (!pressing_) break;
-            pressing_ = false;
-            auto alive = capturers();
-            const bool wasCaptured = captured_;
-            captures_.clear();
-            captured_ = false;
-            auto released = hitAt();
-            if (wasCaptured) {
-                for (const auto& captured : alive)
-                    if (!captured->IsDisposed()) Deliver(&GObject::onTouchEnd_, captured.get(), point, Delivery::CapturerOnly);
-            } else if (released) {
-                Deliver(&GObject::onTouchEnd_, released.get(), point, Delivery::Bubbling);
-            }
-            // A click is a press and a release inside the same object: the innermost one that
-            // holds both, and from there its ancestors.
-            auto pressed = pressed_.lock();
-            pressed_.reset();
-            if (pressed && released && pressed->OnStage() && released->OnStage())
-                if (GObject* common = CommonAncestor(pressed.get(), released.get()))
-                    Deliver(&GObject::onClick_, common, point, Delivery::Bubbling);
-            break;
-        }
+        // A click is a press and a release inside the same object: the innermost one that
+        // holds both, and from there its ancestors.
+        auto pressed = pressed_.lock();
+        pressed_.reset();
+        if (pressed && released && pressed->OnStage() && released->OnStage())
+            if (GObject* common = CommonAncestor(pressed.get(), released.get()))
+                Deliver(&GObject::onClick_, common, point, Delivery::Bubbling);
+        break;
+    }
     }
 }
 
@@ -240,7 +244,8 @@ void GRoot::Render(Renderer& renderer) {
     const float scale = ScaleFor(width, height);
     const float x = (width - Width() * scale) / 2, y = (height - Height() * scale) / 2;
     renderer.PushClip({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-                       static_cast<int>(std::lround(Width() * scale)), static_cast<int>(std::lround(Height() * scale))});
+                       static_cast<int>(std::lround(Width() * scale)),
+                       static_cast<int>(std::lround(Height() * scale))});
     Draw(renderer, Affine::Translate(x, y) * Affine::Scale(scale, scale), 1, false);
     renderer.PopClip();
 }

@@ -67,7 +67,7 @@ private:
     Vec2 screen_{1080, 1920};
     std::weak_ptr<GObject> pressed_;
     std::vector<std::weak_ptr<GObject>> captures_;  // innermost first
-    bool captured_ = false;                          // the touch going on was captured when it began
+    bool captured_ = false;                         // the touch going on was captured when it began
     std::weak_ptr<GTextInput> focus_;
     bool pressing_ = false;
     std::shared_ptr<GGraph> modalLayer_;

@@ -99,8 +99,10 @@ void GTextField::FlushVars() {
 void GTextField::SetTemplateVarsEnabled(bool enabled) {
     MarkChanged();
     if (IsDisposed() || enabled == vars_.has_value()) return;
-    if (enabled) vars_.emplace();
-    else vars_.reset();
+    if (enabled)
+        vars_.emplace();
+    else
+        vars_.reset();
     UpdateLayout();
 }
 
@@ -123,9 +125,9 @@ void GTextField::UpdateLayout() {
 
 float GTextField::LayoutTop() const {
     switch (format_.verticalAlign) {
-        case VertAlignType::Top: return 0;
-        case VertAlignType::Middle: return (Height() - layout_.Height()) / 2;
-        case VertAlignType::Bottom: return Height() - layout_.Height();
+    case VertAlignType::Top: return 0;
+    case VertAlignType::Middle: return (Height() - layout_.Height()) / 2;
+    case VertAlignType::Bottom: return Height() - layout_.Height();
     }
     return 0;
 }

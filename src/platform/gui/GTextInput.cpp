@@ -39,38 +39,38 @@ void GTextInput::HandleKey(const KeyEvent& event) {
     if (IsDisposed() || !focused_) return;
     const std::string text = Text();
     switch (event.key) {
-        case EditKey::None: {
-            std::string typed;
-            for (char c : event.text)
-                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) typed += c;
-            if (!typed.empty()) Edit(text.substr(0, caret_) + typed + text.substr(caret_), caret_ + typed.size());
-            break;
+    case EditKey::None: {
+        std::string typed;
+        for (char c : event.text)
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) typed += c;
+        if (!typed.empty()) Edit(text.substr(0, caret_) + typed + text.substr(caret_), caret_ + typed.size());
+        break;
+    }
+    case EditKey::Backspace:
+        if (caret_ > 0) {
+            const size_t start = PreviousCodepointStart(text, caret_);
+            Edit(text.substr(0, start) + text.substr(caret_), start);
         }
-        case EditKey::Backspace:
-            if (caret_ > 0) {
-                const size_t start = PreviousCodepointStart(text, caret_);
-                Edit(text.substr(0, start) + text.substr(caret_), start);
-            }
-            break;
-        case EditKey::Delete:
-            if (caret_ < text.size()) {
-                size_t end = caret_;
-                NextCodepoint(text, end);
-                Edit(text.substr(0, caret_) + text.substr(end), caret_);
-            }
-            break;
-        case EditKey::Left: PlaceCaret(PreviousCodepointStart(text, caret_)); break;
-        case EditKey::Right:
-            if (caret_ < text.size()) {
-                size_t next = caret_;
-                NextCodepoint(text, next);
-                PlaceCaret(next);
-            }
-            break;
-        case EditKey::Home: PlaceCaret(0); break;
-        case EditKey::End: PlaceCaret(text.size()); break;
-        case EditKey::Return:
-        case EditKey::Escape: GRoot::Instance().SetFocus(nullptr); break;
+        break;
+    case EditKey::Delete:
+        if (caret_ < text.size()) {
+            size_t end = caret_;
+            NextCodepoint(text, end);
+            Edit(text.substr(0, caret_) + text.substr(end), caret_);
+        }
+        break;
+    case EditKey::Left: PlaceCaret(PreviousCodepointStart(text, caret_)); break;
+    case EditKey::Right:
+        if (caret_ < text.size()) {
+            size_t next = caret_;
+            NextCodepoint(text, next);
+            PlaceCaret(next);
+        }
+        break;
+    case EditKey::Home: PlaceCaret(0); break;
+    case EditKey::End: PlaceCaret(text.size()); break;
+    case EditKey::Return:
+    case EditKey::Escape: GRoot::Instance().SetFocus(nullptr); break;
     }
 }
 

@@ -33,7 +33,8 @@ void Gear::Apply(GObject& owner, const std::string& page) const {
     if (auto v = pick(values.grayed, defaults_.grayed)) owner.SetGrayed(*v);
     if (auto v = pick(values.touchable, defaults_.touchable)) owner.SetTouchable(*v);
     if (defaults_.x) owner.SetXY(values.x.value_or(*defaults_.x), values.y.value_or(*defaults_.y));
-    if (defaults_.width) owner.SetSize(values.width.value_or(*defaults_.width), values.height.value_or(*defaults_.height));
+    if (defaults_.width)
+        owner.SetSize(values.width.value_or(*defaults_.width), values.height.value_or(*defaults_.height));
     if (auto v = pick(values.alpha, defaults_.alpha)) owner.SetAlpha(*v);
     if (auto v = pick(values.text, defaults_.text)) owner.SetText(*v);
     if (auto v = pick(values.icon, defaults_.icon)) owner.SetIcon(*v);

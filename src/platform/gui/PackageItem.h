@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vec.h"
 #include "platform/gui/FillMethod.h"
 #include "platform/gui/FillType.h"
 #include "platform/gui/ListLayoutType.h"
@@ -15,7 +16,6 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/Color.h"
 #include "platform/tween/Ease.h"
-#include "platform/engine/Vec.h"
 
 namespace platform {
 
@@ -56,8 +56,8 @@ struct TextDesc {
     std::string text;
     TextFormat format;
     AutoSizeType autoSize = AutoSizeType::Both;
-    bool ubb = false;   // colour markup in a plain text field
-    bool vars = false;  // template variables from the start, so that their defaults show
+    bool ubb = false;    // colour markup in a plain text field
+    bool vars = false;   // template variables from the start, so that their defaults show
     std::string prompt;  // input: shown while the text is empty
 };
 
@@ -83,8 +83,8 @@ struct ListDesc {
     ListLayoutType layout = ListLayoutType::SingleColumn;
     ScrollType scroll = ScrollType::Vertical;
     float lineGap = 0, columnGap = 0;
-    bool autoResizeItem = true;  // a column's items take its width, a row's its height
-    std::string defaultItem;     // ui:// URL
+    bool autoResizeItem = true;    // a column's items take its width, a row's its height
+    std::string defaultItem;       // ui:// URL
     std::vector<ChildDesc> items;  // authored items; `item` is a ui:// URL
 };
 
@@ -108,7 +108,7 @@ struct RelationDesc {
 
 struct ChildDesc {
     std::string name;
-    std::string item;  // an item name of the same package or a ui:// URL; empty for an inline object
+    std::string item;                     // an item name of the same package or a ui:// URL; empty for an inline object
     ObjectType type = ObjectType::Graph;  // of an inline object
     float x = 0, y = 0;
     std::optional<float> width, height;
@@ -121,8 +121,8 @@ struct ChildDesc {
     std::optional<Color> color;  // tint of an image or a loader; colour of a text
     std::optional<GraphDesc> graph;
     std::optional<LoaderDesc> loader;
-    std::optional<TextDesc> textField;  // of an inline text, rich text or input
-    std::optional<ListDesc> list;       // of an inline list
+    std::optional<TextDesc> textField;      // of an inline text, rich text or input
+    std::optional<ListDesc> list;           // of an inline list
     std::optional<std::string> text, icon;  // a child item's text or title, and icon
     std::optional<float> min, max, value;   // a child progress bar's
     std::optional<ImageFill> fill;          // a child image's
@@ -131,8 +131,8 @@ struct ChildDesc {
 };
 
 struct ControllerLinkDesc {
-    std::string child;       // dotted path of a nested component
-    std::string controller;  // its controller
+    std::string child;                         // dotted path of a nested component
+    std::string controller;                    // its controller
     std::map<std::string, std::string> pages;  // this controller's page -> the nested one's page
 };
 
@@ -147,7 +147,7 @@ enum class TrackProperty { XY, Size, Scale, Alpha, Visible, Page };
 
 struct KeyframeDesc {
     float time = 0;
-    Vec2 value{0, 0};  // XY, Size, Scale; Alpha uses x
+    Vec2 value{0, 0};   // XY, Size, Scale; Alpha uses x
     bool flag = false;  // Visible
     std::string page;   // Page
     Ease ease = Ease::Linear;
@@ -157,7 +157,7 @@ struct KeyframeDesc {
 struct TrackDesc {
     std::string target;  // dotted child path; empty for the component itself
     TrackProperty property = TrackProperty::XY;
-    std::string controller;  // Page
+    std::string controller;          // Page
     std::vector<KeyframeDesc> keys;  // by time
 };
 
@@ -183,9 +183,9 @@ public:
     float width = 0, height = 0;
     bool sizeGiven = false;
 
-    std::string file;                  // image: a PNG through the package's resolver
-    std::optional<ImageShape> shape;   // image: or a drawn shape
-    std::optional<Color> color;        // image tint
+    std::string file;                 // image: a PNG through the package's resolver
+    std::optional<ImageShape> shape;  // image: or a drawn shape
+    std::optional<Color> color;       // image tint
     GraphDesc graph;
     LoaderDesc loader;
     ComponentDesc component;  // and buttons, labels, progress bars

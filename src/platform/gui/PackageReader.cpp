@@ -123,16 +123,21 @@ void RequireObject(const json& v, const std::string& where) {
 }
 
 constexpr std::array<std::pair<std::string_view, Ease>, 31> kEases{{
-    {"Linear", Ease::Linear},         {"InSine", Ease::InSine},         {"OutSine", Ease::OutSine},
-    {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},         {"OutQuad", Ease::OutQuad},
-    {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic},       {"OutCubic", Ease::OutCubic},
-    {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart},       {"OutQuart", Ease::OutQuart},
-    {"InOutQuart", Ease::InOutQuart}, {"InQuint", Ease::InQuint},       {"OutQuint", Ease::OutQuint},
-    {"InOutQuint", Ease::InOutQuint}, {"InExpo", Ease::InExpo},         {"OutExpo", Ease::OutExpo},
-    {"InOutExpo", Ease::InOutExpo},   {"InCirc", Ease::InCirc},         {"OutCirc", Ease::OutCirc},
-    {"InOutCirc", Ease::InOutCirc},   {"InBack", Ease::InBack},         {"OutBack", Ease::OutBack},
-    {"InOutBack", Ease::InOutBack},   {"InElastic", Ease::InElastic},   {"OutElastic", Ease::OutElastic},
-    {"InOutElastic", Ease::InOutElastic}, {"InBounce", Ease::InBounce}, {"OutBounce", Ease::OutBounce},
+    {"Linear", Ease::Linear},           {"InSine", Ease::InSine},
+    {"OutSine", Ease::OutSine},         {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad},           {"OutQuad", Ease::OutQuad},
+    {"InOutQuad", Ease::InOutQuad},     {"InCubic", Ease::InCubic},
+    {"OutCubic", Ease::OutCubic},       {"InOutCubic", Ease::InOutCubic},
+    {"InQuart", Ease::InQuart},         {"OutQuart", Ease::OutQuart},
+    {"InOutQuart", Ease::InOutQuart},   {"InQuint", Ease::InQuint},
+    {"OutQuint", Ease::OutQuint},       {"InOutQuint", Ease::InOutQuint},
+    {"InExpo", Ease::InExpo},           {"OutExpo", Ease::OutExpo},
+    {"InOutExpo", Ease::InOutExpo},     {"InCirc", Ease::InCirc},
+    {"OutCirc", Ease::OutCirc},         {"InOutCirc", Ease::InOutCirc},
+    {"InBack", Ease::InBack},           {"OutBack", Ease::OutBack},
+    {"InOutBack", Ease::InOutBack},     {"InElastic", Ease::InElastic},
+    {"OutElastic", Ease::OutElastic},   {"InOutElastic", Ease::InOutElastic},
+    {"InBounce", Ease::InBounce},       {"OutBounce", Ease::OutBounce},
     {"InOutBounce", Ease::InOutBounce},
 }};
 
@@ -159,11 +164,11 @@ constexpr std::array<std::pair<std::string_view, FillType>, 6> kFills{{
     {"scaleNoBorder", FillType::ScaleNoBorder},
 }};
 
-constexpr std::array<std::pair<std::string_view, AlignType>, 3> kAligns{{
-    {"left", AlignType::Left}, {"center", AlignType::Center}, {"right", AlignType::Right}}};
+constexpr std::array<std::pair<std::string_view, AlignType>, 3> kAligns{
+    {{"left", AlignType::Left}, {"center", AlignType::Center}, {"right", AlignType::Right}}};
 
-constexpr std::array<std::pair<std::string_view, VertAlignType>, 3> kVertAligns{{
-    {"top", VertAlignType::Top}, {"middle", VertAlignType::Middle}, {"bottom", VertAlignType::Bottom}}};
+constexpr std::array<std::pair<std::string_view, VertAlignType>, 3> kVertAligns{
+    {{"top", VertAlignType::Top}, {"middle", VertAlignType::Middle}, {"bottom", VertAlignType::Bottom}}};
 
 constexpr std::array<std::pair<std::string_view, TrackProperty>, 6> kProperties{{
     {"xy", TrackProperty::XY},
@@ -176,21 +181,24 @@ constexpr std::array<std::pair<std::string_view, TrackProperty>, 6> kProperties{
 
 constexpr std::array<std::pair<std::string_view, bool>, 2> kGraphShapes{{{"rect", true}, {"empty", false}}};
 
-constexpr std::array<std::pair<std::string_view, AutoSizeType>, 3> kAutoSizes{{
-    {"none", AutoSizeType::None}, {"both", AutoSizeType::Both}, {"height", AutoSizeType::Height}}};
+constexpr std::array<std::pair<std::string_view, AutoSizeType>, 3> kAutoSizes{
+    {{"none", AutoSizeType::None}, {"both", AutoSizeType::Both}, {"height", AutoSizeType::Height}}};
 
-constexpr std::array<std::pair<std::string_view, FillMethod>, 3> kFillMethods{{
-    {"none", FillMethod::None}, {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}}};
+constexpr std::array<std::pair<std::string_view, FillMethod>, 3> kFillMethods{
+    {{"none", FillMethod::None}, {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}}};
 
-constexpr std::array<std::pair<std::string_view, FillOrigin>, 4> kFillOrigins{{
-    {"left", FillOrigin::Left}, {"right", FillOrigin::Right}, {"top", FillOrigin::Top}, {"bottom", FillOrigin::Bottom}}};
+constexpr std::array<std::pair<std::string_view, FillOrigin>, 4> kFillOrigins{{{"left", FillOrigin::Left},
+                                                                               {"right", FillOrigin::Right},
+                                                                               {"top", FillOrigin::Top},
+                                                                               {"bottom", FillOrigin::Bottom}}};
 
-constexpr std::array<std::pair<std::string_view, ListLayoutType>, 3> kLayouts{{
-    {"column", ListLayoutType::SingleColumn}, {"row", ListLayoutType::SingleRow},
-    {"flow", ListLayoutType::FlowHorizontal}}};
+constexpr std::array<std::pair<std::string_view, ListLayoutType>, 3> kLayouts{
+    {{"column", ListLayoutType::SingleColumn},
+     {"row", ListLayoutType::SingleRow},
+     {"flow", ListLayoutType::FlowHorizontal}}};
 
-constexpr std::array<std::pair<std::string_view, ScrollType>, 3> kScrolls{{
-    {"none", ScrollType::None}, {"horizontal", ScrollType::Horizontal}, {"vertical", ScrollType::Vertical}}};
+constexpr std::array<std::pair<std::string_view, ScrollType>, 3> kScrolls{
+    {{"none", ScrollType::None}, {"horizontal", ScrollType::Horizontal}, {"vertical", ScrollType::Vertical}}};
 
 // An item name of the package as a URL; URLs stay as they are.
 std::string Qualify(const std::string& reference, const std::string& package) {
@@ -297,17 +305,17 @@ ChildDesc ReadChild(const json& o, const std::string& where, const std::string& 
     if (child.item.empty()) {
         child.type = Choice(o, "type", ObjectType::Graph, kItemTypes, where);
         switch (child.type) {
-            case ObjectType::Image:
-            case ObjectType::Button:
-            case ObjectType::Label:
-            case ObjectType::ProgressBar: Fail(At(where, "type"), "a child of this type names its item");
-            case ObjectType::Graph: child.graph = ReadGraph(o, where); break;
-            case ObjectType::Loader: child.loader = ReadLoader(o, where); break;
-            case ObjectType::Text:
-            case ObjectType::RichText:
-            case ObjectType::Input: child.textField = ReadText(o, child.type, where); break;
-            case ObjectType::List: child.list = ReadList(o, where, package); break;
-            case ObjectType::Component: break;
+        case ObjectType::Image:
+        case ObjectType::Button:
+        case ObjectType::Label:
+        case ObjectType::ProgressBar: Fail(At(where, "type"), "a child of this type names its item");
+        case ObjectType::Graph: child.graph = ReadGraph(o, where); break;
+        case ObjectType::Loader: child.loader = ReadLoader(o, where); break;
+        case ObjectType::Text:
+        case ObjectType::RichText:
+        case ObjectType::Input: child.textField = ReadText(o, child.type, where); break;
+        case ObjectType::List: child.list = ReadList(o, where, package); break;
+        case ObjectType::Component: break;
         }
     } else {
         child.text = OptString(o, "text", where);
@@ -357,7 +365,8 @@ ChildDesc ReadChild(const json& o, const std::string& where, const std::string& 
         gear.controller = RequiredName(gears[i], "controller", at);
         const json* pages = Member(gears[i], "pages");
         if (!pages || !pages->is_object()) Fail(At(at, "pages"), "must be an object of pages");
-        for (const auto& [page, values] : pages->items()) gear.pages[page] = ReadGearPage(values, At(At(at, "pages"), page));
+        for (const auto& [page, values] : pages->items())
+            gear.pages[page] = ReadGearPage(values, At(At(at, "pages"), page));
         child.gears.push_back(std::move(gear));
     }
     return child;
@@ -382,7 +391,8 @@ ControllerDesc ReadController(const json& o, const std::string& where) {
         if (it == controller.pages.end()) Fail(at, "\"" + page + "\" is not a page of \"" + controller.name + "\"");
         return static_cast<int>(it - controller.pages.begin());
     };
-    if (auto selected = OptString(o, "selected", where)) controller.selected = pageIndex(*selected, At(where, "selected"));
+    if (auto selected = OptString(o, "selected", where))
+        controller.selected = pageIndex(*selected, At(where, "selected"));
 
     const json& links = ArrayOf(o, "links", where);
     for (size_t i = 0; i < links.size(); ++i) {
@@ -414,21 +424,21 @@ KeyframeDesc ReadKeyframe(const json& o, TrackProperty property, const std::stri
     if (!value) Fail(At(where, "value"), "is missing");
     const std::string at = At(where, "value");
     switch (property) {
-        case TrackProperty::XY:
-        case TrackProperty::Size:
-        case TrackProperty::Scale: key.value = ToVec2(*value, at); break;
-        case TrackProperty::Alpha:
-            if (!value->is_number()) Fail(at, "must be a number");
-            key.value = {std::clamp(value->get<float>(), 0.0f, 1.0f), 0};
-            break;
-        case TrackProperty::Visible:
-            if (!value->is_boolean()) Fail(at, "must be true or false");
-            key.flag = value->get<bool>();
-            break;
-        case TrackProperty::Page:
-            if (!value->is_string()) Fail(at, "must be a page name");
-            key.page = value->get<std::string>();
-            break;
+    case TrackProperty::XY:
+    case TrackProperty::Size:
+    case TrackProperty::Scale: key.value = ToVec2(*value, at); break;
+    case TrackProperty::Alpha:
+        if (!value->is_number()) Fail(at, "must be a number");
+        key.value = {std::clamp(value->get<float>(), 0.0f, 1.0f), 0};
+        break;
+    case TrackProperty::Visible:
+        if (!value->is_boolean()) Fail(at, "must be true or false");
+        key.flag = value->get<bool>();
+        break;
+    case TrackProperty::Page:
+        if (!value->is_string()) Fail(at, "must be a page name");
+        key.page = value->get<std::string>();
+        break;
     }
     return key;
 }
@@ -450,7 +460,8 @@ TransitionDesc ReadTransition(const json& o, const std::string& where) {
         if (keys.empty()) Fail(At(at, "keys"), "must hold at least one keyframe");
         for (size_t k = 0; k < keys.size(); ++k)
             track.keys.push_back(ReadKeyframe(keys[k], track.property, At(At(at, "keys"), k)));
-        std::stable_sort(track.keys.begin(), track.keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        std::stable_sort(track.keys.begin(), track.keys.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
         transition.duration = std::max(transition.duration, track.keys.back().time);
         transition.tracks.push_back(std::move(track));
     }
@@ -501,42 +512,42 @@ std::shared_ptr<PackageItem> ReadItem(const json& o, const std::string& where, c
     item->width = std::max(width.value_or(0), 0.0f);
     item->height = std::max(height.value_or(0), 0.0f);
     switch (item->type) {
-        case ObjectType::Image: {
-            item->file = String(o, "file", where);
-            item->color = OptColor(o, "color", where);
-            if (const json* shape = Member(o, "shape")) {
-                const std::string at = At(where, "shape");
-                RequireObject(*shape, at);
-                ImageShape s;
-                s.fill = OptColor(*shape, "fill", at).value_or(s.fill);
-                s.border = std::max(Number(*shape, "border", 0, at), 0.0f);
-                s.borderColor = OptColor(*shape, "borderColor", at).value_or(s.borderColor);
-                s.radius = std::max(Number(*shape, "radius", 0, at), 0.0f);
-                item->shape = s;
-            }
-            if (item->file.empty() == !item->shape) Fail(where, "an image has either a file or a shape");
-            if (item->shape && !item->sizeGiven) Fail(where, "a shape image needs its size");
-            break;
+    case ObjectType::Image: {
+        item->file = String(o, "file", where);
+        item->color = OptColor(o, "color", where);
+        if (const json* shape = Member(o, "shape")) {
+            const std::string at = At(where, "shape");
+            RequireObject(*shape, at);
+            ImageShape s;
+            s.fill = OptColor(*shape, "fill", at).value_or(s.fill);
+            s.border = std::max(Number(*shape, "border", 0, at), 0.0f);
+            s.borderColor = OptColor(*shape, "borderColor", at).value_or(s.borderColor);
+            s.radius = std::max(Number(*shape, "radius", 0, at), 0.0f);
+            item->shape = s;
         }
-        case ObjectType::Graph: item->graph = ReadGraph(o, where); break;
-        case ObjectType::Loader: item->loader = ReadLoader(o, where); break;
-        case ObjectType::Text:
-        case ObjectType::RichText:
-        case ObjectType::Input: item->text = ReadText(o, item->type, where); break;
-        case ObjectType::List: item->list = ReadList(o, where, package); break;
-        case ObjectType::Button:
-        case ObjectType::Label:
-            item->label.title = String(o, "title", where);
-            item->label.icon = String(o, "icon", where);
-            ReadComponent(o, item->component, where, package);
-            break;
-        case ObjectType::ProgressBar:
-            item->progress.min = Number(o, "min", item->progress.min, where);
-            item->progress.max = Number(o, "max", item->progress.max, where);
-            item->progress.value = Number(o, "value", item->progress.value, where);
-            ReadComponent(o, item->component, where, package);
-            break;
-        case ObjectType::Component: ReadComponent(o, item->component, where, package); break;
+        if (item->file.empty() == !item->shape) Fail(where, "an image has either a file or a shape");
+        if (item->shape && !item->sizeGiven) Fail(where, "a shape image needs its size");
+        break;
+    }
+    case ObjectType::Graph: item->graph = ReadGraph(o, where); break;
+    case ObjectType::Loader: item->loader = ReadLoader(o, where); break;
+    case ObjectType::Text:
+    case ObjectType::RichText:
+    case ObjectType::Input: item->text = ReadText(o, item->type, where); break;
+    case ObjectType::List: item->list = ReadList(o, where, package); break;
+    case ObjectType::Button:
+    case ObjectType::Label:
+        item->label.title = String(o, "title", where);
+        item->label.icon = String(o, "icon", where);
+        ReadComponent(o, item->component, where, package);
+        break;
+    case ObjectType::ProgressBar:
+        item->progress.min = Number(o, "min", item->progress.min, where);
+        item->progress.max = Number(o, "max", item->progress.max, where);
+        item->progress.value = Number(o, "value", item->progress.value, where);
+        ReadComponent(o, item->component, where, package);
+        break;
+    case ObjectType::Component: ReadComponent(o, item->component, where, package); break;
     }
     return item;
 }

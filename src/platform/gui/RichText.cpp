@@ -45,8 +45,8 @@ size_t ReadAttributes(std::string_view text, size_t pos, std::map<std::string, s
 bool StartsWithTag(std::string_view text, size_t pos, std::string_view tag) {
     if (text.substr(pos, tag.size()) != tag) return false;
     const size_t after = pos + tag.size();
-    return after < text.size() && (std::isspace(static_cast<unsigned char>(text[after])) || text[after] == '>' ||
-                                   text[after] == '/');
+    return after < text.size() &&
+           (std::isspace(static_cast<unsigned char>(text[after])) || text[after] == '>' || text[after] == '/');
 }
 
 class Parser {
@@ -172,8 +172,10 @@ std::string RichText::ApplyTemplate(std::string_view text, const std::map<std::s
         const std::string_view tag = text.substr(open + 1, close - open - 1);
         const size_t equals = tag.find('=');
         auto it = vars.find(std::string(tag.substr(0, equals)));
-        if (it != vars.end()) out += it->second;
-        else if (equals != std::string_view::npos) out.append(tag.substr(equals + 1));
+        if (it != vars.end())
+            out += it->second;
+        else if (equals != std::string_view::npos)
+            out.append(tag.substr(equals + 1));
         pos = close + 1;
     }
     out.append(text.substr(std::min(pos, text.size())));

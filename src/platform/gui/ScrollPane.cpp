@@ -55,8 +55,10 @@ void ScrollPane::ScrollToView(float x, float y, float width, float height, bool 
     if (layout_) layout_();
     const float start = Along({x, y}), length = Along({width, height}), view = ViewLength();
     float target = pos_;
-    if (setFirst || start < pos_) target = start;
-    else if (start + length > pos_ + view) target = std::min(start, start + length - view);
+    if (setFirst || start < pos_)
+        target = start;
+    else if (start + length > pos_ + view)
+        target = std::min(start, start + length - view);
     ScrollTo(target, animated);
 }
 
@@ -99,7 +101,8 @@ void ScrollPane::Update(float delta) {
         animationTime_ += delta;
         const float t = std::min(animationTime_ / kAnimationDuration, 1.0f);
         if (t >= 1) animating_ = false;
-        MoveTo(std::clamp(animationFrom_ + (animationTo_ - animationFrom_) * EaseAt(Ease::OutCubic, t), 0.0f, MaxPos()));
+        MoveTo(
+            std::clamp(animationFrom_ + (animationTo_ - animationFrom_) * EaseAt(Ease::OutCubic, t), 0.0f, MaxPos()));
         return;
     }
     if (velocity_ == 0 || dragging_) return;

@@ -5,9 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "platform/engine/Vec.h"
 #include "platform/gui/EventListener.h"
 #include "platform/gui/ListLayoutType.h"
-#include "platform/engine/Vec.h"
 
 namespace platform {
 

@@ -126,7 +126,8 @@ void SplitCharacters(const Token& word, int pixelSize, std::vector<Token>& out) 
             const size_t start = pos;
             NextCodepoint(segment.text, pos);
             Token part = MakeToken(Token::Kind::Word, true);
-            part.segments.push_back({segment.text.substr(start, pos - start), segment.font, segment.color, segment.link});
+            part.segments.push_back(
+                {segment.text.substr(start, pos - start), segment.font, segment.color, segment.link});
             part.width = MeasureToken(part, pixelSize);
             out.push_back(std::move(part));
         }
@@ -138,7 +139,8 @@ void Blend(Bitmap& target, SDL_Surface* glyphs, int left, int top, Color color) 
     for (int y = 0; y < glyphs->h; ++y) {
         const int ty = top + y;
         if (ty < 0 || ty >= out->h) continue;
-        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
+        const auto* src =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
         uint8_t* row = static_cast<uint8_t*>(out->pixels) + ty * out->pitch;
         for (int x = 0; x < glyphs->w; ++x) {
             const int tx = left + x;
@@ -148,7 +150,9 @@ void Blend(Bitmap& target, SDL_Surface* glyphs, int left, int top, Color color) 
             uint8_t* p = row + tx * 4;
             const float da = p[3] / 255.0f;
             const float oa = a + da * (1 - a);
-            auto mix = [&](uint8_t c, uint8_t d) { return static_cast<uint8_t>(std::lround((c * a + d * da * (1 - a)) / oa)); };
+            auto mix = [&](uint8_t c, uint8_t d) {
+                return static_cast<uint8_t>(std::lround((c * a + d * da * (1 - a)) / oa));
+            };
             p[0] = mix(color.r, p[0]);
             p[1] = mix(color.g, p[1]);
             p[2] = mix(color.b, p[2]);
@@ -169,8 +173,10 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextFormat&
     std::vector<Token> tokens;
     for (Token& token : Tokenize(runs, baseFont)) {
         token.width = MeasureToken(token, px);
-        if (wrapping && token.kind == Token::Kind::Word && token.width > wrapWidth) SplitCharacters(token, px, tokens);
-        else tokens.push_back(std::move(token));
+        if (wrapping && token.kind == Token::Kind::Word && token.width > wrapWidth)
+            SplitCharacters(token, px, tokens);
+        else
+            tokens.push_back(std::move(token));
     }
 
     std::vector<std::vector<const Token*>> lines(1);
@@ -184,7 +190,8 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextFormat&
             continue;
         }
         if (token.kind == Token::Kind::Space && wrapped && lines.back().empty()) continue;
-        if (wrapping && token.kind != Token::Kind::Space && !lines.back().empty() && lineWidth + token.width > wrapWidth) {
+        if (wrapping && token.kind != Token::Kind::Space && !lines.back().empty() &&
+            lineWidth + token.width > wrapWidth) {
             lines.emplace_back();
             lineWidth = 0;
             wrapped = true;
@@ -259,9 +266,9 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextFormat&
 void TextLayout::Align(float boxWidth, AlignType align) {
     for (Line& line : lines_) {
         switch (align) {
-            case AlignType::Left: line.x = 0; break;
-            case AlignType::Center: line.x = (boxWidth - line.width) / 2; break;
-            case AlignType::Right: line.x = boxWidth - line.width; break;
+        case AlignType::Left: line.x = 0; break;
+        case AlignType::Center: line.x = (boxWidth - line.width) / 2; break;
+        case AlignType::Right: line.x = boxWidth - line.width; break;
         }
     }
 }
@@ -270,9 +277,11 @@ std::string TextLayout::LinkAt(Vec2 p) const {
     for (const Line& line : lines_) {
         if (p.y < line.y || p.y >= line.y + line.height) continue;
         for (const Piece& piece : line.pieces)
-            if (!piece.link.empty() && p.x >= line.x + piece.x && p.x < line.x + piece.x + piece.width) return piece.link;
+            if (!piece.link.empty() && p.x >= line.x + piece.x && p.x < line.x + piece.x + piece.width)
+                return piece.link;
         for (const Image& image : line.images)
-            if (!image.link.empty() && p.x >= line.x + image.x && p.x < line.x + image.x + image.width) return image.link;
+            if (!image.link.empty() && p.x >= line.x + image.x && p.x < line.x + image.x + image.width)
+                return image.link;
     }
     return {};
 }
@@ -319,7 +328,8 @@ std::shared_ptr<Bitmap> TextLayout::Render(float scale, const TextFormat& format
             std::vector<std::pair<int, int>> offsets{{-o, -o}, {o, -o}, {-o, o}, {o, o}};
             if (eightWayOutline) offsets.insert(offsets.end(), {{0, -o}, {0, o}, {-o, 0}, {o, 0}});
             for (const Placed& p : placed)
-                for (const auto& [ox, oy] : offsets) Blend(*bitmap, p.surface, p.x + dx + ox, p.y + dy + oy, format.outlineColor);
+                for (const auto& [ox, oy] : offsets)
+                    Blend(*bitmap, p.surface, p.x + dx + ox, p.y + dy + oy, format.outlineColor);
         }
         for (const Placed& p : placed) Blend(*bitmap, p.surface, p.x + dx, p.y + dy, p.color);
         *origin = {static_cast<float>(left - outline) / scale, static_cast<float>(top - outline) / scale};

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vec.h"
 #include "platform/gui/RichText.h"
 #include "platform/gui/TextFormat.h"
 #include "platform/render/Bitmap.h"
-#include "platform/engine/Vec.h"
 
 namespace platform {
 

@@ -21,7 +21,9 @@ std::vector<std::shared_ptr<Transition>>& Running() {
 }  // namespace
 
 Transition::Transition(GComponent& owner, const TransitionDesc& desc)
-    : owner_(std::static_pointer_cast<GComponent>(owner.shared_from_this())), desc_(desc), duration_(Micros(desc.duration)) {
+    : owner_(std::static_pointer_cast<GComponent>(owner.shared_from_this())),
+      desc_(desc),
+      duration_(Micros(desc.duration)) {
     for (const TrackDesc& track : desc_.tracks) {
         std::shared_ptr<GObject> target =
             track.target.empty() ? owner.shared_from_this() : owner.GetChildByPath(track.target);
@@ -100,30 +102,31 @@ void Transition::ShowTrack(Track& track, int64_t time) {
     if (index < 0) return;
     const KeyframeDesc& key = keys[index];
     switch (track.desc->property) {
-        case TrackProperty::Visible:
-            if (index != track.shownKey) target->SetVisible(key.flag);
-            break;
-        case TrackProperty::Page:
-            if (index != track.shownKey) {
-                auto component = std::static_pointer_cast<GComponent>(target);
-                if (Controller* controller = component->GetController(track.desc->controller))
-                    controller->SetSelectedPage(key.page);
-            }
-            break;
-        default: {
-            Vec2 value = key.value;
-            if (key.tween && index + 1 < static_cast<int>(keys.size()) && Micros(keys[index + 1].time) > Micros(key.time)) {
-                const KeyframeDesc& next = keys[index + 1];
-                const double progress = static_cast<double>(time - Micros(key.time)) / (Micros(next.time) - Micros(key.time));
-                value = value + (next.value - value) * EaseAt(key.ease, static_cast<float>(progress));
-            }
-            switch (track.desc->property) {
-                case TrackProperty::XY: target->SetXY(value.x, value.y); break;
-                case TrackProperty::Size: target->SetSize(value.x, value.y); break;
-                case TrackProperty::Scale: target->SetScale(value.x, value.y); break;
-                default: target->SetAlpha(value.x); break;
-            }
+    case TrackProperty::Visible:
+        if (index != track.shownKey) target->SetVisible(key.flag);
+        break;
+    case TrackProperty::Page:
+        if (index != track.shownKey) {
+            auto component = std::static_pointer_cast<GComponent>(target);
+            if (Controller* controller = component->GetController(track.desc->controller))
+                controller->SetSelectedPage(key.page);
         }
+        break;
+    default: {
+        Vec2 value = key.value;
+        if (key.tween && index + 1 < static_cast<int>(keys.size()) && Micros(keys[index + 1].time) > Micros(key.time)) {
+            const KeyframeDesc& next = keys[index + 1];
+            const double progress =
+                static_cast<double>(time - Micros(key.time)) / (Micros(next.time) - Micros(key.time));
+            value = value + (next.value - value) * EaseAt(key.ease, static_cast<float>(progress));
+        }
+        switch (track.desc->property) {
+        case TrackProperty::XY: target->SetXY(value.x, value.y); break;
+        case TrackProperty::Size: target->SetSize(value.x, value.y); break;
+        case TrackProperty::Scale: target->SetScale(value.x, value.y); break;
+        default: target->SetAlpha(value.x); break;
+        }
+    }
     }
     track.shownKey = index;
 }

@@ -25,8 +25,10 @@ std::map<std::string, UIObjectFactory::ComponentCreator, std::less<>>& Extension
 }  // namespace
 
 void UIObjectFactory::SetPackageItemExtension(const std::string& url, ComponentCreator creator) {
-    if (creator) Extensions()[url] = std::move(creator);
-    else Extensions().erase(url);
+    if (creator)
+        Extensions()[url] = std::move(creator);
+    else
+        Extensions().erase(url);
 }
 
 void UIObjectFactory::ClearExtensions() { Extensions().clear(); }
@@ -44,17 +46,17 @@ std::shared_ptr<GObject> UIObjectFactory::NewObject(const PackageItem& item) {
 
 std::shared_ptr<GObject> UIObjectFactory::NewObject(ObjectType type) {
     switch (type) {
-        case ObjectType::Component: return std::make_shared<GComponent>();
-        case ObjectType::Image: return std::make_shared<GImage>();
-        case ObjectType::Graph: return std::make_shared<GGraph>();
-        case ObjectType::Loader: return std::make_shared<GLoader>();
-        case ObjectType::Text: return std::make_shared<GTextField>();
-        case ObjectType::RichText: return std::make_shared<GRichTextField>();
-        case ObjectType::Input: return std::make_shared<GTextInput>();
-        case ObjectType::Button: return std::make_shared<GButton>();
-        case ObjectType::Label: return std::make_shared<GLabel>();
-        case ObjectType::ProgressBar: return std::make_shared<GProgressBar>();
-        case ObjectType::List: return std::make_shared<GList>();
+    case ObjectType::Component: return std::make_shared<GComponent>();
+    case ObjectType::Image: return std::make_shared<GImage>();
+    case ObjectType::Graph: return std::make_shared<GGraph>();
+    case ObjectType::Loader: return std::make_shared<GLoader>();
+    case ObjectType::Text: return std::make_shared<GTextField>();
+    case ObjectType::RichText: return std::make_shared<GRichTextField>();
+    case ObjectType::Input: return std::make_shared<GTextInput>();
+    case ObjectType::Button: return std::make_shared<GButton>();
+    case ObjectType::Label: return std::make_shared<GLabel>();
+    case ObjectType::ProgressBar: return std::make_shared<GProgressBar>();
+    case ObjectType::List: return std::make_shared<GList>();
     }
     return nullptr;
 }

@@ -98,7 +98,8 @@ void UITween::KillTweensOf(const GObject* target) {
 }
 
 size_t UITween::ActiveCount() {
-    return static_cast<size_t>(std::count_if(Active().begin(), Active().end(), [](const auto& t) { return t->IsActive(); }));
+    return static_cast<size_t>(
+        std::count_if(Active().begin(), Active().end(), [](const auto& t) { return t->IsActive(); }));
 }
 
 void UITween::ResetForTests() {
@@ -117,15 +118,15 @@ std::shared_ptr<UITween> GObject::TweenMove(Vec2 end, float duration) {
 }
 
 std::shared_ptr<UITween> GObject::TweenMoveX(float end, float duration) {
-    return UITween::Start(*this, PropertyTween<float>(
-                                     *this, [](GObject& o) { return o.X(); }, [](GObject& o, float v) { o.SetX(v); },
-                                     end, duration));
+    return UITween::Start(
+        *this, PropertyTween<float>(
+                   *this, [](GObject& o) { return o.X(); }, [](GObject& o, float v) { o.SetX(v); }, end, duration));
 }
 
 std::shared_ptr<UITween> GObject::TweenMoveY(float end, float duration) {
-    return UITween::Start(*this, PropertyTween<float>(
-                                     *this, [](GObject& o) { return o.Y(); }, [](GObject& o, float v) { o.SetY(v); },
-                                     end, duration));
+    return UITween::Start(
+        *this, PropertyTween<float>(
+                   *this, [](GObject& o) { return o.Y(); }, [](GObject& o, float v) { o.SetY(v); }, end, duration));
 }
 
 std::shared_ptr<UITween> GObject::TweenFade(float end, float duration) {

@@ -5,8 +5,7 @@ namespace platform::detail {
 namespace {
 
 // A message that begins with '.' or '[' already carries a path; a bare message gets ": " after the step.
-void Prefix(std::string step, std::string& error)
-{
+void Prefix(std::string step, std::string& error) {
     if (error.empty() || (error.front() != '.' && error.front() != '[')) {
         step += ": ";
     }
@@ -15,37 +14,29 @@ void Prefix(std::string step, std::string& error)
 
 }  // namespace
 
-void PrefixMember(std::string_view name, std::string& error)
-{
-    Prefix(std::string(".").append(name), error);
-}
+void PrefixMember(std::string_view name, std::string& error) { Prefix(std::string(".").append(name), error); }
 
-void PrefixIndex(std::size_t index, std::string& error)
-{
+void PrefixIndex(std::size_t index, std::string& error) {
     Prefix(std::string("[").append(std::to_string(index)).append("]"), error);
 }
 
-void PrefixKey(std::string_view key, std::string& error)
-{
+void PrefixKey(std::string_view key, std::string& error) {
     Prefix(std::string("[\"").append(key).append("\"]"), error);
 }
 
-std::string FinishError(std::string message)
-{
+std::string FinishError(std::string message) {
     if (!message.empty() && message.front() == '.') {
         message.erase(0, 1);
     }
     return message;
 }
 
-void AppendMember(Json& object, std::string_view name, Json value)
-{
+void AppendMember(Json& object, std::string_view name, Json value) {
     auto& members = object.get_ref<Json::object_t&>();
     members.Json::object_t::Container::emplace_back(name, std::move(value));
 }
 
-const Json* FieldReader::Find(std::string_view name)
-{
+const Json* FieldReader::Find(std::string_view name) {
     // Texts we wrote list the members in declared order, so the next one is usually the one asked for.
     if (next_ < members_.size()) {
         const auto& member = members_.begin()[static_cast<std::ptrdiff_t>(next_)];
@@ -64,8 +55,7 @@ const Json* FieldReader::Find(std::string_view name)
     return nullptr;
 }
 
-double FloatToJsonNumber(float value)
-{
+double FloatToJsonNumber(float value) {
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value);
     double number = value;
@@ -73,8 +63,7 @@ double FloatToJsonNumber(float value)
     return number;
 }
 
-bool ParseText(std::string_view text, Json& json, std::string* error)
-{
+bool ParseText(std::string_view text, Json& json, std::string* error) {
     try {
         json = Json::parse(text);
         return true;
@@ -86,8 +75,7 @@ bool ParseText(std::string_view text, Json& json, std::string* error)
     }
 }
 
-std::string DumpText(const Json& json, int indent)
-{
+std::string DumpText(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 

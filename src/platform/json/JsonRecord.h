@@ -61,8 +61,7 @@ public:
     FieldReader(const Json::object_t& members, std::string& error) : members_(members), error_(error) {}
 
     template <class F>
-    void operator()(std::string_view name, F& field)
-    {
+    void operator()(std::string_view name, F& field) {
         if (failed_) {
             return;
         }
@@ -90,8 +89,7 @@ private:
 class FieldWriter {
 public:
     template <class F>
-    void operator()(std::string_view name, const F& field)
-    {
+    void operator()(std::string_view name, const F& field) {
         AppendMember(object_, name, JsonConverter<F>::Write(field));
     }
 
@@ -110,12 +108,13 @@ std::string DumpText(const Json& json, int indent);
 }  // namespace detail
 
 template <class T>
-concept JsonRecord = requires(T& record, detail::FieldProbe& probe) { record.Fields(probe); };
+concept JsonRecord = requires(T& record, detail::FieldProbe& probe) {
+    record.Fields(probe);
+};
 
 template <>
 struct JsonConverter<bool> {
-    static bool Read(const Json& json, bool& value, std::string& error)
-    {
+    static bool Read(const Json& json, bool& value, std::string& error) {
         if (!json.is_boolean()) {
             error = "expected boolean";
             return false;
@@ -127,10 +126,8 @@ struct JsonConverter<bool> {
 };
 
 template <class T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-struct JsonConverter<T> {
-    static bool Read(const Json& json, T& value, std::string& error)
-    {
+requires(std::integral<T> && !std::same_as<T, bool>) struct JsonConverter<T> {
+    static bool Read(const Json& json, T& value, std::string& error) {
         using Limits = std::numeric_limits<T>;
         if (json.is_number_unsigned()) {
             const auto number = json.get<std::uint64_t>();
@@ -140,9 +137,10 @@ struct JsonConverter<T> {
             }
         } else if (json.is_number_integer()) {
             const auto number = json.get<std::int64_t>();
-            const bool inRange = std::is_signed_v<T>
-                ? number >= static_cast<std::int64_t>(Limits::min()) && number <= static_cast<std::int64_t>(Limits::max())
-                : number >= 0 && static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(Limits::max());
+            const bool inRange = std::is_signed_v<T> ? number >= static_cast<std::int64_t>(Limits::min()) &&
+                                                           number <= static_cast<std::int64_t>(Limits::max())
+                                                     : number >= 0 && static_cast<std::uint64_t>(number) <=
+                                                                          static_cast<std::uint64_t>(Limits::max());
             if (inRange) {
                 value = static_cast<T>(number);
                 return true;
@@ -154,8 +152,7 @@ struct JsonConverter<T> {
         error = "value out of range";
         return false;
     }
-    static Json Write(T value)
-    {
+    static Json Write(T value) {
         if constexpr (std::is_signed_v<T>) {
             return Json(static_cast<std::int64_t>(value));
         } else {
@@ -166,8 +163,7 @@ struct JsonConverter<T> {
 
 template <std::floating_point T>
 struct JsonConverter<T> {
-    static bool Read(const Json& json, T& value, std::string& error)
-    {
+    static bool Read(const Json& json, T& value, std::string& error) {
         if (!json.is_number()) {
             error = "expected number";
             return false;
@@ -187,8 +183,7 @@ struct JsonConverter<T> {
         }
         return true;
     }
-    static Json Write(T value)
-    {
+    static Json Write(T value) {
         if constexpr (std::same_as<T, float>) {
             return Json(detail::FloatToJsonNumber(value));
         } else {
@@ -198,11 +193,10 @@ struct JsonConverter<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonConverter<T> {
     using Underlying = std::underlying_type_t<T>;
-    static bool Read(const Json& json, T& value, std::string& error)
-    {
+    static bool Read(const Json& json, T& value, std::string& error) {
         Underlying number{};
         if (!JsonConverter<Underlying>::Read(json, number, error)) {
             return false;
@@ -215,8 +209,7 @@ struct JsonConverter<T> {
 
 template <>
 struct JsonConverter<std::string> {
-    static bool Read(const Json& json, std::string& value, std::string& error)
-    {
+    static bool Read(const Json& json, std::string& value, std::string& error) {
         if (!json.is_string()) {
             error = "expected string";
             return false;
@@ -230,8 +223,7 @@ struct JsonConverter<std::string> {
 template <JsonRecord T>
 struct JsonConverter<T> {
     // Reads into the current value, so members missing from the text keep theirs.
-    static bool Read(const Json& json, T& value, std::string& error)
-    {
+    static bool Read(const Json& json, T& value, std::string& error) {
         if (!json.is_object()) {
             error = "expected object";
             return false;
@@ -240,8 +232,7 @@ struct JsonConverter<T> {
         value.Fields(reader);
         return !reader.Failed();
     }
-    static Json Write(const T& value)
-    {
+    static Json Write(const T& value) {
         detail::FieldWriter writer;
         // Fields needs a non-const record, but the writer only takes const references to the fields.
         const_cast<T&>(value).Fields(writer);
@@ -251,8 +242,7 @@ struct JsonConverter<T> {
 
 template <class T>
 struct JsonConverter<std::optional<T>> {
-    static bool Read(const Json& json, std::optional<T>& value, std::string& error)
-    {
+    static bool Read(const Json& json, std::optional<T>& value, std::string& error) {
         if (!value) {
             value.emplace();
         }
@@ -264,8 +254,7 @@ struct JsonConverter<std::optional<T>> {
 // Replaced as a whole; a null element is the element type's default.
 template <class T, class Allocator>
 struct JsonConverter<std::vector<T, Allocator>> {
-    static bool Read(const Json& json, std::vector<T, Allocator>& value, std::string& error)
-    {
+    static bool Read(const Json& json, std::vector<T, Allocator>& value, std::string& error) {
         if (!json.is_array()) {
             error = "expected array";
             return false;
@@ -283,8 +272,7 @@ struct JsonConverter<std::vector<T, Allocator>> {
         value = std::move(items);
         return true;
     }
-    static Json Write(const std::vector<T, Allocator>& value)
-    {
+    static Json Write(const std::vector<T, Allocator>& value) {
         Json array = Json::array();
         for (const auto& item : value) {
             array.push_back(JsonConverter<T>::Write(item));
@@ -295,12 +283,11 @@ struct JsonConverter<std::vector<T, Allocator>> {
 
 // An object whose member names are the keys as text; replaced as a whole; a null value is the default.
 template <class K, class T, class Compare, class Allocator>
-    requires(std::same_as<K, std::string> || (std::integral<K> && !std::same_as<K, bool>))
-struct JsonConverter<std::map<K, T, Compare, Allocator>> {
+requires(std::same_as<K, std::string> ||
+         (std::integral<K> && !std::same_as<K, bool>)) struct JsonConverter<std::map<K, T, Compare, Allocator>> {
     using Map = std::map<K, T, Compare, Allocator>;
 
-    static bool Read(const Json& json, Map& value, std::string& error)
-    {
+    static bool Read(const Json& json, Map& value, std::string& error) {
         if (!json.is_object()) {
             error = "expected object";
             return false;
@@ -322,8 +309,7 @@ struct JsonConverter<std::map<K, T, Compare, Allocator>> {
         value = std::move(items);
         return true;
     }
-    static Json Write(const Map& value)
-    {
+    static Json Write(const Map& value) {
         Json object = Json::object();
         for (const auto& [key, item] : value) {
             detail::AppendMember(object, KeyText(key), JsonConverter<T>::Write(item));
@@ -332,8 +318,7 @@ struct JsonConverter<std::map<K, T, Compare, Allocator>> {
     }
 
 private:
-    static bool ParseKey(const std::string& text, K& key)
-    {
+    static bool ParseKey(const std::string& text, K& key) {
         if constexpr (std::same_as<K, std::string>) {
             key = text;
             return true;
@@ -343,8 +328,7 @@ private:
             return ec == std::errc{} && last == end;
         }
     }
-    static std::string KeyText(const K& key)
-    {
+    static std::string KeyText(const K& key) {
         if constexpr (std::same_as<K, std::string>) {
             return key;
         } else {
@@ -358,8 +342,7 @@ private:
 // Reads `json` into `value`. On failure `value` is left exactly as it was and `error` (when given) names
 // the path and the fault. A null `json` succeeds and leaves `value` as it was.
 template <class T>
-bool JsonRead(const Json& json, T& value, std::string* error = nullptr)
-{
+bool JsonRead(const Json& json, T& value, std::string* error = nullptr) {
     if (json.is_null()) {
         return true;
     }
@@ -376,23 +359,20 @@ bool JsonRead(const Json& json, T& value, std::string* error = nullptr)
 }
 
 template <class T>
-Json JsonWrite(const T& value)
-{
+Json JsonWrite(const T& value) {
     return JsonConverter<T>::Write(value);
 }
 
 // Parses and reads; text that does not parse fails with the parser's message.
 template <class T>
-bool JsonFromText(std::string_view text, T& value, std::string* error = nullptr)
-{
+bool JsonFromText(std::string_view text, T& value, std::string* error = nullptr) {
     Json json;
     return detail::ParseText(text, json, error) && JsonRead(json, value, error);
 }
 
 // Compact with indent -1; invalid UTF-8 in texts is written as U+FFFD.
 template <class T>
-std::string JsonToText(const T& value, int indent = -1)
-{
+std::string JsonToText(const T& value, int indent = -1) {
     return detail::DumpText(JsonWrite(value), indent);
 }
 

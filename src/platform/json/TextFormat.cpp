@@ -25,8 +25,7 @@ struct Decimal {
 };
 
 template <class T>
-Decimal ToDecimal(T value)
-{
+Decimal ToDecimal(T value) {
     char text[64];
     const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
     const char* at = text;
@@ -46,8 +45,7 @@ Decimal ToDecimal(T value)
 }
 
 // Fixed notation while the exponent lies in (-5, max(digits, precision)), else d.ddE+XX; zero has no sign.
-void AppendGeneral(std::string& out, const Decimal& decimal, int precision)
-{
+void AppendGeneral(std::string& out, const Decimal& decimal, int precision) {
     const std::string& digits = decimal.digits;
     const int count = static_cast<int>(digits.size());
     const int exponent = decimal.exponent;
@@ -82,8 +80,7 @@ void AppendGeneral(std::string& out, const Decimal& decimal, int precision)
 }
 
 // Rounds the decimal digits themselves, half away from zero, so 2.675 gives 2.68 whatever its binary value.
-void AppendFixed(std::string& out, const Decimal& decimal, int decimals)
-{
+void AppendFixed(std::string& out, const Decimal& decimal, int decimals) {
     const std::string& digits = decimal.digits;
     const int count = static_cast<int>(digits.size());
     const int kept = decimal.exponent + 1 + decimals;  // digits of value x 10^decimals before its point
@@ -118,15 +115,13 @@ void AppendFixed(std::string& out, const Decimal& decimal, int decimals)
 }
 
 template <class T>
-void AppendInteger(std::string& out, T value)
-{
+void AppendInteger(std::string& out, T value) {
     char text[24];
     out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 // Appends the argument; false (and nothing appended) when the format does not apply to it.
-bool AppendValue(std::string& out, const FormatArg& arg, std::optional<int> decimals)
-{
+bool AppendValue(std::string& out, const FormatArg& arg, std::optional<int> decimals) {
     return std::visit(
         [&](const auto& value) {
             using T = std::decay_t<decltype(value)>;
@@ -162,9 +157,9 @@ bool AppendValue(std::string& out, const FormatArg& arg, std::optional<int> deci
 }
 
 // "F" or "f" with up to two digits of decimals (two when none are given).
-bool ParseFixed(std::string_view formatSpecifier, std::optional<int>& decimals)
-{
-    if (formatSpecifier.empty() || (formatSpecifier[0] != 'F' && formatSpecifier[0] != 'f') || formatSpecifier.size() > 3) {
+bool ParseFixed(std::string_view formatSpecifier, std::optional<int>& decimals) {
+    if (formatSpecifier.empty() || (formatSpecifier[0] != 'F' && formatSpecifier[0] != 'f') ||
+        formatSpecifier.size() > 3) {
         return false;
     }
     if (formatSpecifier.size() == 1) {
@@ -182,8 +177,7 @@ bool ParseFixed(std::string_view formatSpecifier, std::optional<int>& decimals)
 }
 
 // body is the text between the braces: an index, then optionally ':' and a format.
-bool AppendPlaceholder(std::string& out, std::string_view body, std::span<const FormatArg> args)
-{
+bool AppendPlaceholder(std::string& out, std::string_view body, std::span<const FormatArg> args) {
     const std::size_t colon = body.find(':');
     const std::string_view indexText = body.substr(0, colon);
     const char* end = indexText.data() + indexText.size();
@@ -201,8 +195,7 @@ bool AppendPlaceholder(std::string& out, std::string_view body, std::span<const 
 
 }  // namespace
 
-std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
-{
+std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 16);
     std::size_t at = 0;

@@ -21,8 +21,7 @@ namespace detail {
 using FormatArg = std::variant<long long, unsigned long long, float, double, bool, char, std::string_view>;
 
 template <class T>
-FormatArg IntegerArg(T value)
-{
+FormatArg IntegerArg(T value) {
     if constexpr (std::is_signed_v<T>) {
         return FormatArg(std::in_place_type<long long>, static_cast<long long>(value));
     } else {
@@ -31,16 +30,17 @@ FormatArg IntegerArg(T value)
 }
 
 template <class T>
-FormatArg MakeFormatArg(const T& value)
-{
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char> || std::is_same_v<T, float> || std::is_same_v<T, double>) {
+FormatArg MakeFormatArg(const T& value) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, char> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, double>) {
         return FormatArg(std::in_place_type<T>, value);
     } else if constexpr (std::is_enum_v<T>) {
         return IntegerArg(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (std::is_integral_v<T>) {
         return IntegerArg(value);
     } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
-        return FormatArg(std::in_place_type<std::string_view>, value != nullptr ? std::string_view(value) : std::string_view());
+        return FormatArg(std::in_place_type<std::string_view>,
+                         value != nullptr ? std::string_view(value) : std::string_view());
     } else {
         static_assert(std::is_convertible_v<const T&, std::string_view>, "Format: unsupported argument type");
         return FormatArg(std::in_place_type<std::string_view>, std::string_view(value));
@@ -52,8 +52,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
 }  // namespace detail
 
 template <class... Args>
-std::string Format(std::string_view format, const Args&... args)
-{
+std::string Format(std::string_view format, const Args&... args) {
     const std::array<detail::FormatArg, sizeof...(Args)> list{detail::MakeFormatArg(args)...};
     return detail::FormatArgs(format, list);
 }

@@ -72,9 +72,10 @@ std::shared_ptr<Bitmap> Bitmap::RoundedRect(int width, int height, Color fill, f
             auto channel = [&](uint8_t f, uint8_t b) {
                 return static_cast<uint8_t>(std::lround((f * fa + b * ba) / alpha));
             };
-            bitmap->SetPixel(x, y, {channel(fill.r, borderColor.r), channel(fill.g, borderColor.g),
-                                    channel(fill.b, borderColor.b),
-                                    static_cast<uint8_t>(std::lround(std::min(alpha, 1.0f) * 255))});
+            bitmap->SetPixel(
+                x, y,
+                {channel(fill.r, borderColor.r), channel(fill.g, borderColor.g), channel(fill.b, borderColor.b),
+                 static_cast<uint8_t>(std::lround(std::min(alpha, 1.0f) * 255))});
         }
     }
     return bitmap;

@@ -20,8 +20,8 @@ public:
     // A transparent bitmap; nothing when the size is not positive or memory runs out.
     static std::shared_ptr<Bitmap> Create(int width, int height);
     // A rectangle with rounded corners, anti-aliased: `fill` inside a border of `borderWidth`.
-    static std::shared_ptr<Bitmap> RoundedRect(int width, int height, Color fill, float borderWidth,
-                                               Color borderColor, float radius);
+    static std::shared_ptr<Bitmap> RoundedRect(int width, int height, Color fill, float borderWidth, Color borderColor,
+                                               float radius);
 
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;

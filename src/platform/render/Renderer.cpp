@@ -15,8 +15,8 @@ SDL_Color ToSdl(Color c) { return {c.r, c.g, c.b, c.a}; }
 void DrawQuadGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad, Color color,
                       const UvRect& part = {}) {
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    const SDL_FPoint uv[4] = {{part.left, part.top}, {part.right, part.top}, {part.right, part.bottom},
-                              {part.left, part.bottom}};
+    const SDL_FPoint uv[4] = {
+        {part.left, part.top}, {part.right, part.top}, {part.right, part.bottom}, {part.left, part.bottom}};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = {{quad[i].x, quad[i].y}, ToSdl(color), uv[i]};
     SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
@@ -218,9 +218,9 @@ void Renderer::PopLayer(const PixelRect& rect, Color tint) {
     if (!rect.Empty() && tint.a > 0) {
         // What the layer holds is already blended over transparency, so its colours carry their
         // alpha: compose it premultiplied where the back end allows.
-        const SDL_BlendMode premultiplied =
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
         Color mod = tint;
         if (SDL_SetTextureBlendMode(layer.texture, premultiplied) == 0) {
             auto times = [&](uint8_t c) { return static_cast<uint8_t>(c * tint.a / 255); };
@@ -251,8 +251,8 @@ SDL_Texture* Renderer::TextureFor(const std::shared_ptr<Bitmap>& bitmap, bool gr
     return texture;
 }
 
-const Renderer::ScaledTexture* Renderer::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed,
-                                                          int width, int height) {
+const Renderer::ScaledTexture* Renderer::ScaledTextureFor(const std::shared_ptr<Bitmap>& bitmap, bool grayed, int width,
+                                                          int height) {
     const ScaledKey key{bitmap->Id() * 2 + (grayed ? 1 : 0), width, height};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastUsed = frame_;

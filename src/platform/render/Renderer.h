@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Vec.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Color.h"
-#include "platform/engine/Vec.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -92,7 +92,8 @@ private:
     };
     struct ScaledKeyHash {
         size_t operator()(const ScaledKey& k) const {
-            return std::hash<uint64_t>()(k.texture) ^ (std::hash<int>()(k.width) << 1) ^ (std::hash<int>()(k.height) << 17);
+            return std::hash<uint64_t>()(k.texture) ^ (std::hash<int>()(k.width) << 1) ^
+                   (std::hash<int>()(k.height) << 17);
         }
     };
     struct ScaledTexture {

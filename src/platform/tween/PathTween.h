@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/tween/EasedTween.h"
 #include "platform/engine/Vec.h"
+#include "platform/tween/EasedTween.h"
 
 namespace platform {
 
@@ -20,8 +20,7 @@ public:
     using Getter = std::function<Vec3()>;
     using Setter = std::function<void(Vec3)>;
 
-    PathTween(Getter getter, Setter setter, std::vector<Vec3> waypoints, float duration, PathType type,
-              int resolution);
+    PathTween(Getter getter, Setter setter, std::vector<Vec3> waypoints, float duration, PathType type, int resolution);
 
 protected:
     void Begin() override;

@@ -12,9 +12,7 @@ constexpr float kRadians = 3.14159265358979f / 180;
 // Bounds the layout so an extreme vibrato cannot exhaust memory.
 constexpr double kMaxMoves = 100000;
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t) {
-    return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)};
-}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)}; }
 
 }  // namespace
 
@@ -39,11 +37,12 @@ void ShakeTween::Begin() {
     for (int i = 1; i < moves; ++i) {
         if (i > 1) azimuth += 180 + manager.RandomRange(-randomness_, randomness_);
         const float elevation = ignoreZ_ ? 0 : manager.RandomRange(-randomness_, randomness_) / 2;
-        const float length = fadeOut_ ? strength_ * static_cast<float>(moves - i) / static_cast<float>(moves - 1)
-                                      : strength_;
+        const float length =
+            fadeOut_ ? strength_ * static_cast<float>(moves - i) / static_cast<float>(moves - 1) : strength_;
         const float flat = std::cos(elevation * kRadians);
         offsets_[i] = Vec3{flat * std::cos(azimuth * kRadians), flat * std::sin(azimuth * kRadians),
-                           std::sin(elevation * kRadians)} * length;
+                           std::sin(elevation * kRadians)} *
+                      length;
     }
 }
 

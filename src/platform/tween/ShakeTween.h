@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/tween/EasedTween.h"
 #include "platform/engine/Vec.h"
+#include "platform/tween/EasedTween.h"
 
 namespace platform {
 

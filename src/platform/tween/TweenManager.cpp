@@ -77,8 +77,7 @@ void TweenManager::Report(std::exception_ptr error, const char* where) {
     }
     try {
         handler(error, where);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace platform

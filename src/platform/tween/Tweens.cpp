@@ -21,25 +21,23 @@ std::shared_ptr<Int64Tween> Tweens::To(Int64Tween::Getter getter, Int64Tween::Se
     return Make<Int64Tween>(std::move(getter), std::move(setter), end, duration);
 }
 
-std::shared_ptr<Vec2Tween> Tweens::To(Vec2Tween::Getter getter, Vec2Tween::Setter setter, Vec2 end,
-                                      float duration) {
+std::shared_ptr<Vec2Tween> Tweens::To(Vec2Tween::Getter getter, Vec2Tween::Setter setter, Vec2 end, float duration) {
     return Make<Vec2Tween>(std::move(getter), std::move(setter), end, duration);
 }
 
-std::shared_ptr<Vec3Tween> Tweens::To(Vec3Tween::Getter getter, Vec3Tween::Setter setter, Vec3 end,
-                                      float duration) {
+std::shared_ptr<Vec3Tween> Tweens::To(Vec3Tween::Getter getter, Vec3Tween::Setter setter, Vec3 end, float duration) {
     return Make<Vec3Tween>(std::move(getter), std::move(setter), end, duration);
 }
 
-std::shared_ptr<ShakeTween> Tweens::ShakePosition(ShakeTween::Getter getter, ShakeTween::Setter setter,
-                                                  float duration, float strength, int vibrato, float randomness,
-                                                  bool ignoreZ, bool fadeOut) {
+std::shared_ptr<ShakeTween> Tweens::ShakePosition(ShakeTween::Getter getter, ShakeTween::Setter setter, float duration,
+                                                  float strength, int vibrato, float randomness, bool ignoreZ,
+                                                  bool fadeOut) {
     return Make<ShakeTween>(std::move(getter), std::move(setter), duration, strength, vibrato, randomness, ignoreZ,
                             fadeOut);
 }
 
-std::shared_ptr<PathTween> Tweens::Path(PathTween::Getter getter, PathTween::Setter setter,
-                                        std::vector<Vec3> waypoints, float duration, PathType type, int resolution) {
+std::shared_ptr<PathTween> Tweens::Path(PathTween::Getter getter, PathTween::Setter setter, std::vector<Vec3> waypoints,
+                                        float duration, PathType type, int resolution) {
     return Make<PathTween>(std::move(getter), std::move(setter), std::move(waypoints), duration, type, resolution);
 }
 

@@ -19,18 +19,15 @@ public:
                                           float duration);
     static std::shared_ptr<Int64Tween> To(Int64Tween::Getter getter, Int64Tween::Setter setter, int64_t end,
                                           float duration);
-    static std::shared_ptr<Vec2Tween> To(Vec2Tween::Getter getter, Vec2Tween::Setter setter, Vec2 end,
-                                         float duration);
-    static std::shared_ptr<Vec3Tween> To(Vec3Tween::Getter getter, Vec3Tween::Setter setter, Vec3 end,
-                                         float duration);
+    static std::shared_ptr<Vec2Tween> To(Vec2Tween::Getter getter, Vec2Tween::Setter setter, Vec2 end, float duration);
+    static std::shared_ptr<Vec3Tween> To(Vec3Tween::Getter getter, Vec3Tween::Setter setter, Vec3 end, float duration);
 
     static std::shared_ptr<ShakeTween> ShakePosition(ShakeTween::Getter getter, ShakeTween::Setter setter,
-                                                     float duration, float strength, int vibrato,
-                                                     float randomness, bool ignoreZ, bool fadeOut);
+                                                     float duration, float strength, int vibrato, float randomness,
+                                                     bool ignoreZ, bool fadeOut);
 
     static std::shared_ptr<PathTween> Path(PathTween::Getter getter, PathTween::Setter setter,
-                                           std::vector<Vec3> waypoints, float duration, PathType type,
-                                           int resolution);
+                                           std::vector<Vec3> waypoints, float duration, PathType type, int resolution);
 
     static std::shared_ptr<TweenSequence> Sequence();
 

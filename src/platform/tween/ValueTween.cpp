@@ -11,9 +11,7 @@ namespace {
 // std::lerp is exact at 0 and 1, so a finished tween lands on its end value.
 float Lerp(float a, float b, float t) { return std::lerp(a, b, t); }
 Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t)}; }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) {
-    return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)};
-}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t)}; }
 
 // Rounded and held within range: overshooting eases and far-apart ends must not overflow.
 int64_t ClampToInt64(long double v) {
@@ -42,9 +40,9 @@ int64_t Add(int64_t a, int64_t b) {
 
 float& Component(Vec3& v, AxisConstraint axis) {
     switch (axis) {
-        case AxisConstraint::Y: return v.y;
-        case AxisConstraint::Z: return v.z;
-        default: return v.x;
+    case AxisConstraint::Y: return v.y;
+    case AxisConstraint::Z: return v.z;
+    default: return v.x;
     }
 }
 
@@ -61,9 +59,7 @@ ValueTween<T>& ValueTween<T>::SetRelative(bool relative) {
 }
 
 template <class T>
-ValueTween<T>& ValueTween<T>::SetAxisConstraint(AxisConstraint axis)
-    requires std::same_as<T, Vec3>
-{
+ValueTween<T>& ValueTween<T>::SetAxisConstraint(AxisConstraint axis) requires std::same_as<T, Vec3> {
     if (IsActive()) axis_ = axis;
     return *this;
 }

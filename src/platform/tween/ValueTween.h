@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/tween/EasedTween.h"
 #include "platform/engine/Vec.h"
+#include "platform/tween/EasedTween.h"
 
 namespace platform {
 
@@ -26,8 +26,7 @@ public:
     // The end value is taken as an amount added to the start value.
     ValueTween& SetRelative(bool relative);
     // Only the chosen axis is tweened; the other two are read from the getter at each step and kept.
-    ValueTween& SetAxisConstraint(AxisConstraint axis)
-        requires std::same_as<T, Vec3>;
+    ValueTween& SetAxisConstraint(AxisConstraint axis) requires std::same_as<T, Vec3>;
 
 protected:
     void Begin() override;

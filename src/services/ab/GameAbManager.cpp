@@ -2,8 +2,7 @@
 
 namespace SDK::Ab {
 
-GameAbManager& GameAbManager::Instance()
-{
+GameAbManager& GameAbManager::Instance() {
     static GameAbManager manager;
     return manager;
 }

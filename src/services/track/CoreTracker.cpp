@@ -13,15 +13,11 @@ void CoreTracker::Undo(const UndoRet& /*undoRet*/) {}
 void CoreTracker::GameEnd(const InGameData& /*data*/, int /*score*/, int /*hintCount*/, int /*undoCount*/,
                           int /*preEffectiveMoves*/, int /*preMoves*/, int /*preTime*/, int /*preScore*/,
                           const std::vector<int>& /*comboList*/, int /*comboBreakCount*/,
-                          CoreExts::EGameEndSource /*source*/)
-{
-}
+                          CoreExts::EGameEndSource /*source*/) {}
 
 void CoreTracker::GameEndJourney(const InGameData& /*data*/, int /*score*/, int /*hintCount*/, int /*undoCount*/,
                                  int /*preEffectiveMoves*/, int /*preMoves*/, int /*preTime*/, int /*preScore*/,
                                  const std::vector<int>& /*comboList*/, int /*comboBreakCount*/,
-                                 CoreExts::EGameEndSource /*source*/)
-{
-}
+                                 CoreExts::EGameEndSource /*source*/) {}
 
 }  // namespace SDK::Track

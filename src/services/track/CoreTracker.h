@@ -31,13 +31,12 @@ public:
 
     // The end of a classic hand; the four pre-auto values are the figures before auto-complete.
     static void GameEnd(const InGameData& data, int score, int hintCount, int undoCount, int preEffectiveMoves,
-                        int preMoves, int preTime, int preScore, const std::vector<int>& comboList,
-                        int comboBreakCount, CoreExts::EGameEndSource source);
+                        int preMoves, int preTime, int preScore, const std::vector<int>& comboList, int comboBreakCount,
+                        CoreExts::EGameEndSource source);
     // The end of a Journey hand, with the same figures.
-    static void GameEndJourney(const InGameData& data, int score, int hintCount, int undoCount,
-                               int preEffectiveMoves, int preMoves, int preTime, int preScore,
-                               const std::vector<int>& comboList, int comboBreakCount,
-                               CoreExts::EGameEndSource source);
+    static void GameEndJourney(const InGameData& data, int score, int hintCount, int undoCount, int preEffectiveMoves,
+                               int preMoves, int preTime, int preScore, const std::vector<int>& comboList,
+                               int comboBreakCount, CoreExts::EGameEndSource source);
 };
 
 }  // namespace SDK::Track

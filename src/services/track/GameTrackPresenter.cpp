@@ -2,8 +2,7 @@
 
 namespace SDK::Track::GameTrack {
 
-GameTrackPresenter& GameTrackPresenter::Instance()
-{
+GameTrackPresenter& GameTrackPresenter::Instance() {
     static GameTrackPresenter presenter;
     return presenter;
 }

@@ -27,12 +27,9 @@ GamePanelHub::GamePanelHub(std::shared_ptr<PlayPageComs::BackgroundButton> butto
       ScoreInfoArea(std::move(scoreInfoArea)),
       ToolsArea(std::move(toolsArea)),
       GameLogo(std::move(gameLogo)),
-      BtnAutoComplete(std::move(btnAutoComplete))
-{
-}
+      BtnAutoComplete(std::move(btnAutoComplete)) {}
 
-void GamePanelHub::Init(const StartRet& startRet)
-{
+void GamePanelHub::Init(const StartRet& startRet) {
     if (ToolsArea) ToolsArea->SetUndoEnable(startRet.HasUndo);
     if (startRet.EGameMode != EGameMode::Journey) {
         if (ScoreInfoArea) ScoreInfoArea->SetVisible(true);
@@ -49,55 +46,45 @@ void GamePanelHub::Init(const StartRet& startRet)
     if (startRet.ConditionValue) ConditionArea->SetConditionValue(startRet.ConditionValue, true);
 }
 
-void GamePanelHub::SetScore(int score)
-{
+void GamePanelHub::SetScore(int score) {
     if (ScoreInfoArea) ScoreInfoArea->SetScore(score);
 }
 
-void GamePanelHub::SetMove(int move)
-{
+void GamePanelHub::SetMove(int move) {
     if (ScoreInfoArea) ScoreInfoArea->SetMove(move);
 }
 
-void GamePanelHub::SetTime(int seconds)
-{
+void GamePanelHub::SetTime(int seconds) {
     if (ScoreInfoArea) ScoreInfoArea->SetTime(seconds);
 }
 
-void GamePanelHub::SetConditionValue(const std::optional<std::string>& conditionValue, bool onlyValueChange)
-{
+void GamePanelHub::SetConditionValue(const std::optional<std::string>& conditionValue, bool onlyValueChange) {
     if (ConditionArea) ConditionArea->SetConditionValue(conditionValue, onlyValueChange);
 }
 
-void GamePanelHub::ShowGuide(const GuideRet& guideRet)
-{
+void GamePanelHub::ShowGuide(const GuideRet& guideRet) {
     if (GuideArea && guideRet.GuideValue) GuideArea->RefreshUI(*guideRet.GuideValue);
 }
 
-void GamePanelHub::SetUndo(bool hasUndo)
-{
+void GamePanelHub::SetUndo(bool hasUndo) {
     if (ToolsArea) ToolsArea->SetUndoEnable(hasUndo);
 }
 
-void GamePanelHub::SetVisible(bool visible)
-{
+void GamePanelHub::SetVisible(bool visible) {
     // A tool bar faded out of view stays hidden, so that it takes no touches unseen.
     if (ToolsArea) ToolsArea->SetVisible(visible && ToolsArea->InView());
     if (ScoreInfoArea) ScoreInfoArea->SetVisible(visible);
 }
 
-void GamePanelHub::SetTouchable(bool touchable)
-{
+void GamePanelHub::SetTouchable(bool touchable) {
     if (ToolsArea) ToolsArea->SetTouchable(touchable);
 }
 
-void GamePanelHub::PlayGameOverAni(const GameOverRet& gameOverRet)
-{
+void GamePanelHub::PlayGameOverAni(const GameOverRet& gameOverRet) {
     if (ScoreInfoArea) ScoreInfoArea->PlayGameOverAni(gameOverRet);
 }
 
-void GamePanelHub::SetStyle(StyleMode style)
-{
+void GamePanelHub::SetStyle(StyleMode style) {
     if (ButtonBackground && ButtonBackground->MainButton)
         ButtonBackground->MainButton->SetUrl(StyleConfig::Get(StyleConfig::GameBgDictionary, style));
     if (ToolsArea && ToolsArea->icon_toolsBg)
@@ -109,15 +96,13 @@ void GamePanelHub::SetStyle(StyleMode style)
     if (ScoreInfoArea && ScoreInfoArea->icon_effectBg) ScoreInfoArea->icon_effectBg->SetVisible(shown);
 }
 
-void GamePanelHub::SetLeftHand(bool leftHanded)
-{
+void GamePanelHub::SetLeftHand(bool leftHanded) {
     if (ToolsArea) ToolsArea->SetLeftHand(leftHanded);
 }
 
 bool GamePanelHub::IsAutoBtnVisible() const { return BtnAutoComplete != nullptr && BtnAutoComplete->Visible(); }
 
-void GamePanelHub::SetAutoBtnVisible(bool visible)
-{
+void GamePanelHub::SetAutoBtnVisible(bool visible) {
     if (BtnAutoComplete != nullptr) BtnAutoComplete->SetVisible(visible);
 }
 

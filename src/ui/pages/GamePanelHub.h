@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "core/style/StyleConfig.h"
 #include "game/control/IGamePanelHub.h"
 #include "platform/gui/GComponent.h"
-#include "core/style/StyleConfig.h"
 
 class GameOverRet;
 class GuideRet;

@@ -9,8 +9,6 @@
 #include "game/control/ClassicGame.h"
 #include "game/control/LevelManager.h"
 #include "journey/JourneyManager.h"
-#include "ui/journey/JourneyActivityTipUI.h"
-#include "ui/journey/JourneyMainUI.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GRoot.h"
 #include "platform/json/TextFormat.h"
@@ -26,6 +24,8 @@
 #include "ui/dialogs/ReplayDialog.h"
 #include "ui/dialogs/debug/TestDialog.h"
 #include "ui/dialogs/settings/SettingsPanel.h"
+#include "ui/journey/JourneyActivityTipUI.h"
+#include "ui/journey/JourneyMainUI.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"
 #include "ui/pages/PlayPageComs/ConditionArea.h"
 #include "ui/pages/PlayPageComs/GuideArea.h"
@@ -61,8 +61,7 @@ constexpr float kScoreHeightInLandscape = 110;
 
 // The settings as the page reads them; the defaults while no settings record is bound (a page
 // built without the application around it).
-const GlobalSaveData& Settings()
-{
+const GlobalSaveData& Settings() {
     static const GlobalSaveData defaults;
     const GlobalSaveData* bound = SettingDataManger::Instance().GlobalSaveData;
     return bound ? *bound : defaults;
@@ -70,8 +69,7 @@ const GlobalSaveData& Settings()
 
 bool InJourney() { return LevelManager::Instance().GetGameMode() == EGameMode::Journey; }
 
-const char* ScreenStatusName(ScreenStatus status)
-{
+const char* ScreenStatusName(ScreenStatus status) {
     switch (status) {
     case ScreenStatus::Vertical: return "Vertical";
     case ScreenStatus::Horizontal: return "Horizontal";
@@ -81,8 +79,7 @@ const char* ScreenStatusName(ScreenStatus status)
 }
 
 template <class T>
-Managers::UI::Utils::DialogArgs Args(T record)
-{
+Managers::UI::Utils::DialogArgs Args(T record) {
     return {std::any(std::move(record))};
 }
 
@@ -94,15 +91,13 @@ PlayPage::~PlayPage() = default;
 
 ClassicGame* PlayPage::Game() { return ClassicGame::Running(); }
 
-std::function<void()> PlayPage::Action(void (PlayPage::*handler)())
-{
+std::function<void()> PlayPage::Action(void (PlayPage::*handler)()) {
     return [weak = std::weak_ptr<PlayPage>(std::static_pointer_cast<PlayPage>(shared_from_this())), handler] {
         if (auto self = weak.lock(); self && !self->IsDisposed()) (self.get()->*handler)();
     };
 }
 
-void PlayPage::OnCreate()
-{
+void PlayPage::OnCreate() {
     sysEventBinding = std::make_unique<EventBinding<SysEvent>>([this](SysEvent e) { OnSysEvent(e); });
     settingEventsBinding = std::make_unique<EventBinding<SettingEvent>>([this](SettingEvent e) { OnSettingEvents(e); });
     gameEventBinding = std::make_unique<EventBinding<GameEvent>>([this](GameEvent e) { OnGameEvents(e); });
@@ -114,8 +109,7 @@ void PlayPage::OnCreate()
     TrackGameAB::LoadJumpLicensingMode(1);
 }
 
-void PlayPage::BuildGameView()
-{
+void PlayPage::BuildGameView() {
     if (auto testButton = FindChild<platform::GObject>("Button_TestDialog")) {
         testButton->SetVisible(BaseMaster::IsDebug);
         if (BaseMaster::IsDebug) testButton->OnClick().Add([] { ::Utils::DebugTool::TestDialog::OpenDialog(); });
@@ -137,12 +131,12 @@ void PlayPage::BuildGameView()
     bannerTarget = FindChild<platform::GObject>("BannerTarget");
 }
 
-void PlayPage::RegisterUIEvents()
-{
+void PlayPage::RegisterUIEvents() {
     const auto hook = [](const std::shared_ptr<platform::GObject>& control, std::function<void()> handler) {
         if (control) control->OnClick().Add(std::move(handler));
     };
-    if (gamePanel->ButtonBackground) hook(gamePanel->ButtonBackground->MainButton, Action(&PlayPage::OnBackgroundButtonClick));
+    if (gamePanel->ButtonBackground)
+        hook(gamePanel->ButtonBackground->MainButton, Action(&PlayPage::OnBackgroundButtonClick));
     if (const auto& tools = gamePanel->ToolsArea) {
         hook(tools->button_Settings, Action(&PlayPage::OnSettingsClick));
         hook(tools->button_Replay, Action(&PlayPage::OnReplayClick));
@@ -155,8 +149,7 @@ void PlayPage::RegisterUIEvents()
     OnClick().Add(Action(&PlayPage::PageButtonClick));
 }
 
-void PlayPage::RegisterEvents()
-{
+void PlayPage::RegisterEvents() {
     EventBus<SysEvent>::Register(*sysEventBinding);
     EventBus<SettingEvent>::Register(*settingEventsBinding);
     CardCountSetChanged();
@@ -165,8 +158,7 @@ void PlayPage::RegisterEvents()
     CardStyleSetChanged();
 }
 
-void PlayPage::InitUI()
-{
+void PlayPage::InitUI() {
     HideGuideTip();
     if (gamePanel->ConditionArea) gamePanel->ConditionArea->SetVisible(false);
     if (gamePanel->BtnAutoComplete) gamePanel->BtnAutoComplete->SetVisible(false);
@@ -176,8 +168,7 @@ void PlayPage::InitUI()
     ScorePanelStyleSetChanged();
 }
 
-void PlayPage::OnOpen()
-{
+void PlayPage::OnOpen() {
     TrackGameCommon::LoadPageClose(kLoadingPage, GetPageName());
     TrackGameCommon::LoadPageShow(GetPageName(), kLoadingPage);
     // Without its table view the page has nothing to play on.
@@ -192,8 +183,7 @@ void PlayPage::OnOpen()
         orientationChange = checker->OnChangeAdapter.Add(Action(&PlayPage::DeviceOrientationCallback));
 }
 
-void PlayPage::OnClose()
-{
+void PlayPage::OnClose() {
     orientationChange.Reset();
     if (sysEventBinding) EventBus<SysEvent>::Deregister(*sysEventBinding);
     if (settingEventsBinding) EventBus<SettingEvent>::Deregister(*settingEventsBinding);
@@ -203,15 +193,13 @@ void PlayPage::OnClose()
 
 std::string PlayPage::GetPageName() const { return InJourney() ? JourneyManager::journeyPlayUIName : kMainPage; }
 
-void PlayPage::HideGuideTip() const
-{
+void PlayPage::HideGuideTip() const {
     if (gamePanel && gamePanel->GuideArea) gamePanel->GuideArea->SetVisible(false);
 }
 
 // Buttons.
 
-void PlayPage::OnBackgroundButtonClick()
-{
+void PlayPage::OnBackgroundButtonClick() {
     TrackGameCommon::LoadButtonClick("main_background");
     const auto& tools = gamePanel->ToolsArea;
     if (!tools) return;
@@ -231,8 +219,7 @@ void PlayPage::OnBackgroundButtonClick()
     }
 }
 
-void PlayPage::OnSettingsClick()
-{
+void PlayPage::OnSettingsClick() {
     TrackGameCommon::LoadButtonClick(kMainSetting);
     TrackGameCommon::LoadPageShow(kMainSetting, GetPageName());
     TrackGameCommon::LoadPageClose(GetPageName(), kMainSetting);
@@ -241,8 +228,7 @@ void PlayPage::OnSettingsClick()
     if (auto* game = Game()) game->PauseGame();
 }
 
-void PlayPage::OnReplayClick()
-{
+void PlayPage::OnReplayClick() {
     TrackGameCommon::LoadButtonClick("main_replay");
     Dialogs::ReplayArgs args;
     args.OnReplayClick = Action(&PlayPage::OnReplayDialogConfirmClick);
@@ -250,14 +236,12 @@ void PlayPage::OnReplayClick()
     if (auto* game = Game()) game->PauseGame();
 }
 
-void PlayPage::OnJourneyClick()
-{
+void PlayPage::OnJourneyClick() {
     TrackGameCommon::LoadButtonClick(JourneyManager::mainPanelJourneyButton);
     BackFromJourney(false);
 }
 
-void PlayPage::OnGameClick()
-{
+void PlayPage::OnGameClick() {
     TrackGameCommon::LoadButtonClick("main_game");
     TrackGameCommon::LoadWindowShow("main_game", GetPageName());
     Dialogs::NewGameArgs args;
@@ -268,29 +252,25 @@ void PlayPage::OnGameClick()
     if (auto* game = Game()) game->PauseGame();
 }
 
-void PlayPage::OnHintClick()
-{
+void PlayPage::OnHintClick() {
     TrackGameCommon::LoadButtonClick("main_hint");
     if (auto* game = Game()) game->ShowHint();
     HideGuideTip();
 }
 
-void PlayPage::OnUndoClick()
-{
+void PlayPage::OnUndoClick() {
     TrackGameCommon::LoadButtonClick("main_undo");
     if (auto* game = Game()) game->Undo();
     HideGuideTip();
 }
 
-void PlayPage::OnAutoCompleteClick()
-{
+void PlayPage::OnAutoCompleteClick() {
     TrackGameCommon::LoadButtonClick("main_auto");
     if (auto* game = Game()) game->AutoBtnClickToWin();
     if (gamePanel->BtnAutoComplete) gamePanel->BtnAutoComplete->SetVisible(false);
 }
 
-void PlayPage::PageButtonClick()
-{
+void PlayPage::PageButtonClick() {
     if (!needRefreshAb) return;
     needRefreshAb = false;
     SDK::Ab::GameAbManager::Instance().Refresh();
@@ -302,8 +282,7 @@ void PlayPage::OnSysEvent(const SysEvent& /*e*/) { SaveData(); }
 
 void PlayPage::SaveData() { LevelManager::Instance().TickSave(); }
 
-void PlayPage::OnSettingEvents(const SettingEvent& e)
-{
+void PlayPage::OnSettingEvents(const SettingEvent& e) {
     switch (e.MSG) {
     case ESettingEvent::CardStyle: CardStyleSetChanged(); break;
     case ESettingEvent::ScorePanelStyle: ScorePanelStyleSetChanged(); break;
@@ -313,42 +292,36 @@ void PlayPage::OnSettingEvents(const SettingEvent& e)
     }
 }
 
-void PlayPage::OnGameEvents(const GameEvent& e)
-{
+void PlayPage::OnGameEvents(const GameEvent& e) {
     switch (e.MSG) {
     case EGameEvent::Success: OnGameSuccess(); break;
     case EGameEvent::Failed: OnGameFail(); break;
     }
 }
 
-void PlayPage::CardStyleSetChanged()
-{
+void PlayPage::CardStyleSetChanged() {
     const auto style = static_cast<StyleMode>(Settings().CardStyle);
     if (gameView) gameView->SetStyle(style);
     gamePanel->SetStyle(style);
 }
 
-void PlayPage::ScorePanelStyleSetChanged()
-{
+void PlayPage::ScorePanelStyleSetChanged() {
     const GlobalSaveData& settings = Settings();
     const int style = (settings.ShowTime ? 2 : 0) + (settings.ShowScore ? 1 : 0);
     if (gamePanel->ScoreInfoArea) gamePanel->ScoreInfoArea->SetShowStyle(static_cast<Coms::EShowStyle>(style));
 }
 
-void PlayPage::CardCountSetChanged()
-{
+void PlayPage::CardCountSetChanged() {
     if (gameView) gameView->SetShowCardCount(Settings().ShowCard);
 }
 
-void PlayPage::OnSettingClosed()
-{
+void PlayPage::OnSettingClosed() {
     TrackGameCommon::LoadPageShow(GetPageName(), kMainSetting);
     TrackGameCommon::LoadPageClose(kMainSetting, GetPageName());
     if (auto* game = Game()) game->ResumeGame();
 }
 
-void PlayPage::DeviceOrientationCallback()
-{
+void PlayPage::DeviceOrientationCallback() {
     const bool leftHanded = Settings().Lefthanded;
     const bool vertical = DeviceOrientationChecker::IsVertical();
     if (vertical) {
@@ -360,8 +333,8 @@ void PlayPage::DeviceOrientationCallback()
     }
 
     if (controller)
-        controller->SetSelectedPage(platform::Format("{0}_{1}", ScreenStatusName(DeviceOrientationChecker::GetScreenStatus()),
-                                                     leftHanded ? "Left" : "Right"));
+        controller->SetSelectedPage(platform::Format(
+            "{0}_{1}", ScreenStatusName(DeviceOrientationChecker::GetScreenStatus()), leftHanded ? "Left" : "Right"));
     if (gamePanel->ToolsArea) gamePanel->ToolsArea->SetLeftHand(leftHanded);
     if (gameView) {
         gameView->RefreshCardPosition();
@@ -390,11 +363,12 @@ void PlayPage::DeviceOrientationCallback()
 
 // A won or lost hand.
 
-void PlayPage::OnGameSuccess()
-{
+void PlayPage::OnGameSuccess() {
     if (InJourney()) {
-        TrackGameCommon::LoadPageClose(JourneyManager::journeyPlayUIName, JourneyManager::journeyConditionCompleteUIName);
-        TrackGameCommon::LoadPageShow(JourneyManager::journeyConditionCompleteUIName, JourneyManager::journeyPlayUIName);
+        TrackGameCommon::LoadPageClose(JourneyManager::journeyPlayUIName,
+                                       JourneyManager::journeyConditionCompleteUIName);
+        TrackGameCommon::LoadPageShow(JourneyManager::journeyConditionCompleteUIName,
+                                      JourneyManager::journeyPlayUIName);
         Dialogs::ConditionCompleteDialogArgs args;
         args.OnCloseCallback = Action(&PlayPage::OnConditionCompleteDialogClose);
         Dialogs::ConditionCompleteDialog::OpenDialog(Args(std::move(args)));
@@ -416,14 +390,12 @@ void PlayPage::OnGameSuccess()
     AdHandler::Show(AdIdentify::EndingNewGame, EInterType::GameEnd);
 }
 
-void PlayPage::OnNewGameInSuccessClick()
-{
+void PlayPage::OnNewGameInSuccessClick() {
     LevelManager::Instance().StartClassicGame(EGameStartSource::NewGameAfterSuccess);
     StartGame();
 }
 
-void PlayPage::OnConditionCompleteDialogClose()
-{
+void PlayPage::OnConditionCompleteDialogClose() {
     TrackGameCommon::LoadPageClose(JourneyManager::journeyPlayUIName, kMainPage);
     TrackGameCommon::LoadPageShow(kMainPage, JourneyManager::journeyPlayUIName);
     LevelManager::Instance().ChangeGameMode(EGameMode::Classic);
@@ -433,8 +405,7 @@ void PlayPage::OnConditionCompleteDialogClose()
     JourneyManager::CheckByLevelComplete();
 }
 
-void PlayPage::OnGameFail()
-{
+void PlayPage::OnGameFail() {
     TrackGameCommon::LoadWindowShow("main_sorry", GetPageName());
     Dialogs::PlayAnotherDialogArgs args;
     args.IsCondition = InJourney();
@@ -443,8 +414,7 @@ void PlayPage::OnGameFail()
     Dialogs::PlayAnotherDialogRebuild::OpenDialog(Args(std::move(args)));
 }
 
-void PlayPage::OnNewGameInFailedClick()
-{
+void PlayPage::OnNewGameInFailedClick() {
     if (InJourney()) {
         OnNewGameDialogReplayClick();
     } else {
@@ -452,8 +422,7 @@ void PlayPage::OnNewGameInFailedClick()
     }
 }
 
-void PlayPage::OnFailDialogNewGameClick()
-{
+void PlayPage::OnFailDialogNewGameClick() {
     auto& level = LevelManager::Instance();
     level.OnClassicLose(EGameEndSource::GameOver, true);
     level.StartClassicGame(EGameStartSource::NewGameAfterFailure);
@@ -461,8 +430,7 @@ void PlayPage::OnFailDialogNewGameClick()
     JourneyManager::ExitJourney(Action(&PlayPage::ShowJourneyMainUIByActivityUI));
 }
 
-void PlayPage::OnGoBackInFailedClick()
-{
+void PlayPage::OnGoBackInFailedClick() {
     if (InJourney()) {
         BackFromJourney(true);
     } else if (auto* game = Game()) {
@@ -470,8 +438,7 @@ void PlayPage::OnGoBackInFailedClick()
     }
 }
 
-void PlayPage::OnNewGameDialogNewGameClick()
-{
+void PlayPage::OnNewGameDialogNewGameClick() {
     auto& level = LevelManager::Instance();
     const bool journey = InJourney();
     if (journey) {
@@ -485,23 +452,20 @@ void PlayPage::OnNewGameDialogNewGameClick()
     JourneyManager::ExitJourney(Action(&PlayPage::ShowJourneyMainUIByActivityUI));
 }
 
-void PlayPage::OnNewGameDialogReplayClick()
-{
+void PlayPage::OnNewGameDialogReplayClick() {
     LevelManager::Instance().ReloadCurrentGame();
     StartGame();
 }
 
 void PlayPage::OnReplayDialogConfirmClick() { OnNewGameDialogReplayClick(); }
 
-void PlayPage::OnCancelClick()
-{
+void PlayPage::OnCancelClick() {
     if (auto* game = Game()) game->ResumeGame();
 }
 
 // The Journey.
 
-void PlayPage::BackFromJourney(bool backClassic)
-{
+void PlayPage::BackFromJourney(bool backClassic) {
     HideGuideTip();
     if (JourneyManager::CheckActivity()) {
         if (auto tip = Modules::Journey::UI::JourneyActivityTipUI::OpenDialog())
@@ -518,21 +482,18 @@ void PlayPage::BackFromJourney(bool backClassic)
     if (!InJourney()) SaveData();
 }
 
-void PlayPage::ShowJourneyMainUI()
-{
+void PlayPage::ShowJourneyMainUI() {
     OpenJourneyMainUI();
     TrackGameCommon::LoadPageClose(GetPageName(), JourneyManager::journeyMainUIName);
     TrackGameCommon::LoadPageShow(JourneyManager::journeyMainUIName, GetPageName());
 }
 
-void PlayPage::ShowJourneyMainUIByActivityUI()
-{
+void PlayPage::ShowJourneyMainUIByActivityUI() {
     if (JourneyManager::journeyData.currentActivityId == 0) return;
     OpenJourneyMainUI();
 }
 
-void PlayPage::OpenJourneyMainUI()
-{
+void PlayPage::OpenJourneyMainUI() {
     if (auto* game = Game()) game->PauseGame();
     AdHandler::Load(AdIdentify::NewGame);
     Modules::Journey::UI::JourneyArgs args;
@@ -541,8 +502,7 @@ void PlayPage::OpenJourneyMainUI()
     Modules::Journey::UI::JourneyMainUI::OpenDialog(Args(std::move(args)));
 }
 
-void PlayPage::OnJourneyPlayClick()
-{
+void PlayPage::OnJourneyPlayClick() {
     std::string seedId, conditionValue;
     ConditionEnum conditionEnum = ConditionEnum::Win;
     int playNumber = 0;
@@ -555,8 +515,7 @@ void PlayPage::OnJourneyPlayClick()
     TrackGameCommon::LoadPageShow(GetPageName(), JourneyManager::journeyMainUIName);
 }
 
-void PlayPage::OnJourneyMainUICloseClick()
-{
+void PlayPage::OnJourneyMainUICloseClick() {
     BackToClassicGame();
     if (auto* game = Game()) game->ResumeGame();
     JourneyManager::ExitJourney(Action(&PlayPage::ShowJourneyMainUIByActivityUI));
@@ -564,14 +523,12 @@ void PlayPage::OnJourneyMainUICloseClick()
     TrackGameCommon::LoadPageShow(GetPageName(), JourneyManager::journeyMainUIName);
 }
 
-void PlayPage::BackToClassicGame()
-{
+void PlayPage::BackToClassicGame() {
     LevelManager::Instance().ChangeGameMode(EGameMode::Classic);
     StartGame();
 }
 
-void PlayPage::StartGame()
-{
+void PlayPage::StartGame() {
     if (auto* game = Game()) game->Start(LevelManager::Instance().GetStartParam());
 }
 

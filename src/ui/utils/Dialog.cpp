@@ -17,9 +17,7 @@ using platform::RelationType;
 
 namespace {
 
-std::weak_ptr<Dialog> WeakOf(Dialog& dialog) {
-    return std::static_pointer_cast<Dialog>(dialog.shared_from_this());
-}
+std::weak_ptr<Dialog> WeakOf(Dialog& dialog) { return std::static_pointer_cast<Dialog>(dialog.shared_from_this()); }
 
 }  // namespace
 
@@ -66,7 +64,8 @@ void Dialog::SetContentWith(const std::string& pkgName, const std::string& resNa
     }
     _contentPane = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject(pkgName, resName));
     if (!_contentPane) {
-        platform::Log::Error("Dialog:SetContentWith could not create ui://" + pkgName + "/" + resName + " for " + Name());
+        platform::Log::Error("Dialog:SetContentWith could not create ui://" + pkgName + "/" + resName + " for " +
+                             Name());
         return;
     }
     _contentPane->SetName(Name());
@@ -107,8 +106,8 @@ std::shared_ptr<GObject> Dialog::AddButtonClick(std::string_view name, std::func
     return AddButtonClick(control, std::move(callback), clickInterval);
 }
 
-std::shared_ptr<GObject> Dialog::AddButtonClick(const std::shared_ptr<GObject>& control,
-                                                std::function<void()> callback, float clickInterval) {
+std::shared_ptr<GObject> Dialog::AddButtonClick(const std::shared_ptr<GObject>& control, std::function<void()> callback,
+                                                float clickInterval) {
     if (!control) {
         platform::Log::Error("Dialog:AddButtonClick could not found button:" + Name() +
                              ", in:" + (_contentPane ? _contentPane->ResourceURL() : std::string()));
@@ -118,16 +117,16 @@ std::shared_ptr<GObject> Dialog::AddButtonClick(const std::shared_ptr<GObject>& 
         control->OnClick().Add(std::move(callback));
         return control;
     }
-    control->OnClick().Add([weak = WeakOf(*this), key = std::weak_ptr<GObject>(control), callback = std::move(callback),
-                            clickInterval] {
-        auto self = weak.lock();
-        if (!self) return;
-        const double now = platform::Time::TimeSinceStart();
-        auto& last = self->_lastButtonClickTimes[key];
-        if (now - last < clickInterval) return;
-        last = now;
-        if (callback) callback();
-    });
+    control->OnClick().Add(
+        [weak = WeakOf(*this), key = std::weak_ptr<GObject>(control), callback = std::move(callback), clickInterval] {
+            auto self = weak.lock();
+            if (!self) return;
+            const double now = platform::Time::TimeSinceStart();
+            auto& last = self->_lastButtonClickTimes[key];
+            if (now - last < clickInterval) return;
+            last = now;
+            if (callback) callback();
+        });
     return control;
 }
 

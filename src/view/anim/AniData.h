@@ -6,8 +6,8 @@
 
 #include "core/card/BoardPosition.h"
 #include "core/card/ESuit.h"
-#include "platform/gui/GComponent.h"
 #include "platform/engine/Vec.h"
+#include "platform/gui/GComponent.h"
 #include "view/anim/EAniType.h"
 
 class CardView;

@@ -85,8 +85,8 @@ std::shared_ptr<AniNode> AniHelper::FlyCardBalanced(const std::shared_ptr<CardVi
 }
 
 int AniHelper::FlyCardsBalanced(const CardViewList& cards, const std::vector<platform::Vec2>& targets,
-                                const std::shared_ptr<platform::GComponent>& layer,
-                                const std::function<void()>& landed, std::vector<std::shared_ptr<AniNode>>& nodes) {
+                                const std::shared_ptr<platform::GComponent>& layer, const std::function<void()>& landed,
+                                std::vector<std::shared_ptr<AniNode>>& nodes) {
     for (size_t i = 0; i < cards.size(); ++i)
         nodes.push_back(FlyCardBalanced(cards[i], layer, i < targets.size() ? targets[i] : platform::Vec2{}, landed));
     return static_cast<int>(cards.size());

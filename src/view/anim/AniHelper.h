@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/gui/GComponent.h"
 #include "platform/engine/Vec.h"
+#include "platform/gui/GComponent.h"
 #include "view/anim/AniData.h"
 
 class AniNode;
@@ -39,8 +39,8 @@ struct AniHelper {
     // Each card in its own node to the target of the same index (the origin where the list is
     // short), the nodes appended to `nodes`; returns how many flights started.
     static int FlyCardsBalanced(const CardViewList& cards, const std::vector<platform::Vec2>& targets,
-                                const std::shared_ptr<platform::GComponent>& layer,
-                                const std::function<void()>& landed, std::vector<std::shared_ptr<AniNode>>& nodes);
+                                const std::shared_ptr<platform::GComponent>& layer, const std::function<void()>& landed,
+                                std::vector<std::shared_ptr<AniNode>>& nodes);
     // The balanced flight time between two points given in the same space (screen points here).
     static float GetBalanceTime(platform::Vec2 start, platform::Vec2 end);
     // A screen point in the object's coordinates; the point itself for no object.

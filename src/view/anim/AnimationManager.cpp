@@ -110,11 +110,17 @@ void AnimationManager::PlayMoveAni(std::shared_ptr<MoveAniData> data) {
 
 void AnimationManager::AddMoveAni(std::shared_ptr<MoveAniData> data) { AddAni(Lend<MoveAnimation>(), std::move(data)); }
 
-void AnimationManager::PlayShakeAni(std::shared_ptr<ShakeAniData> data) { AddAni(Lend<ShakeAnimation>(), std::move(data)); }
+void AnimationManager::PlayShakeAni(std::shared_ptr<ShakeAniData> data) {
+    AddAni(Lend<ShakeAnimation>(), std::move(data));
+}
 
-void AnimationManager::PlayFlipAni(std::shared_ptr<FlipAniData> data) { AddAni(Lend<FlipAnimation>(), std::move(data)); }
+void AnimationManager::PlayFlipAni(std::shared_ptr<FlipAniData> data) {
+    AddAni(Lend<FlipAnimation>(), std::move(data));
+}
 
-void AnimationManager::PlayDrawAni(std::shared_ptr<DrawAniData> data) { AddAni(Lend<DrawAnimation>(), std::move(data)); }
+void AnimationManager::PlayDrawAni(std::shared_ptr<DrawAniData> data) {
+    AddAni(Lend<DrawAnimation>(), std::move(data));
+}
 
 void AnimationManager::PlayDrawMoveAni(std::shared_ptr<DrawMoveAniData> data) {
     if (!data || data->Cards.empty()) return;
@@ -189,9 +195,8 @@ bool AnimationManager::IsFoundationIndexPlayingAni(int index) const {
 }
 
 bool AnimationManager::HasMoveAni() const {
-    return std::any_of(_handles.begin(), _handles.end(), [](const AniHandle& handle) {
-        return handle.Type == EAniType::Move && !handle.IsComplete();
-    });
+    return std::any_of(_handles.begin(), _handles.end(),
+                       [](const AniHandle& handle) { return handle.Type == EAniType::Move && !handle.IsComplete(); });
 }
 
 bool AnimationManager::IsNewGameAniComplete() const {

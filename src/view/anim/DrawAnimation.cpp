@@ -14,9 +14,8 @@ void DrawAnimation::OnPlay(AniData& data) {
 
     if (const auto& shift = record.MoveAniData) {
         const auto& layer = shift->AniCom ? shift->AniCom : record.AniCom;
-        _curAniCount +=
-            AniHelper::FlyCardsBalanced(shift->Cards, shift->TargetPosList, layer, Guard([this] { OnLanding(); }),
-                                                     _drawMoveNodes);
+        _curAniCount += AniHelper::FlyCardsBalanced(shift->Cards, shift->TargetPosList, layer,
+                                                    Guard([this] { OnLanding(); }), _drawMoveNodes);
     }
 
     if (record.IsMoveBack) {
@@ -29,9 +28,8 @@ void DrawAnimation::OnPlay(AniData& data) {
         }
     } else {
         if (!record.IsUndo) SAudioManager::PlaySound("sound_button");
-        _curAniCount +=
-            AniHelper::FlyCardsBalanced(record.Cards, record.TargetPosList, record.AniCom,
-                                                 Guard([this] { OnLanding(); }), _nodes);
+        _curAniCount += AniHelper::FlyCardsBalanced(record.Cards, record.TargetPosList, record.AniCom,
+                                                    Guard([this] { OnLanding(); }), _nodes);
     }
     // Nothing flies: no landing would ever complete it.
     if (_curAniCount == 0) Finish();

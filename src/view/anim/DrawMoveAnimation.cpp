@@ -9,9 +9,8 @@
 void DrawMoveAnimation::OnPlay(AniData& data) {
     _aniData = static_cast<DrawMoveAniData*>(&data);
     const DrawMoveAniData& record = *_aniData;
-    _curAniCount +=
-        AniHelper::FlyCardsBalanced(record.Cards, record.TargetPosList, record.AniCom,
-                                                 Guard([this] { OnLanding(); }), _nodes);
+    _curAniCount += AniHelper::FlyCardsBalanced(record.Cards, record.TargetPosList, record.AniCom,
+                                                Guard([this] { OnLanding(); }), _nodes);
     if (_curAniCount == 0) Finish();
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/audio/SAudioManager.h"
 #include "core/pool/ObjPool.h"
-#include "platform/json/TextFormat.h"
 #include "game/deal/GameUIConst.h"
+#include "platform/json/TextFormat.h"
 #include "view/anim/AniHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/area/EffectContainer.h"
@@ -15,7 +15,8 @@ void MoveAnimation::OnPlay(AniData& data) {
     _node = AniHelper::MoveCardToAniNode(_aniData->Cards, _aniData->AniCom);
     if (_node) {
         const platform::Vec2 target = AniHelper::GlobalToLocal(_aniData->AniCom, _aniData->TargetPos);
-        _node->DoMoveTween(target, GameUIConst::MOVE_TIME_LONG, Guard([this] { OnLanding(); }), platform::Ease::OutQuad);
+        _node->DoMoveTween(target, GameUIConst::MOVE_TIME_LONG, Guard([this] { OnLanding(); }),
+                           platform::Ease::OutQuad);
     }
     if (_aniData->To.Area != EArea::Stock) SAudioManager::PlaySound("sound_flip");
 }

@@ -4,9 +4,9 @@
 
 #include "core/pool/ObjPool.h"
 #include "core/timer/STimer.h"
+#include "game/deal/GameUIConst.h"
 #include "platform/gui/UITween.h"
 #include "platform/json/TextFormat.h"
-#include "game/deal/GameUIConst.h"
 #include "view/card/CardView.h"
 
 namespace {
@@ -41,10 +41,8 @@ void NewGameAnimation::OnPlay(AniData& data) {
             ++_tweenCount;
             std::string key = platform::Format(kTimerKey, c, r);
             _timers.push_back(key);
-            _timer->SetTimer(static_cast<float>(r) * kRowWait, Guard([this, card, target, key] {
-                                 FlyCard(card, target, key, false);
-                             }),
-                             key, 1);
+            _timer->SetTimer(static_cast<float>(r) * kRowWait,
+                             Guard([this, card, target, key] { FlyCard(card, target, key, false); }), key, 1);
         }
     }
     for (int c = 0; c < columns && c < static_cast<int>(faceUp.size()); ++c) {

@@ -20,7 +20,8 @@ void StockView::InitUI(std::shared_ptr<platform::GObject> remainingLabel) {
     _dealCom = FindChild<platform::GComponent>("DealAreaCom");
     _emptyPoker = FindChild<platform::GButton>("DealAreaCom.btnEmpty");
     _cardPosList.clear();
-    for (int i = 0; i < 3; ++i) _cardPosList.push_back(FindChild<platform::GObject>(platform::Format("DealAreaCom.item{0}", i)));
+    for (int i = 0; i < 3; ++i)
+        _cardPosList.push_back(FindChild<platform::GObject>(platform::Format("DealAreaCom.item{0}", i)));
     _emptyControllerIsShowLight = _emptyPoker ? _emptyPoker->GetController("IsShowLight") : nullptr;
     _wastes.clear();
     _wastesTemp.clear();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/card/PokerCard.h"
-#include "platform/gui/GComponent.h"
 #include "core/style/StyleConfig.h"
+#include "platform/gui/GComponent.h"
 #include "view/anim/AniData.h"
 
 namespace platform {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/utils/UIKitUtils.h"
 #include "core/card/ERank.h"
+#include "core/utils/UIKitUtils.h"
+#include "game/deal/GameUIConst.h"
 #include "platform/engine/Log.h"
 #include "platform/json/TextFormat.h"
-#include "game/deal/GameUIConst.h"
 #include "view/area/AreaIndex.h"
 #include "view/card/CardBlockView.h"
 #include "view/card/CardHelper.h"
@@ -128,8 +128,8 @@ void TableauView::TryRefreshPadding(int index) {
 
 void TableauView::RefreshPadding(int index) {
     if (!CheckColumn("TableauView.RefreshPadding", index)) return;
-    const float spacing = GetPaddingOffset(static_cast<int>(_faceDownCards[index].size()),
-                                           static_cast<int>(_faceUpCards[index].size()));
+    const float spacing =
+        GetPaddingOffset(static_cast<int>(_faceDownCards[index].size()), static_cast<int>(_faceUpCards[index].size()));
     _curPadding[index] = spacing;
     SetPadding(index, spacing);
 }

@@ -8,8 +8,8 @@
 
 #include "core/card/BoardPosition.h"
 #include "core/card/PokerCard.h"
-#include "platform/gui/GComponent.h"
 #include "core/style/StyleConfig.h"
+#include "platform/gui/GComponent.h"
 #include "view/anim/AniData.h"
 
 class CardBlockView;

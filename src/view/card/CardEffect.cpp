@@ -18,7 +18,8 @@ std::shared_ptr<platform::GGraph> CardEffect::CreateEffect(ESuit suit) {
     graph->SetTouchable(false);
     graph->SetVisible(false);
     AddChild(graph);
-    if (auto effect = CardHelper::GetReceivingEffect(suit)) graph->SetNativeObject(effect->Instantiate({Width() / 2, Height() / 2}));
+    if (auto effect = CardHelper::GetReceivingEffect(suit))
+        graph->SetNativeObject(effect->Instantiate({Width() / 2, Height() / 2}));
     return graph;
 }
 

@@ -3,11 +3,11 @@
 #include <map>
 
 #include "core/res/ResManager.h"
+#include "core/res/UIPackageNames.h"
 #include "platform/engine/Log.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UITween.h"
 #include "platform/json/TextFormat.h"
-#include "core/res/UIPackageNames.h"
 #include "ui/gen/AssetMap.h"
 #include "view/anim/AniNode.h"
 #include "view/card/CardEffect.h"

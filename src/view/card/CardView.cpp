@@ -5,11 +5,11 @@
 #include "core/data/SettingDataManger.h"
 #include "core/tween/GObjectTweenTarget.h"
 #include "core/tween/TW.h"
+#include "game/deal/GameUIConst.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/Transition.h"
 #include "platform/json/TextFormat.h"
-#include "game/deal/GameUIConst.h"
 
 using Managers::UI::Dialogs::Style::StyleConfig;
 using Managers::UI::Dialogs::Style::StyleMode;
@@ -92,12 +92,16 @@ void CardView::PlayFlipTans(bool state, std::function<void()> complete) {
             SetFront(true);
             if (complete) complete();
         };
-        if (come) come->Play(std::move(done));
-        else done();
+        if (come)
+            come->Play(std::move(done));
+        else
+            done();
     } else {
         SetFront(false);
-        if (out) out->Play(std::move(complete));
-        else if (complete) complete();
+        if (out)
+            out->Play(std::move(complete));
+        else if (complete)
+            complete();
     }
 }
 

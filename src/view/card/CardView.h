@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "core/card/PokerCard.h"
-#include "platform/gui/GComponent.h"
 #include "core/style/StyleConfig.h"
+#include "platform/gui/GComponent.h"
 
 namespace platform {
 class Controller;

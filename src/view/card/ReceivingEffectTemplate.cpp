@@ -64,9 +64,7 @@ void ReceivingEffectBurst::SetActive(bool active) {
     if (active) _startedAt = platform::Time::TimeSinceStart();
 }
 
-double ReceivingEffectBurst::Elapsed() const {
-    return _active ? platform::Time::TimeSinceStart() - _startedAt : -1.0;
-}
+double ReceivingEffectBurst::Elapsed() const { return _active ? platform::Time::TimeSinceStart() - _startedAt : -1.0; }
 
 bool ReceivingEffectBurst::Animating() const {
     const double t = Elapsed();
@@ -91,8 +89,9 @@ void ReceivingEffectBurst::Draw(platform::Renderer& renderer, const platform::Af
         // A small diamond pointing along its path.
         const float c = std::cos(angle), s = std::sin(angle);
         const platform::Vec2 along{c * half * 1.6f, s * half * 1.6f}, across{-s * half, c * half};
-        renderer.FillQuad({toPixels.Apply({p.x + along.x, p.y + along.y}), toPixels.Apply({p.x + across.x, p.y + across.y}),
-                           toPixels.Apply({p.x - along.x, p.y - along.y}), toPixels.Apply({p.x - across.x, p.y - across.y})},
-                          color);
+        renderer.FillQuad(
+            {toPixels.Apply({p.x + along.x, p.y + along.y}), toPixels.Apply({p.x + across.x, p.y + across.y}),
+             toPixels.Apply({p.x - along.x, p.y - along.y}), toPixels.Apply({p.x - across.x, p.y - across.y})},
+            color);
     }
 }

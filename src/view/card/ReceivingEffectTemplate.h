@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Vec.h"
 #include "platform/gui/UINativeObject.h"
 #include "platform/render/Color.h"
-#include "platform/engine/Vec.h"
 
 // The particle template of a foundation's receive effect, an asset of type "template": a JSON
 // object {"color": "#RRGGBB", "sparks": n} with the optional "duration" (seconds), "spread" (how

@@ -119,15 +119,14 @@ TEST_P(SAudioManagerSwitchWriteTest, SettingStoresAndSavesOnlyAChange) {
     EXPECT_FALSE(c.get(Create())) << "the next start reads the saved switch";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Switches, SAudioManagerSwitchWriteTest,
-    ::testing::Values(SwitchCase{"Sound", SAudioManager::S_PREF_SOUND_OPEN,
-                                 [](SAudioManager& m, bool v) { m.isSoundOpen(v); },
-                                 [](const SAudioManager& m) { return m.isSoundOpen(); }},
-                      SwitchCase{"Music", SAudioManager::S_PREF_MUSIC_OPEN,
-                                 [](SAudioManager& m, bool v) { m.isMusicOpen(v); },
-                                 [](const SAudioManager& m) { return m.isMusicOpen(); }}),
-    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Switches, SAudioManagerSwitchWriteTest,
+                         ::testing::Values(SwitchCase{"Sound", SAudioManager::S_PREF_SOUND_OPEN,
+                                                      [](SAudioManager& m, bool v) { m.isSoundOpen(v); },
+                                                      [](const SAudioManager& m) { return m.isSoundOpen(); }},
+                                           SwitchCase{"Music", SAudioManager::S_PREF_MUSIC_OPEN,
+                                                      [](SAudioManager& m, bool v) { m.isMusicOpen(v); },
+                                                      [](const SAudioManager& m) { return m.isMusicOpen(); }}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SAudioManagerTest, PlaysByAssetKeyFromThePackedAudioBundle) {
     auto& manager = Create();
@@ -136,7 +135,8 @@ TEST_F(SAudioManagerTest, PlaysByAssetKeyFromThePackedAudioBundle) {
     SAudioManager::PlaySound("sound_flip");
     SAudioManager::PlayUISound("ConditionShow");
 
-    EXPECT_EQ(Played(manager._soundPlayer), (std::vector<std::string>{"sound_flip", "sound_flip"})) << "one-shots overlap";
+    EXPECT_EQ(Played(manager._soundPlayer), (std::vector<std::string>{"sound_flip", "sound_flip"}))
+        << "one-shots overlap";
     EXPECT_EQ(Played(manager._uiSoundPlayer), std::vector<std::string>{"ConditionShow"});
     ASSERT_EQ(Audio::Record().size(), 3u);
     EXPECT_EQ(Audio::Record()[0].volume, 1.0f);
@@ -147,10 +147,11 @@ TEST_F(SAudioManagerTest, PlaysByAssetKeyFromThePackedAudioBundle) {
 
 TEST_F(SAudioManagerTest, EveryGeneratedSoundOfTheBundleLoads) {
     auto& manager = Create();
-    const char* keys[] = {"sound_button", "sound_cover", "sound_dithering", "sound_flip", "sound_licensing",
-                          "sound_panel", "sound_result", "sound_winani", "sound_winani2", "level1", "level10",
-                          "CollectionUnlock", "ConditionChange", "ConditionCompleteUI", "ConditionShow",
-                          "JourneyProgressUp"};
+    const char* keys[] = {
+        "sound_button",     "sound_cover",      "sound_dithering", "sound_flip",          "sound_licensing",
+        "sound_panel",      "sound_result",     "sound_winani",    "sound_winani2",       "level1",
+        "level10",          "CollectionUnlock", "ConditionChange", "ConditionCompleteUI", "ConditionShow",
+        "JourneyProgressUp"};
     for (const char* key : keys) SAudioManager::PlaySound(key);
     EXPECT_EQ(Played(manager._soundPlayer), std::vector<std::string>(std::begin(keys), std::end(keys)));
 }
@@ -241,18 +242,18 @@ using Clip = SAudioManager::Clip;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SAudioManagerLimitTest,
     ::testing::Values(
-        LimitCase{"EffectByAssetKey", false, [](const Clip&, int l) { SAudioManager::PlaySoundLimit("sound_flip", 1, l); },
-                  "sound_flip"},
+        LimitCase{"EffectByAssetKey", false,
+                  [](const Clip&, int l) { SAudioManager::PlaySoundLimit("sound_flip", 1, l); }, "sound_flip"},
         LimitCase{"EffectByClipName", false, [](const Clip& clip, int l) { SAudioManager::PlaySoundLimit(clip, 1, l); },
                   "sound_flip"},
-        LimitCase{"EffectByOwnKey", false, [](const Clip& clip, int l) { SAudioManager::PlaySoundLimit(clip, "deal", 1, l); },
-                  "deal"},
+        LimitCase{"EffectByOwnKey", false,
+                  [](const Clip& clip, int l) { SAudioManager::PlaySoundLimit(clip, "deal", 1, l); }, "deal"},
         LimitCase{"UIByAssetKey", true, [](const Clip&, int l) { SAudioManager::PlayUISoundLimit("sound_flip", 1, l); },
                   "sound_flip"},
         LimitCase{"UIByClipName", true, [](const Clip& clip, int l) { SAudioManager::PlayUISoundLimit(clip, 1, l); },
                   "sound_flip"},
-        LimitCase{"UIByOwnKey", true, [](const Clip& clip, int l) { SAudioManager::PlayUISoundLimit(clip, "tap", 1, l); },
-                  "tap"}),
+        LimitCase{"UIByOwnKey", true,
+                  [](const Clip& clip, int l) { SAudioManager::PlayUISoundLimit(clip, "tap", 1, l); }, "tap"}),
     [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SAudioManagerTest, EffectAndUILimitsAreKeptApart) {
@@ -268,9 +269,9 @@ TEST_F(SAudioManagerTest, AMissingKeyIsLoggedByLimitedPlaysAndMusic) {
     SAudioManager::PlaySoundLimit("no_such_sound", 1, 1);
     SAudioManager::PlayUISoundLimit("", 1, 1);
     SAudioManager::PlayMusic("no_such_music");
-    EXPECT_EQ(data.errors, (std::vector<std::string>{"AudioManager->not found audio:no_such_sound",
-                                                     "AudioManager->not found audio:",
-                                                     "AudioManager->PlayMusic not found audio:no_such_music"}));
+    EXPECT_EQ(data.errors,
+              (std::vector<std::string>{"AudioManager->not found audio:no_such_sound", "AudioManager->not found audio:",
+                                        "AudioManager->PlayMusic not found audio:no_such_music"}));
     EXPECT_TRUE(Audio::Record().empty());
     EXPECT_EQ(manager._currentMusicClip, nullptr);
 }

@@ -24,7 +24,9 @@ size_t EntryStart(size_t index) {
     for (size_t i = 0; i < index; ++i) at += 2 + kAssets[i].Name.size() + 1 + kAssets[i].Type.size() + 8;
     return at;
 }
-size_t OffsetField(size_t index) { return EntryStart(index) + 2 + kAssets[index].Name.size() + 1 + kAssets[index].Type.size(); }
+size_t OffsetField(size_t index) {
+    return EntryStart(index) + 2 + kAssets[index].Name.size() + 1 + kAssets[index].Type.size();
+}
 
 void PutU32(std::string& bytes, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
@@ -74,11 +76,15 @@ TEST(AssetBundleTest, BadBoundsAndHeadersAreRefused) {
         {"huge count", [](std::string& b) { PutU32(b, 12, 0xFFFFFFFFu); }, "index larger than the file"},
         {"count past the index", [](std::string& b) { PutU32(b, 12, 5); }, "truncated index"},
         {"offset inside the index", [](std::string& b) { PutU32(b, OffsetField(0), 16); }, "asset outside the data"},
-        {"offset past the end", [](std::string& b) { PutU32(b, OffsetField(1), static_cast<uint32_t>(b.size()) + 1); }, "asset outside the data"},
+        {"offset past the end", [](std::string& b) { PutU32(b, OffsetField(1), static_cast<uint32_t>(b.size()) + 1); },
+         "asset outside the data"},
         {"size past the end", [](std::string& b) { PutU32(b, OffsetField(3) + 4, 1); }, "asset outside the data"},
-        {"size that wraps 32 bits", [](std::string& b) { PutU32(b, OffsetField(2) + 4, 0xFFFFFFFFu); }, "asset outside the data"},
-        {"offset that wraps 32 bits", [](std::string& b) { PutU32(b, OffsetField(2), 0xFFFFFFF0u); }, "asset outside the data"},
-        {"overlapping assets", [](std::string& b) { PutU32(b, OffsetField(2), GetU32(b, OffsetField(1)) + 1); }, "assets overlap"},
+        {"size that wraps 32 bits", [](std::string& b) { PutU32(b, OffsetField(2) + 4, 0xFFFFFFFFu); },
+         "asset outside the data"},
+        {"offset that wraps 32 bits", [](std::string& b) { PutU32(b, OffsetField(2), 0xFFFFFFF0u); },
+         "asset outside the data"},
+        {"overlapping assets", [](std::string& b) { PutU32(b, OffsetField(2), GetU32(b, OffsetField(1)) + 1); },
+         "assets overlap"},
     };
     for (const auto& c : cases) {
         std::string bytes = Packed();

@@ -59,8 +59,9 @@ TEST_F(BaseMasterTest, TheProjectKeyDeciphersTheBundlesAndIsNeverLogged) {
     const std::string bundleKey = "throwaway-bundle-key";
     const std::string nameKey = "q1w2e3r4t5y6u7";
     const std::string resource = "yaxx" + Caesar::Decrypt(nameKey, ProjectInfo::NameKeyShift) + ".bytes";
-    ASSERT_TRUE(platform::WriteFileAtomic(root / "resources" / resource,
-                                          Yaxx::Encrypt(R"({"102":")" + bundleKey + R"("})", EncryptKey(nameKey).XxTeaKey())));
+    ASSERT_TRUE(
+        platform::WriteFileAtomic(root / "resources" / resource,
+                                  Yaxx::Encrypt(R"({"102":")" + bundleKey + R"("})", EncryptKey(nameKey).XxTeaKey())));
     WriteBundle("b", assets, bundleKey);
 
     BaseMaster::Init();

@@ -12,7 +12,8 @@ namespace {
 
 std::string Unhex(std::string_view hex) {
     std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
     return bytes;
 }
 
@@ -28,7 +29,8 @@ std::string Hex(std::string_view bytes) {
 
 std::vector<uint32_t> Words(const std::string& bytes) {
     std::vector<uint32_t> words(bytes.size() / 4);
-    for (size_t i = 0; i < bytes.size(); ++i) words[i / 4] |= uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (i % 4));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        words[i / 4] |= uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (i % 4));
     return words;
 }
 
@@ -166,12 +168,8 @@ TEST(CaesarTest, ShiftsLettersWithinTheirAlphabetAndKeepsTheRest) {
         const char* cipher;
     };
     const Case cases[] = {
-        {"Zz-1", 1, "Aa-1"},
-        {"abcXYZ", 3, "defABC"},
-        {"Hello, World 42", 13, "Uryyb, Jbeyq 42"},
-        {"abc", 27, "bcd"},
-        {"abc", -1, "zab"},
-        {"abc", 0, "abc"},
+        {"Zz-1", 1, "Aa-1"}, {"abcXYZ", 3, "defABC"}, {"Hello, World 42", 13, "Uryyb, Jbeyq 42"},
+        {"abc", 27, "bcd"},  {"abc", -1, "zab"},      {"abc", 0, "abc"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Caesar::Encrypt(c.plain, c.shift), c.cipher) << c.plain << " " << c.shift;

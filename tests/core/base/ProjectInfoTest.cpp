@@ -17,7 +17,8 @@ protected:
     // key text's XXTEA form.
     void WriteResource(const std::string& prefix, const std::string& keyText, const std::string& plain) {
         const std::string name = prefix + Caesar::Decrypt(keyText, ProjectInfo::NameKeyShift) + ".bytes";
-        ASSERT_TRUE(platform::WriteFileAtomic(root / "resources" / name, Yaxx::Encrypt(plain, EncryptKey(keyText).XxTeaKey())));
+        ASSERT_TRUE(
+            platform::WriteFileAtomic(root / "resources" / name, Yaxx::Encrypt(plain, EncryptKey(keyText).XxTeaKey())));
     }
 };
 
@@ -52,7 +53,8 @@ TEST_F(ProjectInfoTest, ABrokenResourceGivesTheEmptyRecordAndLogsNoSecret) {
     const Case cases[] = {
         {"wrong key", R"({"102":"secret-bundle-key"})", false, "cannot decipher the resource"},
         {"not JSON", R"({"102":"secret-bundle-key")", true, "the resource is not a JSON object"},
-        {"member name not an integer", R"({"102":"secret-bundle-key","key":"x"})", true, "a member name is not an integer"},
+        {"member name not an integer", R"({"102":"secret-bundle-key","key":"x"})", true,
+         "a member name is not an integer"},
         {"number for a text", R"({"102":12345})", true, "the value of key 102 does not fit its field"},
         {"text for a flag", R"({"100":"secret-bundle-key"})", true, "the value of key 100 does not fit its field"},
     };

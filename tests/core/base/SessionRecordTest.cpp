@@ -28,17 +28,20 @@ protected:
         SetTz("JST-9");
         Preferences::Instance().ResetForTests();
         SessionRecord::ResetForTests();
-        token_ = platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
-            if (type == platform::LogType::Error) errors.push_back(text);
-        });
+        token_ =
+            platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Error) errors.push_back(text);
+            });
     }
     void TearDown() override {
         platform::Log::RemoveListener(token_);
         WallClock::SetNow(std::nullopt);
         Preferences::Instance().ResetForTests();
         SessionRecord::ResetForTests();
-        if (hadTz_) setenv("TZ", savedTz_.c_str(), 1);
-        else unsetenv("TZ");
+        if (hadTz_)
+            setenv("TZ", savedTz_.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -88,10 +91,10 @@ TEST_F(SessionRecordTest, FirstStartIsANewUserNewDayAndNewVersion) {
     const platform::Json stored = platform::Json::parse(Stored());
     std::vector<std::string> members;
     for (const auto& [name, value] : stored.items()) members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"install_timestamp", "install_version", "last_login_day", "last_login_version",
-                                                 "living_day_count", "uid", "conversion_data", "attr_status", "media_source",
-                                                 "campaign", "attr_siteid", "adgroup_id", "attr_ad", "adset_id",
-                                                 "attribution_id", "ab_experiment_data"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"install_timestamp", "install_version", "last_login_day",
+                                                 "last_login_version", "living_day_count", "uid", "conversion_data",
+                                                 "attr_status", "media_source", "campaign", "attr_siteid", "adgroup_id",
+                                                 "attr_ad", "adset_id", "attribution_id", "ab_experiment_data"}));
     EXPECT_EQ(stored["install_timestamp"], now);
     EXPECT_EQ(stored["last_login_day"], 20514);
     EXPECT_EQ(stored["last_login_version"], std::string(BaseMaster::AppVersion));
@@ -152,11 +155,8 @@ TEST_F(SessionRecordTest, OnlyAHigherBuildVersionIsANewVersion) {
     };
     const std::string current(BaseMaster::AppVersion);
     const Case cases[] = {
-        {"0.9.12", true, current},
-        {"0", true, current},
-        {"", true, current},
-        {"99.0.0", false, "99.0.0"},
-        {"1.0.1", false, "1.0.1"},
+        {"0.9.12", true, current},   {"0", true, current},      {"", true, current},
+        {"99.0.0", false, "99.0.0"}, {"1.0.1", false, "1.0.1"},
     };
     ASSERT_EQ(current, "1.0.0");
     for (const auto& c : cases) {
@@ -219,7 +219,7 @@ TEST(VersionTest, ParsesAndComparesByPart) {
         Version version;
     };
     const Case parsed[] = {
-        {"1.2.10", {1, 2, 10}}, {"1.2", {1, 2, 0}}, {"", {0, 0, 0}}, {"3", {3, 0, 0}},
+        {"1.2.10", {1, 2, 10}}, {"1.2", {1, 2, 0}},     {"", {0, 0, 0}},        {"3", {3, 0, 0}},
         {"1.x.3", {1, 0, 3}},   {"1.2.3.4", {1, 2, 3}}, {" 4 . 5 ", {4, 5, 0}}, {"2.-1.0", {2, -1, 0}},
     };
     for (const auto& c : parsed) EXPECT_EQ(Version::Parse(c.text), c.version) << c.text;

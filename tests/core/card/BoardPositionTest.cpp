@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(BoardPositionTest, AllThreeFieldsTakePartInEquality)
-{
+TEST(BoardPositionTest, AllThreeFieldsTakePartInEquality) {
     const BoardPosition position{EArea::Tableau, 1, 0};
     EXPECT_TRUE(position == (BoardPosition{EArea::Tableau, 1, 0}));
     EXPECT_TRUE(position != (BoardPosition{EArea::Tableau, 1, 3}));
@@ -18,8 +17,7 @@ TEST(BoardPositionTest, AllThreeFieldsTakePartInEquality)
     EXPECT_EQ(set.size(), 2u);
 }
 
-TEST(BoardPositionTest, ToStringNamesTheArea)
-{
+TEST(BoardPositionTest, ToStringNamesTheArea) {
     struct Row {
         BoardPosition position;
         const char* text;

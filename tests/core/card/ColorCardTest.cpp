@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(ColorCardTest, EqualityAndHashIgnoreTheSuit)
-{
+TEST(ColorCardTest, EqualityAndHashIgnoreTheSuit) {
     std::unordered_set<ColorCard> colorCards;
     for (int code = 0; code < 52; ++code) colorCards.insert(PokerCard::Deserialize(code).ColorCard());
     EXPECT_EQ(colorCards.size(), 26u);
@@ -20,8 +19,7 @@ TEST(ColorCardTest, EqualityAndHashIgnoreTheSuit)
     EXPECT_FALSE(redTen.Equals({EColor::Red, ERank::N9}));
 }
 
-TEST(ColorCardTest, ToStringShowsColourSymbolsAndRankText)
-{
+TEST(ColorCardTest, ToStringShowsColourSymbolsAndRankText) {
     struct Row {
         ColorCard card;
         const char* text;

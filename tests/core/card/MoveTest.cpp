@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(MoveTest, SelfMoveComparesAreaAndIndexButNotSort)
-{
+TEST(MoveTest, SelfMoveComparesAreaAndIndexButNotSort) {
     struct Row {
         BoardPosition from;
         BoardPosition to;
@@ -25,8 +24,7 @@ TEST(MoveTest, SelfMoveComparesAreaAndIndexButNotSort)
     }
 }
 
-TEST(MoveTest, ToStringMarksSelfMovesAsStay)
-{
+TEST(MoveTest, ToStringMarksSelfMovesAsStay) {
     EXPECT_EQ(Move({EArea::Stock, 0, 0}, {EArea::Tableau, 4, 2}).ToString(), "(Stock, 0, 0) => (Tableau, 4, 2)");
     EXPECT_EQ(Move({EArea::Tableau, 1, 0}, {EArea::Tableau, 1, 3}).ToString(), "(Tableau, 1, 0) <STAY>");
 }

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(PokerCardTest, EveryCodeRoundTripsToADistinctRealCard)
-{
+TEST(PokerCardTest, EveryCodeRoundTripsToADistinctRealCard) {
     std::unordered_set<PokerCard> seen;
     for (int code = 0; code < 52; ++code) {
         const PokerCard card = PokerCard::Deserialize(code);
@@ -20,15 +19,15 @@ TEST(PokerCardTest, EveryCodeRoundTripsToADistinctRealCard)
     EXPECT_EQ(seen.size(), 52u);
 }
 
-TEST(PokerCardTest, CodesFollowRankThenSuit)
-{
+TEST(PokerCardTest, CodesFollowRankThenSuit) {
     struct Row {
         int code;
         ESuit suit;
         ERank rank;
     };
-    const Row rows[] = {{0, ESuit::Spade, ERank::Ace},  {1, ESuit::Diamond, ERank::Ace}, {2, ESuit::Club, ERank::Ace},
-                        {3, ESuit::Heart, ERank::Ace},  {4, ESuit::Spade, ERank::N2},    {51, ESuit::Heart, ERank::King}};
+    const Row rows[] = {{0, ESuit::Spade, ERank::Ace}, {1, ESuit::Diamond, ERank::Ace},
+                        {2, ESuit::Club, ERank::Ace},  {3, ESuit::Heart, ERank::Ace},
+                        {4, ESuit::Spade, ERank::N2},  {51, ESuit::Heart, ERank::King}};
     for (const auto& row : rows) {
         const PokerCard card = PokerCard::Deserialize(row.code);
         EXPECT_EQ(card.Suit, row.suit) << row.code;
@@ -36,8 +35,7 @@ TEST(PokerCardTest, CodesFollowRankThenSuit)
     }
 }
 
-TEST(PokerCardTest, EmptyCardIsAnEmptyBlackAceOfSpadesWithCodeZero)
-{
+TEST(PokerCardTest, EmptyCardIsAnEmptyBlackAceOfSpadesWithCodeZero) {
     EXPECT_TRUE(PokerCard::EmptyCard.Empty);
     EXPECT_EQ(PokerCard::EmptyCard.Suit, ESuit::Spade);
     EXPECT_EQ(PokerCard::EmptyCard.Rank, ERank::Ace);
@@ -45,8 +43,7 @@ TEST(PokerCardTest, EmptyCardIsAnEmptyBlackAceOfSpadesWithCodeZero)
     EXPECT_EQ(PokerCard::EmptyCard.Serialize(), 0);
 }
 
-TEST(PokerCardTest, TryDeserializeRefusesCodesOutsideTheDeck)
-{
+TEST(PokerCardTest, TryDeserializeRefusesCodesOutsideTheDeck) {
     for (int code : {-1, 52, INT_MIN, INT_MAX}) EXPECT_FALSE(PokerCard::TryDeserialize(code).has_value()) << code;
     for (int code : {0, 51}) {
         const auto card = PokerCard::TryDeserialize(code);
@@ -56,15 +53,13 @@ TEST(PokerCardTest, TryDeserializeRefusesCodesOutsideTheDeck)
     }
 }
 
-TEST(PokerCardTest, DeserializeDoesNotCheckItsRange)
-{
+TEST(PokerCardTest, DeserializeDoesNotCheckItsRange) {
     const PokerCard card = PokerCard::Deserialize(52);
     EXPECT_EQ(card.Suit, ESuit::Spade);
     EXPECT_EQ(static_cast<int>(card.Rank), 14);
 }
 
-TEST(PokerCardTest, EqualityIgnoresEmptySoSetsTreatEmptyCardAsAceOfSpades)
-{
+TEST(PokerCardTest, EqualityIgnoresEmptySoSetsTreatEmptyCardAsAceOfSpades) {
     const PokerCard aceOfSpades{false, ESuit::Spade, ERank::Ace};
     EXPECT_TRUE(aceOfSpades.Equals(PokerCard::EmptyCard));
     EXPECT_EQ(std::hash<PokerCard>()(aceOfSpades), std::hash<PokerCard>()(PokerCard::EmptyCard));
@@ -78,13 +73,14 @@ TEST(PokerCardTest, EqualityIgnoresEmptySoSetsTreatEmptyCardAsAceOfSpades)
     EXPECT_FALSE(aceOfSpades.Equals({false, ESuit::Spade, ERank::N2}));
 }
 
-TEST(PokerCardTest, ColorAndColorCardFollowTheSuit)
-{
+TEST(PokerCardTest, ColorAndColorCardFollowTheSuit) {
     struct Row {
         ESuit suit;
         EColor color;
     };
-    const Row rows[] = {{ESuit::Spade, EColor::Black}, {ESuit::Diamond, EColor::Red}, {ESuit::Club, EColor::Black},
+    const Row rows[] = {{ESuit::Spade, EColor::Black},
+                        {ESuit::Diamond, EColor::Red},
+                        {ESuit::Club, EColor::Black},
                         {ESuit::Heart, EColor::Red}};
     for (const auto& row : rows) {
         const PokerCard card{false, row.suit, ERank::N7};
@@ -93,8 +89,7 @@ TEST(PokerCardTest, ColorAndColorCardFollowTheSuit)
     }
 }
 
-TEST(PokerCardTest, ToStringShowsSuitSymbolAndRankText)
-{
+TEST(PokerCardTest, ToStringShowsSuitSymbolAndRankText) {
     struct Row {
         PokerCard card;
         const char* text;

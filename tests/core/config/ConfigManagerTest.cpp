@@ -17,7 +17,7 @@ namespace {
 
 using Gen::AssetAddresses;
 
-const char* kTables[] = {"language_config", "track_core_config", "penko_config", "dunmere_config",
+const char* kTables[] = {"language_config", "track_core_config", "penko_config",       "dunmere_config",
                          "torvel_config",   "game_config",       "notification_config"};
 
 const std::map<std::string, std::string> kTexts = {
@@ -26,7 +26,8 @@ const std::map<std::string, std::string> kTexts = {
     {"penko_config", R"([{"TableId":"penko1","Seed":"r,1;VL,1","Difficulty":3,"WinningRate":"0.5"}])"},
     {"dunmere_config", R"([{"TableId":"dunmere1","Seed":"1,2,3"}])"},
     {"torvel_config", R"([{"TableId":"torvel1","Seed":"4j21"}])"},
-    {"game_config", R"({"TableTorvelSeed":[{"Id":1,"Round3":"torvel1"}],"TableGuideSeed":[{"GuideTableId":1,"SeedName":"penko1"}]})"},
+    {"game_config",
+     R"({"TableTorvelSeed":[{"Id":1,"Round3":"torvel1"}],"TableGuideSeed":[{"GuideTableId":1,"SeedName":"penko1"}]})"},
     {"notification_config", R"({"pushList":[{"id":1,"bodyKey":"A","pushTime":"16:30"}]})"},
 };
 
@@ -57,8 +58,9 @@ protected:
 
     // Which tables are set, in load order.
     std::vector<bool> Loaded() const {
-        return {config.LanguageConfigDict().has_value(), config.TrackConfig().has_value(), config.PenkoConfig().has_value(),
-                config.DunmereConfig().has_value(),      config.TorvelConfig().has_value(), config.GameConfig().has_value(),
+        return {config.LanguageConfigDict().has_value(), config.TrackConfig().has_value(),
+                config.PenkoConfig().has_value(),        config.DunmereConfig().has_value(),
+                config.TorvelConfig().has_value(),       config.GameConfig().has_value(),
                 config.PushConfig().has_value()};
     }
 
@@ -130,7 +132,8 @@ TEST_F(ConfigManagerTest, AnUnreadableTableIsLoggedAndLeftAbsent) {
         WriteConfigBundle(texts);
         RunToEnd();
         const auto loaded = Loaded();
-        const size_t index = static_cast<size_t>(std::find(std::begin(kTables), std::end(kTables), std::string(c.table)) - std::begin(kTables));
+        const size_t index = static_cast<size_t>(
+            std::find(std::begin(kTables), std::end(kTables), std::string(c.table)) - std::begin(kTables));
         for (size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(loaded[i], i != index) << c.table << " " << kTables[i];
         ASSERT_EQ(logs.size(), 1u) << c.table;
         EXPECT_EQ(logs[0].text, c.log);
@@ -173,8 +176,9 @@ TEST_F(ConfigManagerTest, TheShippedTablesReadAndAgree) {
         if (code != "textKey") languages.insert(code);
     EXPECT_EQ(languages.size(), 3u);
     EXPECT_TRUE(languages.count("en"));
-    EXPECT_TRUE(std::any_of(languages.begin(), languages.end(), [](const std::string& c) { return c.find("ar") != std::string::npos; }))
-        << "a right-to-left language";
+    EXPECT_TRUE(std::any_of(languages.begin(), languages.end(), [](const std::string& c) {
+        return c.find("ar") != std::string::npos;
+    })) << "a right-to-left language";
     for (const auto& row : *config.LanguageConfigDict())
         for (const auto& [code, text] : row.Cells) EXPECT_TRUE(code == "textKey" || languages.count(code)) << code;
     const std::set<std::string> fontNames = {

@@ -6,25 +6,24 @@
 #include <string>
 
 #include "core/data/DateTime.h"
-#include "support/TempDataDir.h"
 #include "platform/json/JsonRecord.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
 class DateTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         if (const char* tz = std::getenv("TZ")) saved = tz;
     }
-    void TearDown() override
-    {
-        if (saved) setenv("TZ", saved->c_str(), 1);
-        else unsetenv("TZ");
+    void TearDown() override {
+        if (saved)
+            setenv("TZ", saved->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
-    static void SetZone(const char* zone)
-    {
+    static void SetZone(const char* zone) {
         setenv("TZ", zone, 1);
         tzset();
     }
@@ -39,8 +38,7 @@ struct ZoneCase {
     const char* text;
 };
 
-TEST_F(DateTimeTest, WritesLocalTimeWithItsOffsetAndReadsTheSameInstant)
-{
+TEST_F(DateTimeTest, WritesLocalTimeWithItsOffsetAndReadsTheSameInstant) {
     const ZoneCase cases[] = {
         {"UTC0", 1767225600123, "2026-01-01T00:00:00.123+00:00"},
         {"<+02>-2", 0, "1970-01-01T02:00:00.000+02:00"},
@@ -58,8 +56,7 @@ TEST_F(DateTimeTest, WritesLocalTimeWithItsOffsetAndReadsTheSameInstant)
     }
 }
 
-TEST_F(DateTimeTest, ReadsTextWithoutOffsetAsLocalAndRefusesOtherText)
-{
+TEST_F(DateTimeTest, ReadsTextWithoutOffsetAsLocalAndRefusesOtherText) {
     SetZone("<+02>-2");
     DateTime read;
     ASSERT_TRUE(platform::JsonFromText("\"1970-01-01T02:00:00\"", read));

@@ -14,14 +14,12 @@ namespace {
 
 class GameDataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SaveManager::Instance().Init();
         data._data = &SaveManager::Instance().PlayerSaveData;
     }
     // What the file "player" holds now, as the next start would load it.
-    PlayerSaveData Stored()
-    {
+    PlayerSaveData Stored() {
         auto record = JsonExt::SafeLoad("player", PlayerSaveData{});
         record.Check();
         return record;
@@ -55,8 +53,7 @@ void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
 
 class StatisticsTest : public GameDataManagerTest, public ::testing::WithParamInterface<StatisticsCase> {};
 
-TEST_P(StatisticsTest, FiguresOfTheMode)
-{
+TEST_P(StatisticsTest, FiguresOfTheMode) {
     for (int mode : {0, 3}) {
         SCOPED_TRACE(mode);
         SaveManager::DeleteAll();
@@ -91,11 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, StatisticsTest,
     ::testing::Values(
         StatisticsCase{"NoGames", {}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        StatisticsCase{"AveragesTruncate", {W(100, 90, 10), W(200, 80, 20), W(301, 101, 31)},
+        StatisticsCase{"AveragesTruncate",
+                       {W(100, 90, 10), W(200, 80, 20), W(301, 101, 31)},
                        {3, 3, 301, 200, 10, 20, 80, 90, 3, 3}},
         StatisticsCase{"GamesButNoWin", {L, L}, {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         StatisticsCase{"LossEndsTheStreak", {W(5, 90, 60), W(5, 90, 60), L}, {3, 2, 5, 5, 60, 60, 90, 90, 0, 2}},
-        StatisticsCase{"ShorterRunKeepsTheLongest", {W(5, 90, 60), W(5, 90, 60), L, W(5, 90, 60), W(5, 90, 60)},
+        StatisticsCase{"ShorterRunKeepsTheLongest",
+                       {W(5, 90, 60), W(5, 90, 60), L, W(5, 90, 60), W(5, 90, 60)},
                        {5, 4, 5, 5, 60, 60, 90, 90, 2, 2}},
         StatisticsCase{"LongerRunCountsBeforeItEnds",
                        {W(5, 90, 60), W(5, 90, 60), L, W(5, 90, 60), W(5, 90, 60), W(5, 90, 60)},
@@ -104,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatisticsCase{"ResetAlone", {W(900, 30, 20), R}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameDataManagerTest, BestsCompareStrictlyFromTheNewPlayersValues)
-{
+TEST_F(GameDataManagerTest, BestsCompareStrictlyFromTheNewPlayersValues) {
     EXPECT_TRUE(data.IsNewBestMove(500));
     EXPECT_TRUE(data.IsNewBestTime(3000));
     EXPECT_FALSE(data.IsNewBestScore(0));
@@ -125,8 +123,7 @@ TEST_F(GameDataManagerTest, BestsCompareStrictlyFromTheNewPlayersValues)
     EXPECT_EQ(stored.BestScore, 10);
 }
 
-TEST_F(GameDataManagerTest, CountersAreWrittenAtOnce)
-{
+TEST_F(GameDataManagerTest, CountersAreWrittenAtOnce) {
     EXPECT_TRUE(data.IsFirstGame());
     data.AddGameCount();
     data.AddNewGameCount();

@@ -7,19 +7,17 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "support/TempDataDir.h"
 #include "platform/json/JsonRecord.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
-std::vector<std::vector<int>*> Piles(InGameSaveData& r)
-{
-    return {&r.F1, &r.F2, &r.F3, &r.F4, &r.T1, &r.T1up, &r.T2, &r.T2up, &r.T3, &r.T3up,
-            &r.T4, &r.T4up, &r.T5, &r.T5up, &r.T6, &r.T6up, &r.T7, &r.T7up, &r.S, &r.W};
+std::vector<std::vector<int>*> Piles(InGameSaveData& r) {
+    return {&r.F1, &r.F2,   &r.F3, &r.F4,   &r.T1, &r.T1up, &r.T2, &r.T2up, &r.T3, &r.T3up,
+            &r.T4, &r.T4up, &r.T5, &r.T5up, &r.T6, &r.T6up, &r.T7, &r.T7up, &r.S,  &r.W};
 }
 
-InGameSaveData FullDeck()
-{
+InGameSaveData FullDeck() {
     InGameSaveData record;
     const auto piles = Piles(record);
     for (int code = 0; code < 52; ++code) piles[static_cast<size_t>(code * 7 % 20)]->push_back(code);
@@ -31,25 +29,72 @@ protected:
     TempDataDir dir;
 };
 
-TEST_F(InGameSaveDataTest, WritesItsFiftyEightMembersInDeclaredOrder)
-{
+TEST_F(InGameSaveDataTest, WritesItsFiftyEightMembersInDeclaredOrder) {
     const platform::Json json = platform::JsonWrite(InGameSaveData{});
     std::vector<std::string> names;
     for (const auto& [name, value] : json.items()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "PlayState", "GameId", "SeedId", "WinningRate", "DataChannel", "IsGuide", "CountOfDay",
-                         "EffectiveMove", "Moves", "StreakIneffectiveMoves", "Time", "HintTimes", "UndoTimes",
-                         "IsFailHasShow", "StockClickNumber", "Score", "InStreak", "StreakCount", "InCombo",
-                         "ComboCount", "InBadMoveStreak", "BadMoveStreakCount", "InFlip", "IsStockFlipAll",
-                         "ReceiveTimes", "LastTapTime", "ComboBreakCount", "F1", "F2", "F3", "F4", "T1", "T1up", "T2",
-                         "T2up", "T3", "T3up", "T4", "T4up", "T5", "T5up", "T6", "T6up", "T7", "T7up", "S", "W",
-                         "ComboList", "UndoActions", "LastHintStep", "LastHintTime", "LastUndoStep", "LastUndoTime",
-                         "DragCount", "ClickCount", "BadMoveCount", "DiffScore", "DiffMove"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"PlayState",
+                                               "GameId",
+                                               "SeedId",
+                                               "WinningRate",
+                                               "DataChannel",
+                                               "IsGuide",
+                                               "CountOfDay",
+                                               "EffectiveMove",
+                                               "Moves",
+                                               "StreakIneffectiveMoves",
+                                               "Time",
+                                               "HintTimes",
+                                               "UndoTimes",
+                                               "IsFailHasShow",
+                                               "StockClickNumber",
+                                               "Score",
+                                               "InStreak",
+                                               "StreakCount",
+                                               "InCombo",
+                                               "ComboCount",
+                                               "InBadMoveStreak",
+                                               "BadMoveStreakCount",
+                                               "InFlip",
+                                               "IsStockFlipAll",
+                                               "ReceiveTimes",
+                                               "LastTapTime",
+                                               "ComboBreakCount",
+                                               "F1",
+                                               "F2",
+                                               "F3",
+                                               "F4",
+                                               "T1",
+                                               "T1up",
+                                               "T2",
+                                               "T2up",
+                                               "T3",
+                                               "T3up",
+                                               "T4",
+                                               "T4up",
+                                               "T5",
+                                               "T5up",
+                                               "T6",
+                                               "T6up",
+                                               "T7",
+                                               "T7up",
+                                               "S",
+                                               "W",
+                                               "ComboList",
+                                               "UndoActions",
+                                               "LastHintStep",
+                                               "LastHintTime",
+                                               "LastUndoStep",
+                                               "LastUndoTime",
+                                               "DragCount",
+                                               "ClickCount",
+                                               "BadMoveCount",
+                                               "DiffScore",
+                                               "DiffMove"}));
     EXPECT_TRUE(json["GameId"].is_null());
 }
 
-TEST_F(InGameSaveDataTest, NullListsInTheFileComeBackEmptyAndNullTimesAsFiftyTwoZeros)
-{
+TEST_F(InGameSaveDataTest, NullListsInTheFileComeBackEmptyAndNullTimesAsFiftyTwoZeros) {
     InGameSaveData record;
     ASSERT_TRUE(platform::JsonFromText(R"({"F1":null,"UndoActions":null,"ReceiveTimes":null,"S":[3,null]})", record));
     EXPECT_TRUE(record.F1.empty());
@@ -58,8 +103,7 @@ TEST_F(InGameSaveDataTest, NullListsInTheFileComeBackEmptyAndNullTimesAsFiftyTwo
     EXPECT_EQ(record.S, (std::vector<int>{3, 0}));
 }
 
-TEST_F(InGameSaveDataTest, ResetMakesAFreshDealWithANewId)
-{
+TEST_F(InGameSaveDataTest, ResetMakesAFreshDealWithANewId) {
     InGameSaveData record = FullDeck();
     record.PlayState = EPlayState::Finished;
     record.IsGuide = record.InStreak = record.IsStockFlipAll = true;
@@ -95,33 +139,42 @@ void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.name; }
 
 class HasFullDeckTest : public InGameSaveDataTest, public ::testing::WithParamInterface<DeckCase> {};
 
-TEST_P(HasFullDeckTest, AcceptsOnlyEachCodeOnce)
-{
+TEST_P(HasFullDeckTest, AcceptsOnlyEachCodeOnce) {
     InGameSaveData record = FullDeck();
     GetParam().change(record);
     EXPECT_EQ(record.HasFullDeck(), GetParam().full);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Piles, HasFullDeckTest,
-    ::testing::Values(DeckCase{"FullDeck", [](InGameSaveData&) {}, true},
-                      DeckCase{"Empty", [](InGameSaveData& r) { r = InGameSaveData{}; }, false},
-                      DeckCase{"OneMissing", [](InGameSaveData& r) { for (auto* p : Piles(r)) std::erase(*p, 51); },
-                               false},
-                      DeckCase{"DuplicateInPlaceOfAnother",
-                               [](InGameSaveData& r) { for (auto* p : Piles(r)) std::replace(p->begin(), p->end(), 51, 50); },
-                               false},
-                      DeckCase{"ExtraCard", [](InGameSaveData& r) { r.W.push_back(12); }, false},
-                      DeckCase{"CodeAboveRange",
-                               [](InGameSaveData& r) { for (auto* p : Piles(r)) std::replace(p->begin(), p->end(), 51, 52); },
-                               false},
-                      DeckCase{"NegativeCode",
-                               [](InGameSaveData& r) { for (auto* p : Piles(r)) std::replace(p->begin(), p->end(), 0, -52); },
-                               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Piles, HasFullDeckTest,
+                         ::testing::Values(DeckCase{"FullDeck", [](InGameSaveData&) {}, true},
+                                           DeckCase{"Empty", [](InGameSaveData& r) { r = InGameSaveData{}; }, false},
+                                           DeckCase{"OneMissing",
+                                                    [](InGameSaveData& r) {
+                                                        for (auto* p : Piles(r)) std::erase(*p, 51);
+                                                    },
+                                                    false},
+                                           DeckCase{"DuplicateInPlaceOfAnother",
+                                                    [](InGameSaveData& r) {
+                                                        for (auto* p : Piles(r))
+                                                            std::replace(p->begin(), p->end(), 51, 50);
+                                                    },
+                                                    false},
+                                           DeckCase{"ExtraCard", [](InGameSaveData& r) { r.W.push_back(12); }, false},
+                                           DeckCase{"CodeAboveRange",
+                                                    [](InGameSaveData& r) {
+                                                        for (auto* p : Piles(r))
+                                                            std::replace(p->begin(), p->end(), 51, 52);
+                                                    },
+                                                    false},
+                                           DeckCase{"NegativeCode",
+                                                    [](InGameSaveData& r) {
+                                                        for (auto* p : Piles(r))
+                                                            std::replace(p->begin(), p->end(), 0, -52);
+                                                    },
+                                                    false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InGameSaveDataTest, UndoRecordsAreWrittenWithTheMoveAndReadIgnoringItsDerivedFlag)
-{
+TEST_F(InGameSaveDataTest, UndoRecordsAreWrittenWithTheMoveAndReadIgnoringItsDerivedFlag) {
     const ActionRecord move(::Move({EArea::Tableau, 2, 1}, {EArea::Fundamental, 3, 0}), true, 1, 2, -15);
     const char* const text =
         R"({"Type":1,"Move":{"From":{"Area":1,"Index":2,"Sort":1},"To":{"Area":2,"Index":3,"Sort":0},)"

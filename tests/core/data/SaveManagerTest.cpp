@@ -5,13 +5,13 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "core/data/SaveManager.h"
-#include "support/TempDataDir.h"
 #include "platform/json/JsonRecord.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -28,12 +28,10 @@ const char* const DefaultSettingsText =
 
 class SaveManagerTest : public ::testing::Test {
 protected:
-    void Write(const std::string& name, const std::string& text)
-    {
+    void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir.Path() / name, std::ios::binary) << text;
     }
-    std::string Read(const std::string& name)
-    {
+    std::string Read(const std::string& name) {
         std::ifstream in(dir.Path() / name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -45,16 +43,14 @@ protected:
     SaveManager& saves = SaveManager::Instance();
 };
 
-void ExpectResetState(const std::optional<GameStatistics>& stats)
-{
+void ExpectResetState(const std::optional<GameStatistics>& stats) {
     ASSERT_TRUE(stats.has_value());
     EXPECT_EQ(platform::JsonToText(*stats),
               R"({"GameCount":0,"WinCount":0,"HighestScore":0,"TotalScore":0,"ShortestTime":2147483647,)"
               R"("TotalTime":0,"ShortestMove":2147483647,"TotalMove":0,"WinStreak":0,"LongestWinStreak":0})");
 }
 
-TEST_F(SaveManagerTest, FirstStartWithoutFilesGivesEveryDefaultAndWritesNothing)
-{
+TEST_F(SaveManagerTest, FirstStartWithoutFilesGivesEveryDefaultAndWritesNothing) {
     saves.Init();
 
     EXPECT_EQ(platform::JsonToText(saves.GlobalSaveData), DefaultSettingsText);
@@ -84,8 +80,7 @@ TEST_F(SaveManagerTest, FirstStartWithoutFilesGivesEveryDefaultAndWritesNothing)
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
-TEST_F(SaveManagerTest, SettingsFileIsOneCompactLineInDeclaredOrder)
-{
+TEST_F(SaveManagerTest, SettingsFileIsOneCompactLineInDeclaredOrder) {
     saves.Init();
     saves.SaveGlobalData();
     EXPECT_EQ(Read("global.dat"), DefaultSettingsText);
@@ -101,8 +96,7 @@ void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsFileLoadTest : public SaveManagerTest, public ::testing::WithParamInterface<LoadCase> {};
 
-TEST_P(SettingsFileLoadTest, LoadsOrFallsBackWithOneLineAndKeepsTheBrokenFile)
-{
+TEST_P(SettingsFileLoadTest, LoadsOrFallsBackWithOneLineAndKeepsTheBrokenFile) {
     const LoadCase& c = GetParam();
     Write("global.dat", c.text);
 
@@ -127,20 +121,20 @@ TEST_P(SettingsFileLoadTest, LoadsOrFallsBackWithOneLineAndKeepsTheBrokenFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingsFileLoadTest,
-    ::testing::Values(
-        LoadCase{"NullText", "null", "", 1},
-        LoadCase{"UnknownMembersIgnored", R"({"Extra":[1],"DrawNumber":3})", "", 3},
-        LoadCase{"Truncated", R"({"DrawNumber":)", "Load global failed: [json.exception.parse_error.101] parse error", 1},
-        LoadCase{"WrongType", R"({"DrawNumber":"three"})", "Load global failed: DrawNumber: expected integer", 1},
-        LoadCase{"NotAnObject", "[3]", "Load global failed: expected object", 1},
-        LoadCase{"OutOfRange", R"({"DrawNumber":3,"CardStyle":4294967296})",
-                 "Load global failed: CardStyle: value out of range", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SettingsFileLoadTest,
+                         ::testing::Values(LoadCase{"NullText", "null", "", 1},
+                                           LoadCase{"UnknownMembersIgnored", R"({"Extra":[1],"DrawNumber":3})", "", 3},
+                                           LoadCase{"Truncated", R"({"DrawNumber":)",
+                                                    "Load global failed: [json.exception.parse_error.101] parse error",
+                                                    1},
+                                           LoadCase{"WrongType", R"({"DrawNumber":"three"})",
+                                                    "Load global failed: DrawNumber: expected integer", 1},
+                                           LoadCase{"NotAnObject", "[3]", "Load global failed: expected object", 1},
+                                           LoadCase{"OutOfRange", R"({"DrawNumber":3,"CardStyle":4294967296})",
+                                                    "Load global failed: CardStyle: value out of range", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveManagerTest, MissingStatisticsBlockComesBackResetWhileStoredMembersStay)
-{
+TEST_F(SaveManagerTest, MissingStatisticsBlockComesBackResetWhileStoredMembersStay) {
     Write("player.dat", R"({"BestScore":5,"SeedId":"s-9","Draw1":{"GameCount":4,"WinCount":1}})");
 
     saves.Init();
@@ -156,8 +150,7 @@ TEST_F(SaveManagerTest, MissingStatisticsBlockComesBackResetWhileStoredMembersSt
     EXPECT_TRUE(dir.errors.empty());
 }
 
-TEST_F(SaveManagerTest, FailedWriteLogsAndLeavesTheRecord)
-{
+TEST_F(SaveManagerTest, FailedWriteLogsAndLeavesTheRecord) {
     saves.Init();
     saves.GlobalSaveData.DrawNumber = 3;
     platform::Paths::SetDataDirectory(dir.Path() / "missing");
@@ -179,8 +172,7 @@ void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.key; }
 
 class RecordRoundTripTest : public SaveManagerTest, public ::testing::WithParamInterface<RecordCase> {};
 
-TEST_P(RecordRoundTripTest, SavedRecordLoadsBackEqual)
-{
+TEST_P(RecordRoundTripTest, SavedRecordLoadsBackEqual) {
     const RecordCase& c = GetParam();
     saves.Init();
     const std::string defaults = c.text(saves);
@@ -197,78 +189,80 @@ TEST_P(RecordRoundTripTest, SavedRecordLoadsBackEqual)
 }
 
 template <auto Member>
-std::string TextOf(SaveManager& s)
-{
+std::string TextOf(SaveManager& s) {
     return platform::JsonToText(s.*Member);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, RecordRoundTripTest,
-    ::testing::Values(
-        RecordCase{"ingame",
-                   [](SaveManager& s) {
-                       auto& r = s.InGameSaveData;
-                       r.Reset("seed-7", "55%", 2, 4);
-                       r.PlayState = EPlayState::Playing;
-                       r.IsGuide = r.IsFailHasShow = r.InFlip = true;
-                       r.Time = 123456;
-                       r.DiffMove = 9;
-                       r.ReceiveTimes[47] = 2;
-                       r.F1 = {10, 6, 2};
-                       r.T3 = {40, 41};
-                       r.T3up = {51};
-                       r.S = {0, 1};
-                       r.W = {5};
-                       r.ComboList = {3, 2};
-                       r.UndoActions = {
-                           ActionRecord(::Move({EArea::Tableau, 2, 1}, {EArea::Fundamental, 0, 0}), true, 1, 2, 15),
-                           ActionRecord(false, 3, 0, 0)};
-                   },
-                   [](SaveManager& s) { s.SaveInGameData(); }, TextOf<&SaveManager::InGameSaveData>},
-        RecordCase{"player",
-                   [](SaveManager& s) {
-                       auto& r = s.PlayerSaveData;
-                       r.BestScore = 900;
-                       r.BestMove = 88;
-                       r.SeedId = "s1";
-                       r.TotalAdCount = 5;
-                       r.Draw1->WinStreak = 3;
-                       r.Draw3->ShortestTime = 61;
-                   },
-                   [](SaveManager& s) { s.SavePlayerData(); }, TextOf<&SaveManager::PlayerSaveData>},
-        RecordCase{"info", [](SaveManager& s) { s.SaveInfoSaveData.Version = 3; },
-                   [](SaveManager& s) { s.SaveInfoData(); }, TextOf<&SaveManager::SaveInfoSaveData>},
-        RecordCase{"global",
-                   [](SaveManager& s) {
-                       auto& r = s.GlobalSaveData;
-                       r.DrawNumber = 3;
-                       r.SoundEffects = false;
-                       r.Lefthanded = true;
-                       r.CardStyle = 2;
-                       r.ShowEvaluateCount = 1;
-                   },
-                   [](SaveManager& s) { s.SaveGlobalData(); }, TextOf<&SaveManager::GlobalSaveData>},
-        RecordCase{"seed", [](SaveManager& s) { s.SeedData = {7, 6, true}; },
-                   [](SaveManager& s) { s.SaveSeedData(); }, TextOf<&SaveManager::SeedData>},
-        RecordCase{"journey",
-                   [](SaveManager& s) {
-                       auto& r = s.JourneyData;
-                       r.currentActivityId = 2;
-                       JourneyActivityData progress;
-                       progress.currentLevel = 5;
-                       progress.haveShowActivityTip = true;
-                       progress.getCollectionItemDataList = {JourneyCollectionItemData{9, 124, {1767225600123}}};
-                       r.journeyActivityDataMap = {{2, progress}, {17, JourneyActivityData{}}};
-                       r.haveCollectionRemind = true;
-                       r.unlockLevel = 5;
-                       r.unlockCollectionId = 9;
-                       r.activityRemainTime = std::numeric_limits<double>::max();
-                   },
-                   [](SaveManager& s) { s.SaveJourneyData(); }, TextOf<&SaveManager::JourneyData>}),
+    ::testing::Values(RecordCase{"ingame",
+                                 [](SaveManager& s) {
+                                     auto& r = s.InGameSaveData;
+                                     r.Reset("seed-7", "55%", 2, 4);
+                                     r.PlayState = EPlayState::Playing;
+                                     r.IsGuide = r.IsFailHasShow = r.InFlip = true;
+                                     r.Time = 123456;
+                                     r.DiffMove = 9;
+                                     r.ReceiveTimes[47] = 2;
+                                     r.F1 = {10, 6, 2};
+                                     r.T3 = {40, 41};
+                                     r.T3up = {51};
+                                     r.S = {0, 1};
+                                     r.W = {5};
+                                     r.ComboList = {3, 2};
+                                     r.UndoActions = {
+                                         ActionRecord(::Move({EArea::Tableau, 2, 1}, {EArea::Fundamental, 0, 0}), true,
+                                                      1, 2, 15),
+                                         ActionRecord(false, 3, 0, 0)};
+                                 },
+                                 [](SaveManager& s) { s.SaveInGameData(); }, TextOf<&SaveManager::InGameSaveData>},
+                      RecordCase{"player",
+                                 [](SaveManager& s) {
+                                     auto& r = s.PlayerSaveData;
+                                     r.BestScore = 900;
+                                     r.BestMove = 88;
+                                     r.SeedId = "s1";
+                                     r.TotalAdCount = 5;
+                                     r.Draw1->WinStreak = 3;
+                                     r.Draw3->ShortestTime = 61;
+                                 },
+                                 [](SaveManager& s) { s.SavePlayerData(); }, TextOf<&SaveManager::PlayerSaveData>},
+                      RecordCase{"info", [](SaveManager& s) { s.SaveInfoSaveData.Version = 3; },
+                                 [](SaveManager& s) { s.SaveInfoData(); }, TextOf<&SaveManager::SaveInfoSaveData>},
+                      RecordCase{"global",
+                                 [](SaveManager& s) {
+                                     auto& r = s.GlobalSaveData;
+                                     r.DrawNumber = 3;
+                                     r.SoundEffects = false;
+                                     r.Lefthanded = true;
+                                     r.CardStyle = 2;
+                                     r.ShowEvaluateCount = 1;
+                                 },
+                                 [](SaveManager& s) { s.SaveGlobalData(); }, TextOf<&SaveManager::GlobalSaveData>},
+                      RecordCase{"seed",
+                                 [](SaveManager& s) {
+                                     s.SeedData = {7, 6, true};
+                                 },
+                                 [](SaveManager& s) { s.SaveSeedData(); }, TextOf<&SaveManager::SeedData>},
+                      RecordCase{
+                          "journey",
+                          [](SaveManager& s) {
+                              auto& r = s.JourneyData;
+                              r.currentActivityId = 2;
+                              JourneyActivityData progress;
+                              progress.currentLevel = 5;
+                              progress.haveShowActivityTip = true;
+                              progress.getCollectionItemDataList = {JourneyCollectionItemData{9, 124, {1767225600123}}};
+                              r.journeyActivityDataMap = {{2, progress}, {17, JourneyActivityData{}}};
+                              r.haveCollectionRemind = true;
+                              r.unlockLevel = 5;
+                              r.unlockCollectionId = 9;
+                              r.activityRemainTime = std::numeric_limits<double>::max();
+                          },
+                          [](SaveManager& s) { s.SaveJourneyData(); }, TextOf<&SaveManager::JourneyData>}),
     [](const auto& info) { return std::string(info.param.key); });
 
-TEST_F(SaveManagerTest, DeleteAllRemovesTheSixFiles)
-{
+TEST_F(SaveManagerTest, DeleteAllRemovesTheSixFiles) {
     saves.Init();
     saves.SaveInGameData();
     saves.SavePlayerData();

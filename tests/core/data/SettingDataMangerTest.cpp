@@ -9,9 +9,9 @@
 
 #include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
-#include "support/TempDataDir.h"
 #include "core/event/EventBinding.h"
 #include "core/event/SettingEvent.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingSetterTest : public ::testing::TestWithParam<SetterCase> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SaveManager::Instance().Init();
         SettingDataManger::Instance().Init(SaveManager::Instance().GlobalSaveData);
         EventBus<SettingEvent>::Register(binding);
@@ -38,8 +37,7 @@ protected:
     EventBinding<SettingEvent> binding{[this](SettingEvent e) { events.push_back(e.MSG); }};
 };
 
-TEST_P(SettingSetterTest, WritesItsFieldInMemoryAndRaisesOnEveryCall)
-{
+TEST_P(SettingSetterTest, WritesItsFieldInMemoryAndRaisesOnEveryCall) {
     const SetterCase& c = GetParam();
     const GlobalSaveData& record = *settings.GlobalSaveData;
 
@@ -58,14 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"DrawNum", [](auto& s) { s.DrawNum(3); }, [](const auto& r) { return r.DrawNumber == 3; }, {}},
         SetterCase{"Style", [](auto& s) { s.Style(2); }, [](const auto& r) { return r.CardStyle == 2; },
                    ESettingEvent::CardStyle},
-        SetterCase{"SoundEffects", [](auto& s) { s.SoundEffects(false); }, [](const auto& r) { return !r.SoundEffects; }, {}},
-        SetterCase{"ShockEffects", [](auto& s) { s.ShockEffects(false); }, [](const auto& r) { return !r.ShockEffects; }, {}},
+        SetterCase{
+            "SoundEffects", [](auto& s) { s.SoundEffects(false); }, [](const auto& r) { return !r.SoundEffects; }, {}},
+        SetterCase{
+            "ShockEffects", [](auto& s) { s.ShockEffects(false); }, [](const auto& r) { return !r.ShockEffects; }, {}},
         SetterCase{"TapToMove", [](auto& s) { s.TapToMove(false); }, [](const auto& r) { return !r.TapToMove; }, {}},
-        SetterCase{"OpenQuickMove", [](auto& s) { s.OpenQuickMove(false); }, [](const auto& r) { return !r.QuickPlay; }, {}},
-        SetterCase{"AutoComplete", [](auto& s) { s.AutoComplete(false); }, [](const auto& r) { return !r.AutoComplete; }, {}},
+        SetterCase{
+            "OpenQuickMove", [](auto& s) { s.OpenQuickMove(false); }, [](const auto& r) { return !r.QuickPlay; }, {}},
+        SetterCase{
+            "AutoComplete", [](auto& s) { s.AutoComplete(false); }, [](const auto& r) { return !r.AutoComplete; }, {}},
         SetterCase{"AutoHints", [](auto& s) { s.AutoHints(false); }, [](const auto& r) { return !r.AutoHints; }, {}},
-        SetterCase{"GameOverPrompts", [](auto& s) { s.GameOverPrompts(false); },
-                   [](const auto& r) { return !r.GameOverPrompts; }, {}},
+        SetterCase{"GameOverPrompts",
+                   [](auto& s) { s.GameOverPrompts(false); },
+                   [](const auto& r) { return !r.GameOverPrompts; },
+                   {}},
         SetterCase{"ShowScore", [](auto& s) { s.ShowScore(false); }, [](const auto& r) { return !r.ShowScore; },
                    ESettingEvent::ScorePanelStyle},
         SetterCase{"ShowTime", [](auto& s) { s.ShowTime(false); }, [](const auto& r) { return !r.ShowTime; },
@@ -76,13 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                    ESettingEvent::StockCardNum},
         SetterCase{"Lefthanded", [](auto& s) { s.Lefthanded(true); }, [](const auto& r) { return r.Lefthanded; },
                    ESettingEvent::HandedStyle},
-        SetterCase{"SkipWinning", [](auto& s) { s.SkipWinning(true); }, [](const auto& r) { return r.SkipWinning; }, {}},
-        SetterCase{"ShowEvaluateCount", [](auto& s) { s.ShowEvaluateCount(2); },
-                   [](const auto& r) { return r.ShowEvaluateCount == 2; }, {}}),
+        SetterCase{
+            "SkipWinning", [](auto& s) { s.SkipWinning(true); }, [](const auto& r) { return r.SkipWinning; }, {}},
+        SetterCase{"ShowEvaluateCount",
+                   [](auto& s) { s.ShowEvaluateCount(2); },
+                   [](const auto& r) { return r.ShowEvaluateCount == 2; },
+                   {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SettingDataMangerTest, GettersReadTheBoundRecordThatTheSaveManagerWrites)
-{
+TEST(SettingDataMangerTest, GettersReadTheBoundRecordThatTheSaveManagerWrites) {
     TempDataDir dir;
     auto& saves = SaveManager::Instance();
     saves.Init();

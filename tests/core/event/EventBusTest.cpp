@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDataDir.h"
 #include "core/event/EventBinding.h"
 #include "core/event/EventBus.h"
 #include "core/event/EventBusUtil.h"
@@ -14,6 +13,7 @@
 #include "core/event/SysEvent.h"
 #include "core/event/UIEvents.h"
 #include "platform/engine/Log.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -21,20 +21,17 @@ using Bus = EventBus<GameEvent>;
 
 class EventBusTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         token = platform::Log::AddListener(
             [this](const std::string& text, const std::string&, platform::LogType) { lines.push_back(text); });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         platform::Log::RemoveListener(token);
         EXPECT_EQ(Bus::Count(), 0u) << "a test left a binding on the bus";
     }
 
     // A binding that records "<name>" for its typed handler and "<name>()" for the argument-less one.
-    std::unique_ptr<EventBinding<GameEvent>> Recorder(const std::string& name)
-    {
+    std::unique_ptr<EventBinding<GameEvent>> Recorder(const std::string& name) {
         auto binding = std::make_unique<EventBinding<GameEvent>>([this, name](GameEvent) { calls.push_back(name); });
         binding->onEventNoArgs = [this, name] { calls.push_back(name + "()"); };
         return binding;
@@ -46,8 +43,7 @@ protected:
     int token = 0;
 };
 
-TEST_F(EventBusTest, PayloadsCarryTheirValues)
-{
+TEST_F(EventBusTest, PayloadsCarryTheirValues) {
     EXPECT_EQ(static_cast<int>(SysEvent::Foreground.MSG), 0);
     EXPECT_EQ(static_cast<int>(SysEvent::Background.MSG), 1);
     EXPECT_EQ(static_cast<int>(SysEvent::Exit.MSG), 2);
@@ -60,14 +56,12 @@ TEST_F(EventBusTest, PayloadsCarryTheirValues)
     EXPECT_EQ(static_cast<int>(UIEvents(UIEvents::EUIEventType::RefreshJourney).type), 0);
 }
 
-TEST_F(EventBusTest, RaiseWithoutBindingsDoesNothing)
-{
+TEST_F(EventBusTest, RaiseWithoutBindingsDoesNothing) {
     Bus::Raise(GameEvent::Success());
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(EventBusTest, EachBindingOnceTypedHandlerFirstWithThePayload)
-{
+TEST_F(EventBusTest, EachBindingOnceTypedHandlerFirstWithThePayload) {
     std::vector<EGameEvent> seen;
     EventBinding<GameEvent> typed([&](GameEvent e) { seen.push_back(e.MSG); });
     EventBinding<GameEvent> bare([&] { calls.push_back("bare"); });
@@ -92,8 +86,7 @@ TEST_F(EventBusTest, EachBindingOnceTypedHandlerFirstWithThePayload)
     EXPECT_EQ(seen.size(), 1u);
 }
 
-TEST_F(EventBusTest, ChangesDuringARaiseAreSafe)
-{
+TEST_F(EventBusTest, ChangesDuringARaiseAreSafe) {
     auto first = Recorder("first");
     auto second = Recorder("second");
     auto late = Recorder("late");
@@ -117,8 +110,7 @@ TEST_F(EventBusTest, ChangesDuringARaiseAreSafe)
     Bus::Deregister(*late);
 }
 
-TEST_F(EventBusTest, DestroyedBindingLeavesTheBus)
-{
+TEST_F(EventBusTest, DestroyedBindingLeavesTheBus) {
     {
         auto killer = Recorder("killer");
         auto gone = Recorder("gone");
@@ -136,8 +128,7 @@ TEST_F(EventBusTest, DestroyedBindingLeavesTheBus)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(EventBusTest, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser)
-{
+TEST_F(EventBusTest, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser) {
     EventBinding<GameEvent> thrower([](GameEvent) { throw std::runtime_error("boom"); });
     auto other = Recorder("other");
     Bus::Register(thrower);
@@ -152,8 +143,7 @@ TEST_F(EventBusTest, ThrowingHandlerEndsTheRaiseAndReachesTheRaiser)
     Bus::Deregister(*other);
 }
 
-TEST_F(EventBusTest, ClearLogsAndEmptiesTheBus)
-{
+TEST_F(EventBusTest, ClearLogsAndEmptiesTheBus) {
     auto a = Recorder("a");
     Bus::Register(*a);
     Bus::Clear();
@@ -162,8 +152,7 @@ TEST_F(EventBusTest, ClearLogsAndEmptiesTheBus)
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(EventBusTest, StartHookListsEveryBusOnce)
-{
+TEST_F(EventBusTest, StartHookListsEveryBusOnce) {
     EventBusUtil::Initialize();
 
     const std::vector<std::string> names{"GameEvent", "SettingEvent", "SysEvent", "UIEvents"};

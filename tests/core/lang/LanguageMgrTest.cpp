@@ -6,13 +6,13 @@
 
 #include "core/base/BaseMaster.h"
 #include "core/lang/LanguageMgr.h"
+#include "core/utils/OverlayUILayer.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/GTextField.h"
 #include "platform/gui/GTextInput.h"
 #include "platform/gui/UIConfig.h"
 #include "ui/UiFixture.h"
-#include "core/utils/OverlayUILayer.h"
 
 using platform::AlignType;
 
@@ -24,7 +24,11 @@ protected:
         UiFixture::SetUp();
         platform::UIConfig::defaultFont = "Sans";
         manager.InitConfigDict(std::vector<LanguageRow>{
-            Row({{"textKey", "languageName"}, {"en", "English"}, {"de", "Deutsch"}, {"ar", "العربية"}, {"pt", "Português"}}),
+            Row({{"textKey", "languageName"},
+                 {"en", "English"},
+                 {"de", "Deutsch"},
+                 {"ar", "العربية"},
+                 {"pt", "Português"}}),
             Row({{"textKey", "textFont"}, {"en", ""}, {"ar", "Normal"}}),
             Row({{"textKey", "A#B"}, {"en", "Ay"}, {"de", "Ah"}, {"ar", "أ"}}),
             Row({{"textKey", "only_en"}, {"en", "English only"}}),
@@ -83,8 +87,8 @@ TEST_F(LanguageMgrTest, LookUpsWithAndWithoutTheEnglishFallBack) {
 }
 
 TEST_F(LanguageMgrTest, DeviceCodesSelectSupportedLanguagesElseEnglish) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"DE", "de"}, {"de", "de"}, {"pt-BR", "en"}, {"pt", "pt"}, {"Ar", "ar"}, {"fr", "en"}, {"", "en"}, {"  ", "en"}};
+    const std::pair<std::string, std::string> cases[] = {{"DE", "de"}, {"de", "de"}, {"pt-BR", "en"}, {"pt", "pt"},
+                                                         {"Ar", "ar"}, {"fr", "en"}, {"", "en"},      {"  ", "en"}};
     for (const auto& [device, language] : cases) EXPECT_EQ(manager.LanguageForDevice(device), language) << device;
     EXPECT_EQ(LanguageMgr::curLanguageKey(), "en") << "the desktop bridge gives no device code";
     EXPECT_EQ(LanguageMgr::curLanguageName(), "English");
@@ -122,8 +126,9 @@ TEST_F(LanguageMgrTest, SetTextRightAlignsLeftAlignedFieldsInRightToLeftLanguage
         AlignType align;
         AlignType expected;
     };
-    for (const Case& c : {Case{"ar", AlignType::Left, AlignType::Right}, Case{"ar", AlignType::Center, AlignType::Center},
-                          Case{"en", AlignType::Left, AlignType::Left}}) {
+    for (const Case& c :
+         {Case{"ar", AlignType::Left, AlignType::Right}, Case{"ar", AlignType::Center, AlignType::Center},
+          Case{"en", AlignType::Left, AlignType::Left}}) {
         LanguageMgr::SetCurLanguageKey(c.language);
         auto field = Field("field", "");
         field->SetAlign(c.align);

@@ -12,8 +12,7 @@ using Utils::ObjectPool::SetPool;
 
 namespace {
 
-TEST(ListPoolTest, ReturnedListComesBackEmptyWithItsCapacity)
-{
+TEST(ListPoolTest, ReturnedListComesBackEmptyWithItsCapacity) {
     ListPool<int>::ClearForTests();
     auto list = ListPool<int>::Get();
     EXPECT_TRUE(list->empty());
@@ -28,8 +27,7 @@ TEST(ListPoolTest, ReturnedListComesBackEmptyWithItsCapacity)
     ListPool<int>::ClearForTests();
 }
 
-TEST(ListPoolTest, ReturnedListNoLongerHoldsItsElements)
-{
+TEST(ListPoolTest, ReturnedListNoLongerHoldsItsElements) {
     using Element = std::shared_ptr<int>;
     ListPool<Element>::ClearForTests();
     auto element = std::make_shared<int>(1);
@@ -43,8 +41,7 @@ TEST(ListPoolTest, ReturnedListNoLongerHoldsItsElements)
     ListPool<Element>::ClearForTests();
 }
 
-TEST(SetPoolTest, ReturnedSetComesBackEmptyWithItsBuckets)
-{
+TEST(SetPoolTest, ReturnedSetComesBackEmptyWithItsBuckets) {
     SetPool<int>::ClearForTests();
     auto set = SetPool<int>::Get();
     for (int i = 0; i < 500; ++i) set->insert(i);
@@ -58,8 +55,7 @@ TEST(SetPoolTest, ReturnedSetComesBackEmptyWithItsBuckets)
 }
 
 // Each thread marks the list it holds; a list lent to two threads at once shows the other's mark.
-TEST(ListPoolTest, ThreadsNeverShareALentList)
-{
+TEST(ListPoolTest, ThreadsNeverShareALentList) {
     ListPool<int>::ClearForTests();
     constexpr int threadCount = 4;
     std::vector<int> clashes(threadCount, 0);

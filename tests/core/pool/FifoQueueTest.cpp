@@ -4,8 +4,7 @@
 
 using Utils::ObjectPool::FifoQueue;
 
-TEST(FifoQueue, KeepsOrderAcrossWrapAroundAndGrowth)
-{
+TEST(FifoQueue, KeepsOrderAcrossWrapAroundAndGrowth) {
     FifoQueue<int> queue;
     int next = 0, expected = 0;
     // Interleave pushes and pops so the head walks round the ring while it grows past 16 and 32 slots.

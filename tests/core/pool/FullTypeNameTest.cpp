@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(FullTypeNameTest, NamespacesAreJoinedWithDots)
-{
+TEST(FullTypeNameTest, NamespacesAreJoinedWithDots) {
     EXPECT_EQ(Utils::FullTypeName<Utils::ObjectPool::IPoolObj>(), "Utils.ObjectPool.IPoolObj");
     EXPECT_EQ(Utils::FullTypeName<pooltest::Outer::Inner>(), "pooltest.Outer.Inner");
     EXPECT_EQ(Utils::FullTypeName<pooltest::Box<pooltest::Item>>(), "pooltest.Box<pooltest.Item>");

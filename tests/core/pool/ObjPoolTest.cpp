@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LogCapture.h"
 #include "core/pool/PoolTypes.h"
+#include "support/LogCapture.h"
 
 using Utils::ObjectPool::ObjPool;
 
@@ -11,8 +11,7 @@ namespace {
 
 class ObjPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ObjPool<pooltest::Probe>::ClearForTests();
         pooltest::Probe::journal.clear();
         pooltest::Probe::made = 0;
@@ -20,8 +19,7 @@ protected:
     void TearDown() override { ObjPool<pooltest::Probe>::ClearForTests(); }
 };
 
-TEST_F(ObjPoolTest, HooksRunOnEveryLendAndReturnAndDespawnPrecedesQueueing)
-{
+TEST_F(ObjPoolTest, HooksRunOnEveryLendAndReturnAndDespawnPrecedesQueueing) {
     auto first = ObjPool<pooltest::Probe>::Get();
     auto* firstAddress = first.get();
     ObjPool<pooltest::Probe>::Release(std::move(first));
@@ -35,8 +33,7 @@ TEST_F(ObjPoolTest, HooksRunOnEveryLendAndReturnAndDespawnPrecedesQueueing)
     EXPECT_EQ(pooltest::Probe::journal, expected);
 }
 
-TEST_F(ObjPoolTest, NullReturnIsReportedWithTheFullTypeNameAndNotQueued)
-{
+TEST_F(ObjPoolTest, NullReturnIsReportedWithTheFullTypeNameAndNotQueued) {
     LogCapture log;
     ObjPool<pooltest::Probe>::Release(nullptr);
 
@@ -45,8 +42,7 @@ TEST_F(ObjPoolTest, NullReturnIsReportedWithTheFullTypeNameAndNotQueued)
     EXPECT_NE(ObjPool<pooltest::Probe>::Get(), nullptr);
 }
 
-TEST_F(ObjPoolTest, PlainTypesArePooledWithoutHooks)
-{
+TEST_F(ObjPoolTest, PlainTypesArePooledWithoutHooks) {
     struct Plain {
         int value = 0;
     };

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/pool/ListPool.h"
-#include "support/LogCapture.h"
 #include "core/pool/ObjPool.h"
 #include "core/pool/PoolTypes.h"
 #include "core/pool/SetPool.h"
+#include "support/LogCapture.h"
 
 using namespace Utils::ObjectPool;
 
@@ -37,8 +37,7 @@ protected:
     void TearDown() override { Pool::ClearForTests(); }
 
     // Lends `count` objects at once and returns them all, leaving `count` queued.
-    static void Queue(size_t count)
-    {
+    static void Queue(size_t count) {
         std::vector<decltype(Pool::Get())> lent;
         for (size_t i = 0; i < count; ++i) lent.push_back(Pool::Get());
         for (auto& object : lent) Pool::Release(std::move(object));
@@ -48,8 +47,7 @@ protected:
 using Cases = ::testing::Types<ObjCase, ListCase, SetCase>;
 TYPED_TEST_SUITE(PoolSharedTest, Cases);
 
-TYPED_TEST(PoolSharedTest, ReturnedObjectsAreLentAgainOldestFirst)
-{
+TYPED_TEST(PoolSharedTest, ReturnedObjectsAreLentAgainOldestFirst) {
     using Pool = typename TestFixture::Pool;
     auto first = Pool::Get();
     auto second = Pool::Get();
@@ -64,8 +62,7 @@ TYPED_TEST(PoolSharedTest, ReturnedObjectsAreLentAgainOldestFirst)
     EXPECT_EQ(Pool::Get().get(), firstAddress);
 }
 
-TYPED_TEST(PoolSharedTest, LeakWarningOncePerGetThatLeavesMoreThanAHundredQueued)
-{
+TYPED_TEST(PoolSharedTest, LeakWarningOncePerGetThatLeavesMoreThanAHundredQueued) {
     using Pool = typename TestFixture::Pool;
     struct Row {
         size_t queued;
@@ -84,17 +81,18 @@ TYPED_TEST(PoolSharedTest, LeakWarningOncePerGetThatLeavesMoreThanAHundredQueued
         for (int i = 0; i < row.gets; ++i) lent.push_back(Pool::Get());
 
         EXPECT_EQ(Pool::Count(), row.left);
-        EXPECT_EQ(log.Of(platform::LogType::Error), std::vector<std::string>(row.warnings, std::string(TypeParam::Name) + " !!!!可能存在泄漏!!!!"));
+        EXPECT_EQ(log.Of(platform::LogType::Error),
+                  std::vector<std::string>(row.warnings, std::string(TypeParam::Name) + " !!!!可能存在泄漏!!!!"));
     }
 }
 
-TYPED_TEST(PoolSharedTest, NullReturnIsReportedAndNeverLentOut)
-{
+TYPED_TEST(PoolSharedTest, NullReturnIsReportedAndNeverLentOut) {
     using Pool = typename TestFixture::Pool;
     LogCapture log;
     Pool::Release(nullptr);
 
-    EXPECT_EQ(log.Of(platform::LogType::Error), (std::vector<std::string>{std::string(TypeParam::Name) + " ReturnObject == null"}));
+    EXPECT_EQ(log.Of(platform::LogType::Error),
+              (std::vector<std::string>{std::string(TypeParam::Name) + " ReturnObject == null"}));
     EXPECT_EQ(Pool::Count(), 0u);
     EXPECT_NE(Pool::Get(), nullptr);
 }

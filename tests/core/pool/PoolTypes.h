@@ -19,8 +19,7 @@ struct Probe : Utils::ObjectPool::IPoolObj {
 };
 
 // Notes how many objects were queued when the hook ran, to show it runs before the object is queued.
-inline void Probe::OnDespawn()
-{
+inline void Probe::OnDespawn() {
     journal.push_back("despawn " + std::to_string(id) + " queued " +
                       std::to_string(Utils::ObjectPool::ObjPool<Probe>::Count()));
 }

@@ -13,8 +13,7 @@ struct Input {
     int id = 0;
 };
 
-TEST(SingleItemContainerTest, NullItemIsIgnoredAndNewerItemReplacesPendingOne)
-{
+TEST(SingleItemContainerTest, NullItemIsIgnoredAndNewerItemReplacesPendingOne) {
     SingleItemContainer<std::shared_ptr<Input>> box;
     box.Set(nullptr);
     EXPECT_FALSE(box.HasItem());
@@ -36,8 +35,7 @@ TEST(SingleItemContainerTest, NullItemIsIgnoredAndNewerItemReplacesPendingOne)
     EXPECT_EQ(taken, nullptr);
 }
 
-TEST(SingleItemContainerTest, EmptyOptionalIsIgnored)
-{
+TEST(SingleItemContainerTest, EmptyOptionalIsIgnored) {
     SingleItemContainer<std::optional<Input>> box;
     box.Set(std::nullopt);
     EXPECT_FALSE(box.HasItem());
@@ -49,8 +47,7 @@ TEST(SingleItemContainerTest, EmptyOptionalIsIgnored)
     EXPECT_EQ(taken->id, 3);
 }
 
-TEST(SingleItemContainerTest, ValueTypesAlwaysSetAndEmptyTakeGivesTheDefault)
-{
+TEST(SingleItemContainerTest, ValueTypesAlwaysSetAndEmptyTakeGivesTheDefault) {
     SingleItemContainer<int> box;
     box.Set(0);
     EXPECT_TRUE(box.HasItem());
@@ -63,8 +60,7 @@ TEST(SingleItemContainerTest, ValueTypesAlwaysSetAndEmptyTakeGivesTheDefault)
     EXPECT_EQ(taken, 0);
 }
 
-TEST(SingleItemContainerTest, HoldsMoveOnlyItems)
-{
+TEST(SingleItemContainerTest, HoldsMoveOnlyItems) {
     SingleItemContainer<std::unique_ptr<Input>> box;
     box.Set(std::make_unique<Input>(Input{4}));
 

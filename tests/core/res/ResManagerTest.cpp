@@ -14,7 +14,8 @@ protected:
         StreamingFixture::SetUp();
         res.ResetForTests();
         res._loader = std::make_shared<AssetLoader>();
-        res.UIToolkit.AddPackage = [this](const std::shared_ptr<AssetBundle>& desc, const std::shared_ptr<AssetBundle>& resBundle) {
+        res.UIToolkit.AddPackage = [this](const std::shared_ptr<AssetBundle>& desc,
+                                          const std::shared_ptr<AssetBundle>& resBundle) {
             added.push_back({desc, resBundle});
             return "pkg" + std::to_string(added.size());
         };
@@ -25,7 +26,9 @@ protected:
         StreamingFixture::TearDown();
     }
 
-    static EngineAssetAddress Address(std::string bundle, std::string asset) { return {std::move(bundle), "", std::move(asset)}; }
+    static EngineAssetAddress Address(std::string bundle, std::string asset) {
+        return {std::move(bundle), "", std::move(asset)};
+    }
 
     ResManager& res = ResManager::Instance();
     std::vector<std::pair<std::shared_ptr<AssetBundle>, std::shared_ptr<AssetBundle>>> added;
@@ -116,7 +119,9 @@ TEST_F(ResManagerTest, WithoutAToolkitAPackageIsKnownByItsDescriptionBundle) {
 
 TEST_F(ResManagerTest, RegisterFontHandsTheFontToTheToolkitUnderItsName) {
     std::vector<std::string> fonts;
-    res.UIToolkit.AddFont = [&](const std::shared_ptr<FontAsset>& font) { fonts.push_back(font->Name + "=" + font->Data); };
+    res.UIToolkit.AddFont = [&](const std::shared_ptr<FontAsset>& font) {
+        fonts.push_back(font->Name + "=" + font->Data);
+    };
     WriteBundle("fonts", {{"Normal", "font", "ttf"}});
     const auto normal = Address("fonts", "Normal");
     const auto absent = Address("fonts", "CAI");
@@ -127,9 +132,11 @@ TEST_F(ResManagerTest, RegisterFontHandsTheFontToTheToolkitUnderItsName) {
 
 TEST(AssetMapTest, LooksUpEngineAssetsByTheirName) {
     const EngineAssetAddress* head = Gen::AssetMap::GetAddress("base_head");
-    EXPECT_EQ(head, &Gen::AssetAddresses::Main_MainBundle_ActorSkin_BaseTexture_base_head) << "the texture, not the material";
+    EXPECT_EQ(head, &Gen::AssetAddresses::Main_MainBundle_ActorSkin_BaseTexture_base_head)
+        << "the texture, not the material";
     EXPECT_EQ(Gen::AssetMap::GetAddress("sound_cover"), &Gen::AssetAddresses::Audio_Audio_baseSound_sound_cover);
-    EXPECT_EQ(Gen::AssetMap::GetAddress("JourneyLevelRecorder"), &Gen::AssetAddresses::Config_Config_Journey_JourneyLevelRecorder);
+    EXPECT_EQ(Gen::AssetMap::GetAddress("JourneyLevelRecorder"),
+              &Gen::AssetAddresses::Config_Config_Journey_JourneyLevelRecorder);
     EXPECT_EQ(Gen::AssetMap::GetAddress("Normal"), nullptr) << "fonts have no key";
     EXPECT_EQ(Gen::AssetMap::GetAddress("base_LHand_1"), nullptr);
     EXPECT_EQ(Gen::AssetMap::GetAddress(""), nullptr);
@@ -141,9 +148,11 @@ TEST(AssetAddressesTest, RecordsNameTheirBundleByHexDigitsAndTheirAsset) {
     EXPECT_EQ(font.AssetName, "SF-PRO-DISPLAY-SEMIBOLD_0");
     EXPECT_EQ(font.AssetPath, "");
     EXPECT_EQ(AssetAddresses::Config_Config__quillet_config.AssetName, "_quillet_config");
-    EXPECT_EQ(AssetAddresses::Config_Config__quillet_config.BundleName, AssetAddresses::Config_Config_game_config.BundleName);
+    EXPECT_EQ(AssetAddresses::Config_Config__quillet_config.BundleName,
+              AssetAddresses::Config_Config_game_config.BundleName);
     EXPECT_NE(font.BundleName, AssetAddresses::Config_Config_game_config.BundleName);
-    for (const auto* name : {&font.BundleName, &AssetAddresses::Loading.DescBundleName, &AssetAddresses::Loading.ResBundleName}) {
+    for (const auto* name :
+         {&font.BundleName, &AssetAddresses::Loading.DescBundleName, &AssetAddresses::Loading.ResBundleName}) {
         EXPECT_EQ(name->size(), 32u);
         EXPECT_EQ(name->find_first_not_of("0123456789abcdef"), std::string::npos) << *name;
     }

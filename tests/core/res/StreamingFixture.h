@@ -27,8 +27,10 @@ protected:
         std::filesystem::create_directories(root / "resources");
         platform::Paths::SetStreamingDirectory(root / "streaming");
         platform::Paths::SetResourceDirectory(root / "resources");
-        token_ = platform::Log::AddListener(
-            [this](const std::string& text, const std::string&, platform::LogType type) { logs.push_back({text, type}); });
+        token_ =
+            platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
+                logs.push_back({text, type});
+            });
     }
     void TearDown() override {
         platform::Log::RemoveListener(token_);
@@ -41,7 +43,8 @@ protected:
     std::filesystem::path BundlePath(const std::string& name) const { return root / "streaming" / "bundles" / name; }
 
     // Packs the assets into bundles/<name>, enciphered when a key is given.
-    void WriteBundle(const std::string& name, const std::vector<AssetBundle::Asset>& assets, const std::string& key = {}) {
+    void WriteBundle(const std::string& name, const std::vector<AssetBundle::Asset>& assets,
+                     const std::string& key = {}) {
         auto bytes = AssetBundle::Pack(assets);
         ASSERT_TRUE(bytes);
         if (!key.empty()) *bytes = Yaxx::EncryptBundle(*bytes, key);
@@ -49,10 +52,12 @@ protected:
     }
 
     size_t Count(const std::string& text) const {
-        return static_cast<size_t>(std::count_if(logs.begin(), logs.end(), [&](const Line& l) { return l.text == text; }));
+        return static_cast<size_t>(
+            std::count_if(logs.begin(), logs.end(), [&](const Line& l) { return l.text == text; }));
     }
     bool AnyLogContains(const std::string& part) const {
-        return std::any_of(logs.begin(), logs.end(), [&](const Line& l) { return l.text.find(part) != std::string::npos; });
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const Line& l) { return l.text.find(part) != std::string::npos; });
     }
 
     struct Line {

@@ -58,15 +58,14 @@ TEST_P(AxisMoveTest, ChangesOnlyItsAxis) {
     EXPECT_EQ(transform->localPosition, GetParam().end);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Axes, AxisMoveTest,
-    ::testing::Values(AxisCase{"MoveToX", [] { return TW::MoveToX(0.3f, 200); }, {200, 20, 30}},
-                      AxisCase{"MoveToY", [] { return TW::MoveToY(0.3f, -5); }, {10, -5, 30}},
-                      AxisCase{"MoveToZ", [] { return TW::MoveToZ(0.3f, 0); }, {10, 20, 0}},
-                      AxisCase{"MoveByX", [] { return TW::MoveByX(0.3f, 200); }, {210, 20, 30}},
-                      AxisCase{"MoveByY", [] { return TW::MoveByY(0.3f, -5); }, {10, 15, 30}},
-                      AxisCase{"MoveByZ", [] { return TW::MoveByZ(0.3f, 1); }, {10, 20, 31}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Axes, AxisMoveTest,
+                         ::testing::Values(AxisCase{"MoveToX", [] { return TW::MoveToX(0.3f, 200); }, {200, 20, 30}},
+                                           AxisCase{"MoveToY", [] { return TW::MoveToY(0.3f, -5); }, {10, -5, 30}},
+                                           AxisCase{"MoveToZ", [] { return TW::MoveToZ(0.3f, 0); }, {10, 20, 0}},
+                                           AxisCase{"MoveByX", [] { return TW::MoveByX(0.3f, 200); }, {210, 20, 30}},
+                                           AxisCase{"MoveByY", [] { return TW::MoveByY(0.3f, -5); }, {10, 15, 30}},
+                                           AxisCase{"MoveByZ", [] { return TW::MoveByZ(0.3f, 1); }, {10, 20, 31}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TWActionsTest, MoveToXKeepsYAllTheWay) {
     ui->position = {10, 20, 0};
@@ -100,7 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TransformCase{"MoveToKeepsZ", [] { return TW::MoveTo(1, 10, 20); }, {10, 20, 3}, {2, 2, 2}},
         TransformCase{"MoveToXYZ", [] { return TW::MoveTo(1, 10, 20, 30); }, {10, 20, 30}, {2, 2, 2}},
-        TransformCase{"MoveByKeepsZ", [] { return TW::MoveBy(1, Vec2{10, 20}); }, {11, 22, 3}, {2, 2, 2}},
+        TransformCase{"MoveByKeepsZ",
+                      [] {
+                          return TW::MoveBy(1, Vec2{10, 20});
+                      },
+                      {11, 22, 3},
+                      {2, 2, 2}},
         TransformCase{"MoveByXYZ", [] { return TW::MoveBy(1, 1, 1, 1); }, {2, 3, 4}, {2, 2, 2}},
         TransformCase{"MoveByStackIsAbsolute", [] { return TW::MoveByStack(1, 10, 20); }, {10, 20, 3}, {2, 2, 2}},
         TransformCase{"ScaleToOne", [] { return TW::ScaleTo(1, 0.5f); }, {1, 2, 3}, {0.5f, 0.5f, 0.5f}},
@@ -110,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         TransformCase{"ScaleByStackIsAbsolute", [] { return TW::ScaleByStack(1, 3, 4); }, {1, 2, 3}, {3, 4, 2}},
         TransformCase{"AlphaIsIdle", [] { return TW::AlphaTo(1, 0); }, {1, 2, 3}, {2, 2, 2}},
         TransformCase{"Sequence",
-                      [] { return TW::Sequence({TW::MoveBy(0.5f, 1, 1), TW::ScaleTo(0.5f, 1)}); },
+                      [] {
+                          return TW::Sequence({TW::MoveBy(0.5f, 1, 1), TW::ScaleTo(0.5f, 1)});
+                      },
                       {2, 3, 3},
                       {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -197,12 +203,12 @@ TEST_P(TextCounterTest, ShowsEveryStep) {
     EXPECT_EQ(ui->text, c.last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TextCounterTest,
-                         ::testing::Values(CounterCase{"PrefixAndSuffix", TW::NumberMode::Normal, "+", " pts", "+250 pts"},
-                                           CounterCase{"DigitsOnly", TW::NumberMode::Normal, "", "", "250"},
-                                           CounterCase{"OtherModeEmpties", static_cast<TW::NumberMode>(1), "+",
-                                                       " pts", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TextCounterTest,
+    ::testing::Values(CounterCase{"PrefixAndSuffix", TW::NumberMode::Normal, "+", " pts", "+250 pts"},
+                      CounterCase{"DigitsOnly", TW::NumberMode::Normal, "", "", "250"},
+                      CounterCase{"OtherModeEmpties", static_cast<TW::NumberMode>(1), "+", " pts", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TWActionsTest, TemplateCounterSetsItsVariable) {
     TW::RunTween(ui, TW::TextTemplateValueFromTo(1.0f, 100, 50, "0"));
@@ -266,8 +272,8 @@ TEST_F(TWActionsTest, SpatialBezierBendsPerpendicularToTheLine) {
 
 TEST_F(TWActionsTest, PathEndsOnItsLastWaypoint) {
     TW::RunTween(ui, TW::Path(1.0f, {{10, 0, 0}, {10, 10, 0}}));
-    TW::RunTween(transform, TW::Path(1.0f, {{0, 5, 0}, {5, 5, 0}}, platform::Ease::Linear,
-                                     platform::PathType::CatmullRom, 1, 0));
+    TW::RunTween(transform,
+                 TW::Path(1.0f, {{0, 5, 0}, {5, 5, 0}}, platform::Ease::Linear, platform::PathType::CatmullRom, 1, 0));
     Advance(0.5f);
     EXPECT_NEAR(ui->position.x, 10, 1e-4f) << "half of a 20 long linear path";
     EXPECT_NEAR(ui->position.y, 0, 1e-4f);
@@ -324,9 +330,9 @@ TEST_F(TWActionsTest, SeqCallbackRunsInASequenceAfterItsDuration) {
 
 TEST_F(TWActionsTest, SequenceRunsChildrenInOrderWithItsOwnDelayAndLoops) {
     std::vector<std::string> order;
-    auto sequence = TW::Sequence({TW::Callback(0.2f, [&] { order.push_back("callback"); }),
-                                  TW::Delay(0.3f), TW::SeqCallback([&] { order.push_back("seq"); }),
-                                  TW::MoveByX(0.5f, 10)->SetDelay(0.1f)});
+    auto sequence =
+        TW::Sequence({TW::Callback(0.2f, [&] { order.push_back("callback"); }), TW::Delay(0.3f),
+                      TW::SeqCallback([&] { order.push_back("seq"); }), TW::MoveByX(0.5f, 10)->SetDelay(0.1f)});
     sequence->SetDelay(0.5f)->SetLoop(2);
     TW::RunTween(ui, sequence);
     EXPECT_EQ(platform::TweenManager::Instance().Count(), 1u) << "the delay's idle tween does not run on its own";

@@ -108,9 +108,9 @@ TEST_F(TWRegistryTest, CallbacksMayStopAndStartTweensOfTheirOwnTarget) {
     int later = 0;
     TW::RunTween(ui, TW::MoveToX(2.0f, 100));
     TW::RunTween(ui, TW::Callback(0.5f, [&] {
-        TW::StopAllTween(ui);
-        TW::RunTween(ui, TW::Callback(0.5f, [&] { ++later; }));
-    }));
+                     TW::StopAllTween(ui);
+                     TW::RunTween(ui, TW::Callback(0.5f, [&] { ++later; }));
+                 }));
     Advance(0.5f);
     const float x = ui->position.x;
     Advance(0.5f);

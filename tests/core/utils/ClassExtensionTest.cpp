@@ -24,16 +24,16 @@ namespace {
 
 TEST(ClassExtensionTest, GetInt) {
     const std::pair<const char*, int> cases[] = {
-        {"12", 12},   {" 12 ", 12},       {"\t-5\n", -5},   {"+3", 3},   {"2147483647", 2147483647},
-        {"", 99},     {"2147483648", 99}, {"1.5", 99},      {"12a", 99}, {"+-3", 99},
-        {"- 3", 99},  {"0x10", 99},       {"1 2", 99},
+        {"12", 12},  {" 12 ", 12},       {"\t-5\n", -5}, {"+3", 3},   {"2147483647", 2147483647},
+        {"", 99},    {"2147483648", 99}, {"1.5", 99},    {"12a", 99}, {"+-3", 99},
+        {"- 3", 99}, {"0x10", 99},       {"1 2", 99},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(GetInt(text, 99), value) << '"' << text << '"';
 }
 
 TEST(ClassExtensionTest, GetFloatIgnoresTheLocale) {
     const std::pair<const char*, float> cases[] = {
-        {"1.5", 1.5f}, {" -0.25 ", -0.25f}, {"+2", 2.0f}, {"1e3", 1000.0f}, {".5", 0.5f},
+        {"1.5", 1.5f}, {" -0.25 ", -0.25f}, {"+2", 2.0f},  {"1e3", 1000.0f}, {".5", 0.5f},
         {"1,5", 9.0f}, {"", 9.0f},          {"abc", 9.0f}, {"1e99", 9.0f},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(GetFloat(text, 9.0f), value) << '"' << text << '"';
@@ -50,8 +50,8 @@ TEST(ClassExtensionTest, GetBool) {
 
 TEST(ClassExtensionTest, GetEnumByNameOrNumber) {
     const std::pair<const char*, Fruit> cases[] = {
-        {"Apple", Fruit::Apple}, {" Pear ", Fruit::Pear}, {"7", Fruit::Pear}, {"apple", Fruit::None},
-        {"Plum", Fruit::None},   {"", Fruit::None},
+        {"Apple", Fruit::Apple}, {" Pear ", Fruit::Pear}, {"7", Fruit::Pear},
+        {"apple", Fruit::None},  {"Plum", Fruit::None},   {"", Fruit::None},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(GetEnum<Fruit>(text), value) << '"' << text << '"';
     EXPECT_EQ(static_cast<int>(GetEnum<Fruit>("3")), 3) << "any number names a value";

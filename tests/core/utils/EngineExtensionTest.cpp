@@ -76,7 +76,8 @@ TEST(JsonConvertersTest, ReadsBracketedLevelRanges) {
     std::vector<ActivityRow> rows;
     std::string error;
     ASSERT_TRUE(platform::JsonFromText(
-        R"json([{"Name":"a","Levels":"(1,5)"},{"Name":"b","Levels":null},{"Name":"c","Levels":"1,5"}])json", rows, &error))
+        R"json([{"Name":"a","Levels":"(1,5)"},{"Name":"b","Levels":null},{"Name":"c","Levels":"1,5"}])json", rows,
+        &error))
         << error;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Levels, (Vector2Int{1, 5}));

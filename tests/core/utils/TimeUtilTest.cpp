@@ -63,14 +63,15 @@ TEST_P(SaturdayMidnightTest, IsTheComingSaturdayOrToday) {
     EXPECT_EQ(saturday.Hour + saturday.Minute + saturday.Second + saturday.Millisecond, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWeekday, SaturdayMidnightTest,
-    ::testing::Values(WeekCase{"UTC0", 2, 0}, WeekCase{"UTC0", 3, 1}, WeekCase{"UTC0", 4, 2}, WeekCase{"UTC0", 5, 3},
-                      WeekCase{"UTC0", 6, 4}, WeekCase{"UTC0", 7, 5}, WeekCase{"UTC0", 8, 6},
-                      WeekCase{"JST-9", 2, 0}, WeekCase{"JST-9", 3, 1}, WeekCase{"JST-9", 4, 2},
-                      WeekCase{"JST-9", 5, 3}, WeekCase{"JST-9", 6, 4}, WeekCase{"JST-9", 7, 5},
-                      WeekCase{"JST-9", 8, 6}, WeekCase{"PST8PDT,M3.2.0,M11.1.0", 2, 0},
-                      WeekCase{"PST8PDT,M3.2.0,M11.1.0", 5, 3}, WeekCase{"PST8PDT,M3.2.0,M11.1.0", 8, 6}));
+INSTANTIATE_TEST_SUITE_P(EveryWeekday, SaturdayMidnightTest,
+                         ::testing::Values(WeekCase{"UTC0", 2, 0}, WeekCase{"UTC0", 3, 1}, WeekCase{"UTC0", 4, 2},
+                                           WeekCase{"UTC0", 5, 3}, WeekCase{"UTC0", 6, 4}, WeekCase{"UTC0", 7, 5},
+                                           WeekCase{"UTC0", 8, 6}, WeekCase{"JST-9", 2, 0}, WeekCase{"JST-9", 3, 1},
+                                           WeekCase{"JST-9", 4, 2}, WeekCase{"JST-9", 5, 3}, WeekCase{"JST-9", 6, 4},
+                                           WeekCase{"JST-9", 7, 5}, WeekCase{"JST-9", 8, 6},
+                                           WeekCase{"PST8PDT,M3.2.0,M11.1.0", 2, 0},
+                                           WeekCase{"PST8PDT,M3.2.0,M11.1.0", 5, 3},
+                                           WeekCase{"PST8PDT,M3.2.0,M11.1.0", 8, 6}));
 
 using TimeUtilTest = ZoneFixture;
 

@@ -28,8 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"Overlapping", {{0, 0}, {100, 100}, {}}, {{99, 30}, {100, 100}, {}}, true, 99 * 99 + 30 * 30},
         OverlapCase{"ApartInY", {{0, 0}, {100, 100}, {}}, {{50, 100}, {100, 100}, {}}, false, 50 * 50 + 100 * 100},
         OverlapCase{"Inside", {{0, 0}, {100, 100}, {}}, {{10, 10}, {20, 20}, {}}, true, 200},
-        OverlapCase{"PivotMovesTheCorner", {{50, 50}, {100, 100}, {0.5f, 0.5f}}, {{100, 0}, {100, 100}, {}}, false,
-                    10000}),
+        OverlapCase{
+            "PivotMovesTheCorner", {{50, 50}, {100, 100}, {0.5f, 0.5f}}, {{100, 0}, {100, 100}, {}}, false, 10000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,8 +10,7 @@
 
 // The 52 card codes in a seeded order: a deal in laying order (28 tableau cards column by column,
 // then the stock from its bottom up).
-inline std::vector<int> ShuffledCodes(unsigned seed)
-{
+inline std::vector<int> ShuffledCodes(unsigned seed) {
     std::vector<int> codes(52);
     std::iota(codes.begin(), codes.end(), 0);
     std::shuffle(codes.begin(), codes.end(), std::mt19937(seed));
@@ -20,8 +19,7 @@ inline std::vector<int> ShuffledCodes(unsigned seed)
 
 // The deal in laying order written as a Penko seed: one letter per card (a-m Clubs, n-z Hearts, A-M
 // Diamonds, N-Z Spades, Ace to King), columns of 1..7 letters, then the 24 stock letters.
-inline std::string PenkoSeed(const std::vector<int>& codes)
-{
+inline std::string PenkoSeed(const std::vector<int>& codes) {
     const auto letter = [](int code) {
         const int rank = code / 4 + 1;
         switch (code % 4 + 1) {
@@ -41,7 +39,6 @@ inline std::string PenkoSeed(const std::vector<int>& codes)
     return seed;
 }
 
-inline RoundTableData PenkoRow(const std::string& tableId, unsigned seed, const std::string& winningRate = "0.5")
-{
+inline RoundTableData PenkoRow(const std::string& tableId, unsigned seed, const std::string& winningRate = "0.5") {
     return RoundTableData{tableId, PenkoSeed(ShuffledCodes(seed)), 1, winningRate};
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/control/IGamePanelHub.h"
+#include "game/control/IGameView.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/GameOverRet.h"
 #include "game/rules/GuideRet.h"
@@ -11,8 +13,6 @@
 #include "game/rules/MoveRet.h"
 #include "game/rules/StartRet.h"
 #include "game/rules/UndoRet.h"
-#include "game/control/IGamePanelHub.h"
-#include "game/control/IGameView.h"
 
 // The table view as the states see it: it records the calls that change the screen, hands out queued
 // inputs one per poll, and reports the animation state a test sets.
@@ -29,8 +29,7 @@ public:
     bool inWinActorAni = false;
     bool winAniComplete = false;
 
-    void Tick() override
-    {
+    void Tick() override {
         ++polls;
         if (inputs.empty()) return;
         UserInput.Set(inputs.front());
@@ -47,8 +46,7 @@ public:
     void Undo(const UndoRet& ret) override { calls.push_back(ret.UndoSuccess ? "Undo" : "Undo(none)"); }
     void ShowHint(const HintRet&) override { calls.push_back("ShowHint"); }
     bool HasMoveAni() const override { return hasMoveAni; }
-    void PlayAutoComplete(const GameOverRet& ret) override
-    {
+    void PlayAutoComplete(const GameOverRet& ret) override {
         calls.push_back("PlayAutoComplete");
         autoCompleteMoves = static_cast<int>(ret.WinMoves.size());
         actorAnimation = ret.HasActorAnimation;
@@ -59,8 +57,7 @@ public:
     void OnEnterWinAni() override { calls.push_back("OnEnterWinAni"); }
     void OnExitWinAni() override { calls.push_back("OnExitWinAni"); }
 
-    int Count(const std::string& call) const
-    {
+    int Count(const std::string& call) const {
         int n = 0;
         for (const auto& c : calls) n += c == call ? 1 : 0;
         return n;
@@ -73,7 +70,6 @@ public:
 // The play page's panels: the last value of each figure and the calls in order.
 class RecordingPanel : public IGamePanelHub {
 public:
-
     std::vector<std::string> calls;
     int score = -1, move = -1, time = -1;
     bool hasUndo = false, visible = true, touchable = true;
@@ -84,13 +80,11 @@ public:
     void SetMove(int value) override { move = value; }
     void SetTime(int value) override { time = value; }
     void SetConditionValue(const std::optional<std::string>&, bool) override {}
-    void ShowGuide(const GuideRet& ret) override
-    {
+    void ShowGuide(const GuideRet& ret) override {
         if (ret.GuideValue) guides.push_back(*ret.GuideValue);
     }
     void SetUndo(bool value) override { hasUndo = value; }
-    void SetVisible(bool value) override
-    {
+    void SetVisible(bool value) override {
         visible = value;
         calls.push_back(value ? "Show" : "Hide");
     }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Doubles.h"
-#include "game/control/ClassicGame.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
@@ -25,8 +24,7 @@
 inline int Code(int rank, ESuit suit) { return (rank - 1) * 4 + (static_cast<int>(suit) - 1); }
 
 // A foundation pile of the record, top card first, holding Ace up to `top` of the suit.
-inline std::vector<int> Foundation(ESuit suit, int top)
-{
+inline std::vector<int> Foundation(ESuit suit, int top) {
     std::vector<int> pile;
     for (int rank = top; rank >= 1; --rank) pile.push_back(Code(rank, suit));
     return pile;
@@ -38,8 +36,7 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         auto& saves = SaveManager::Instance();
         saves.LoadData();
         GameDataManager::Instance().Init(saves.PlayerSaveData);
@@ -61,8 +58,7 @@ protected:
         EventBus<GameEvent>::Register(gameEvents);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         ClassicGame::SetRunning(nullptr);
         OstrinHandler::enable = false;
         OstrinHandler::timeScale = 1.0f;
@@ -74,18 +70,15 @@ protected:
     SolGameHandler& Hand() { return game().SolGameHandler(); }
     GlobalSaveData& Settings() { return SaveManager::Instance().GlobalSaveData; }
 
-    void Frame(float frameTime = FrameTime)
-    {
+    void Frame(float frameTime = FrameTime) {
         platform::Time::BeginFrame(frameTime);
         game().Tick();
     }
-    void Frames(int count)
-    {
+    void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
     // Frames until the state is reached, at most `limit`; the number of frames it took.
-    int FramesUntil(EGameState state, int limit = 2000)
-    {
+    int FramesUntil(EGameState state, int limit = 2000) {
         int frames = 0;
         while (State() != state && frames < limit) {
             Frame();
@@ -96,8 +89,7 @@ protected:
 
     // Starts a hand on the saved in-game record, played on from a resumed hand unless `state` says
     // otherwise, and runs it into Idle.
-    void StartHand(const InGameSaveData& record, WinCondition goal = {}, EPlayState state = EPlayState::Playing)
-    {
+    void StartHand(const InGameSaveData& record, WinCondition goal = {}, EPlayState state = EPlayState::Playing) {
         auto& saved = SaveManager::Instance().InGameSaveData;
         saved = record;
         saved.PlayState = state;
@@ -106,8 +98,7 @@ protected:
         param.winCondition = std::move(goal);
         game().Start(param);
     }
-    void StartHandInIdle(const InGameSaveData& record, WinCondition goal = {})
-    {
+    void StartHandInIdle(const InGameSaveData& record, WinCondition goal = {}) {
         StartHand(record, std::move(goal));
         FramesUntil(EGameState::Idle);
         ASSERT_EQ(State(), EGameState::Idle);
@@ -122,14 +113,12 @@ protected:
     std::shared_ptr<RecordingPanel> panel;
     int successEvents = 0;
     int failedEvents = 0;
-    EventBinding<GameEvent> gameEvents{[this](GameEvent e) {
-        (e.MSG == EGameEvent::Success ? successEvents : failedEvents) += 1;
-    }};
+    EventBinding<GameEvent> gameEvents{
+        [this](GameEvent e) { (e.MSG == EGameEvent::Success ? successEvents : failedEvents) += 1; }};
 };
 
 // All but the King of Hearts on the foundations, that King alone in column 0.
-inline InGameSaveData OneMoveFromWin()
-{
+inline InGameSaveData OneMoveFromWin() {
     InGameSaveData record;
     record.F1 = Foundation(ESuit::Spade, 13);
     record.F2 = Foundation(ESuit::Diamond, 13);

@@ -7,8 +7,7 @@ constexpr EArea F = EArea::Fundamental;
 
 class GameStateMachineTest : public GameFixture {};
 
-TEST_F(GameStateMachineTest, ARequestIsCarriedOutByTheNextTickWithoutAnUpdateInThatFrame)
-{
+TEST_F(GameStateMachineTest, ARequestIsCarriedOutByTheNextTickWithoutAnUpdateInThatFrame) {
     Settings().AutoComplete = false;
     StartHand(OneMoveFromWin());
     EXPECT_EQ(State(), EGameState::Start);
@@ -33,8 +32,7 @@ TEST_F(GameStateMachineTest, ARequestIsCarriedOutByTheNextTickWithoutAnUpdateInT
     EXPECT_FALSE(panel->AutoBtnVisible()) << "leaving Idle hides the button";
 }
 
-TEST_F(GameStateMachineTest, ARequestForTheCurrentStateDoesNothingAndNoneOnlyLeaves)
-{
+TEST_F(GameStateMachineTest, ARequestForTheCurrentStateDoesNothingAndNoneOnlyLeaves) {
     StartHand(OneMoveFromWin());
     auto& machine = game().Machine();
     machine.ChangeState(game(), EGameState::Start);
@@ -51,8 +49,7 @@ TEST_F(GameStateMachineTest, ARequestForTheCurrentStateDoesNothingAndNoneOnlyLea
     EXPECT_EQ(view->polls, polls) << "no state runs";
 }
 
-TEST_F(GameStateMachineTest, ANewHandDropsTheRequestsLeftInEveryState)
-{
+TEST_F(GameStateMachineTest, ANewHandDropsTheRequestsLeftInEveryState) {
     Settings().AutoComplete = false;
     StartHandInIdle(OneMoveFromWin());
     // Idle's win request is still pending when the player pauses.
@@ -65,8 +62,7 @@ TEST_F(GameStateMachineTest, ANewHandDropsTheRequestsLeftInEveryState)
     EXPECT_EQ(State(), EGameState::Idle) << "the last hand's request does not carry into this one";
 }
 
-TEST_F(GameStateMachineTest, InPlayingStateHoldsUntilTheHandIsWon)
-{
+TEST_F(GameStateMachineTest, InPlayingStateHoldsUntilTheHandIsWon) {
     auto& machine = game().Machine();
     EXPECT_FALSE(machine.InPlayingState());
     const EGameState playing[] = {EGameState::Start, EGameState::Idle, EGameState::Pause, EGameState::Failure};

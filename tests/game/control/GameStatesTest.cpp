@@ -17,16 +17,14 @@ struct StartCase {
     int framesToIdle;  // the countdown's frames, then the frame that carries out the request
     const char* viewInit;
 
-    friend void PrintTo(const StartCase& c, std::ostream* out)
-    {
+    friend void PrintTo(const StartCase& c, std::ostream* out) {
         *out << static_cast<int>(c.playState) << (c.dealAnimationDone ? " deal done" : " deal running");
     }
 };
 
 class StartStateTest : public GameFixture, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(StartStateTest, BecomesPlayableWhenTheDealEndsOrHalfASecondAfterIt)
-{
+TEST_P(StartStateTest, BecomesPlayableWhenTheDealEndsOrHalfASecondAfterIt) {
     const StartCase& c = GetParam();
     view->newGameAniComplete = c.dealAnimationDone;
     StartHand(OneMoveFromWin(), {}, c.playState);
@@ -40,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartStateTest,
                                            StartCase{EPlayState::NotStart, true, 2, "Init+deal"},
                                            StartCase{EPlayState::Playing, false, 2, "Init"}));
 
-TEST_F(GameStatesTest, TheRatingPromptComesOnceWhenTheSixthGameLeavesStart)
-{
+TEST_F(GameStatesTest, TheRatingPromptComesOnceWhenTheSixthGameLeavesStart) {
     auto& player = SaveManager::Instance().PlayerSaveData;
     player.PlayCount = 5;
     StartHandInIdle(OneMoveFromWin());
@@ -59,8 +56,7 @@ TEST_F(GameStatesTest, TheRatingPromptComesOnceWhenTheSixthGameLeavesStart)
 
 // Column 0: the Ace of Hearts over a face-down card; column 1: the King of Spades over another; the
 // Two of Hearts waits in the stock.
-InGameSaveData SmallBoard()
-{
+InGameSaveData SmallBoard() {
     InGameSaveData record;
     record.T1 = {Code(5, ESuit::Club)};
     record.T1up = {Code(1, ESuit::Heart)};
@@ -70,8 +66,7 @@ InGameSaveData SmallBoard()
     return record;
 }
 
-TEST_F(GameStatesTest, ATapWithTapToMoveOffIsDroppedAndLeavesTheNewHandsClockStill)
-{
+TEST_F(GameStatesTest, ATapWithTapToMoveOffIsDroppedAndLeavesTheNewHandsClockStill) {
     Settings().TapToMove = false;
     StartHand(SmallBoard(), {}, EPlayState::NotStart);
     FramesUntil(EGameState::Idle);
@@ -92,8 +87,7 @@ TEST_F(GameStatesTest, ATapWithTapToMoveOffIsDroppedAndLeavesTheNewHandsClockSti
     EXPECT_EQ(panel->time, Hand().GetInGameData().TimeMs / 1000);
 }
 
-TEST_F(GameStatesTest, ADropOnNoPileFliesBackAndCountsADrag)
-{
+TEST_F(GameStatesTest, ADropOnNoPileFliesBackAndCountsADrag) {
     StartHandInIdle(SmallBoard());
     view->inputs.push_back({UserInputType::None, {T, 1, 0}, {S, 0, 0}});
     Frame();
@@ -103,8 +97,7 @@ TEST_F(GameStatesTest, ADropOnNoPileFliesBackAndCountsADrag)
     EXPECT_EQ(Hand().GetInGameData().Moves, 0);
 }
 
-TEST_F(GameStatesTest, PlayedMovesReachTheViewAndThePanelsAndTheFollowUpMoveWaitsForFlights)
-{
+TEST_F(GameStatesTest, PlayedMovesReachTheViewAndThePanelsAndTheFollowUpMoveWaitsForFlights) {
     StartHandInIdle(SmallBoard());
     view->inputs.push_back({UserInputType::Draw, {S, 0, 0}, {S, 0, 0}});
     Drop({T, 0, 0}, {F, 0, 0});
@@ -125,16 +118,14 @@ TEST_F(GameStatesTest, PlayedMovesReachTheViewAndThePanelsAndTheFollowUpMoveWait
 // --- Failure ---
 
 // A lone King of Spades shuffled between empty columns: nothing useful can ever be done.
-InGameSaveData DeadBoard()
-{
+InGameSaveData DeadBoard() {
     InGameSaveData record;
     record.T1up = {Code(13, ESuit::Spade)};
     record.IsStockFlipAll = true;
     return record;
 }
 
-TEST_F(GameStatesTest, TheDeadDealPromptComesAfterFifteenSecondsOfIneffectiveMovesOncePerHand)
-{
+TEST_F(GameStatesTest, TheDeadDealPromptComesAfterFifteenSecondsOfIneffectiveMovesOncePerHand) {
     Settings().AutoComplete = false;
     StartHandInIdle(DeadBoard());
     const auto shuffleKing = [&](int times) {
@@ -156,8 +147,7 @@ TEST_F(GameStatesTest, TheDeadDealPromptComesAfterFifteenSecondsOfIneffectiveMov
     EXPECT_EQ(failedEvents, 1);
 }
 
-TEST_F(GameStatesTest, TheHintButtonWithoutAHintEntersFailureWhateverThePromptSetting)
-{
+TEST_F(GameStatesTest, TheHintButtonWithoutAHintEntersFailureWhateverThePromptSetting) {
     Settings().AutoComplete = false;
     Settings().GameOverPrompts = false;
     StartHandInIdle(DeadBoard());
@@ -187,8 +177,7 @@ struct SuccessCase {
 
 class SuccessStateTest : public GameFixture, public ::testing::WithParamInterface<SuccessCase> {};
 
-TEST_P(SuccessStateTest, TheSuccessEventIsRaisedOnce)
-{
+TEST_P(SuccessStateTest, TheSuccessEventIsRaisedOnce) {
     const SuccessCase& c = GetParam();
     Settings().AutoComplete = false;
     StartHandInIdle(OneMoveFromWin(), c.goal);
@@ -210,15 +199,14 @@ TEST_P(SuccessStateTest, TheSuccessEventIsRaisedOnce)
     EXPECT_EQ(State(), EGameState::Success);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SuccessStateTest,
-                         ::testing::Values(SuccessCase{"WinAtTheAnimationsEnd", {}, 30, 30, true},
-                                           SuccessCase{"WinAfterTenSeconds", {}, -1, 600, true},
-                                           SuccessCase{"OtherGoalAfterOnePointTwoSeconds",
-                                                       {ConditionEnum::ReceivingOneCard, "Heart;13"}, 1, 73, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SuccessStateTest,
+    ::testing::Values(
+        SuccessCase{"WinAtTheAnimationsEnd", {}, 30, 30, true}, SuccessCase{"WinAfterTenSeconds", {}, -1, 600, true},
+        SuccessCase{"OtherGoalAfterOnePointTwoSeconds", {ConditionEnum::ReceivingOneCard, "Heart;13"}, 1, 73, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameStatesTest, TheWinAnimationHidesThePanelsUntilTheNextHand)
-{
+TEST_F(GameStatesTest, TheWinAnimationHidesThePanelsUntilTheNextHand) {
     Settings().AutoComplete = false;
     StartHandInIdle(OneMoveFromWin());
     Drop({T, 0, 0}, {F, 3, 0});
@@ -240,8 +228,7 @@ TEST_F(GameStatesTest, TheWinAnimationHidesThePanelsUntilTheNextHand)
     EXPECT_EQ(view->Count("OnExitWinAni"), 1);
 }
 
-TEST_F(GameStatesTest, AClassicWinIsCountedAndSavedFinishedAtOnce)
-{
+TEST_F(GameStatesTest, AClassicWinIsCountedAndSavedFinishedAtOnce) {
     Settings().AutoComplete = false;
     StartHandInIdle(OneMoveFromWin());
     Drop({T, 0, 0}, {F, 3, 0});
@@ -256,8 +243,7 @@ TEST_F(GameStatesTest, AClassicWinIsCountedAndSavedFinishedAtOnce)
     EXPECT_EQ(saved.F4.size(), 13u);
 }
 
-TEST_F(GameStatesTest, InSuccessOnlyANewHandLeavesAndTheWinIsCountedOnce)
-{
+TEST_F(GameStatesTest, InSuccessOnlyANewHandLeavesAndTheWinIsCountedOnce) {
     Settings().AutoComplete = false;
     StartHandInIdle(OneMoveFromWin());
     Drop({T, 0, 0}, {F, 3, 0});
@@ -283,8 +269,7 @@ TEST_F(GameStatesTest, InSuccessOnlyANewHandLeavesAndTheWinIsCountedOnce)
     EXPECT_EQ(State(), EGameState::Idle);
 }
 
-TEST_F(GameStatesTest, NewBestFlagsNeedAnEarlierWin)
-{
+TEST_F(GameStatesTest, NewBestFlagsNeedAnEarlierWin) {
     Settings().AutoComplete = false;
     const auto win = [&] {
         StartHandInIdle(OneMoveFromWin());
@@ -307,8 +292,7 @@ TEST_F(GameStatesTest, NewBestFlagsNeedAnEarlierWin)
 
 // Column 0 holds the Queen of Hearts over the face-down Jack; the Kings of Spades and Hearts stand
 // alone in columns 1 and 2; everything else is on the foundations.
-InGameSaveData OneFlipFromClassicWin()
-{
+InGameSaveData OneFlipFromClassicWin() {
     InGameSaveData record;
     record.F1 = Foundation(ESuit::Spade, 12);
     record.F2 = Foundation(ESuit::Diamond, 13);
@@ -321,8 +305,7 @@ InGameSaveData OneFlipFromClassicWin()
     return record;
 }
 
-TEST_F(GameStatesTest, TheAutoCompleteButtonOffersOnlyAWonBoardAndFollowsUndo)
-{
+TEST_F(GameStatesTest, TheAutoCompleteButtonOffersOnlyAWonBoardAndFollowsUndo) {
     Settings().AutoComplete = false;
     StartHandInIdle(OneFlipFromClassicWin());
     EXPECT_FALSE(panel->AutoBtnVisible());
@@ -348,8 +331,7 @@ TEST_F(GameStatesTest, TheAutoCompleteButtonOffersOnlyAWonBoardAndFollowsUndo)
 
 // --- Saving ---
 
-TEST_F(GameStatesTest, SaveStoresPlayingUntilTheWinAndNothingWhileThePageIsClosed)
-{
+TEST_F(GameStatesTest, SaveStoresPlayingUntilTheWinAndNothingWhileThePageIsClosed) {
     Settings().AutoComplete = false;
     StartHandInIdle(OneMoveFromWin());
     InGameSaveData record;

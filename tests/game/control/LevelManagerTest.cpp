@@ -13,8 +13,7 @@ using SDK::Track::CoreExts::EGameStartSource;
 // Five guide deals and one adaptive row with its own seed id per column, all real Penko deals.
 class LevelManagerTest : public GameFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameFixture::SetUp();
         std::vector<RoundTableData> penko;
         std::vector<TableGuideSeedConfig> guide;
@@ -35,8 +34,7 @@ protected:
         GuideSeedManager::Instance().guideSeedConfigs = guide;
         TorvelSeedPresenter::Instance().OnInit({row}, SaveManager::Instance().SeedData);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         MapLoader::InitConfig(std::nullopt, std::nullopt, std::nullopt);
         GameFixture::TearDown();
     }
@@ -48,8 +46,7 @@ protected:
 };
 
 // The record's piles in laying order: columns bottom to top, then the stock.
-std::vector<int> LaidOut(const InGameSaveData& r)
-{
+std::vector<int> LaidOut(const InGameSaveData& r) {
     std::vector<int> codes;
     const std::vector<int>* piles[] = {&r.T1, &r.T1up, &r.T2, &r.T2up, &r.T3, &r.T3up, &r.T4, &r.T4up,
                                        &r.T5, &r.T5up, &r.T6, &r.T6up, &r.T7, &r.T7up, &r.S};
@@ -57,8 +54,7 @@ std::vector<int> LaidOut(const InGameSaveData& r)
     return codes;
 }
 
-TEST_F(LevelManagerTest, ADealIsLaidOutTwentyEightOverTheColumnsAndTwentyFourInTheStock)
-{
+TEST_F(LevelManagerTest, ADealIsLaidOutTwentyEightOverTheColumnsAndTwentyFourInTheStock) {
     saved.T1 = {7};
     LevelMapHelper::InnerCreateGame(std::string("penko_g3"), 4, saved);
     const std::vector<std::vector<int>*> faceDown{&saved.T1, &saved.T2, &saved.T3, &saved.T4,
@@ -79,8 +75,7 @@ TEST_F(LevelManagerTest, ADealIsLaidOutTwentyEightOverTheColumnsAndTwentyFourInT
     EXPECT_EQ(saved.PlayState, EPlayState::NotStart);
 }
 
-TEST_F(LevelManagerTest, ASeedIdThatCannotBeDealtDealsTheFallbackAndLogsIt)
-{
+TEST_F(LevelManagerTest, ASeedIdThatCannotBeDealtDealsTheFallbackAndLogsIt) {
     for (const char* seedId : {"nothing123", "", "penko_broken"}) {
         if (std::string(seedId) == "penko_broken") {
             MapLoader::tablePenko.originDataList.push_back({"penko_broken", "abc,1;de,1", 1, ""});
@@ -90,13 +85,13 @@ TEST_F(LevelManagerTest, ASeedIdThatCannotBeDealtDealsTheFallbackAndLogsIt)
         EXPECT_EQ(saved.SeedId, "penko242") << seedId;
         EXPECT_TRUE(saved.HasFullDeck()) << seedId;
         ASSERT_EQ(dataDir.errors.size(), 1u) << seedId;
-        const std::string expected = std::string("[CreateGame Fail] seedId:") + seedId + ", todayGameCount:2, errorInfo:";
+        const std::string expected =
+            std::string("[CreateGame Fail] seedId:") + seedId + ", todayGameCount:2, errorInfo:";
         EXPECT_EQ(dataDir.errors[0].rfind(expected, 0), 0u) << dataDir.errors[0];
     }
 }
 
-TEST_F(LevelManagerTest, ANewPlayerStartsOnTheFirstGuideDeal)
-{
+TEST_F(LevelManagerTest, ANewPlayerStartsOnTheFirstGuideDeal) {
     levels.CheckState();
     EXPECT_EQ(saved.SeedId, "penko_g1");
     EXPECT_TRUE(saved.IsGuide);
@@ -107,8 +102,7 @@ TEST_F(LevelManagerTest, ANewPlayerStartsOnTheFirstGuideDeal)
     EXPECT_EQ(LaidOut(saved), ShuffledCodes(1));
 }
 
-TEST_F(LevelManagerTest, StartUpResumesAPlayingHandAndDealsAfterAFinishedOne)
-{
+TEST_F(LevelManagerTest, StartUpResumesAPlayingHandAndDealsAfterAFinishedOne) {
     player.PlayCount = player.NewGameCount = 2;
     data.SetSeedId(std::string("penko_g3"));
     LevelMapHelper::CreateGame(std::string("penko_g2"), 1, saved);
@@ -125,8 +119,7 @@ TEST_F(LevelManagerTest, StartUpResumesAPlayingHandAndDealsAfterAFinishedOne)
     EXPECT_EQ(data.GetNewGameCount(), 3);
 }
 
-TEST_F(LevelManagerTest, AWinIsRecordedAndTheNextDealPicked)
-{
+TEST_F(LevelManagerTest, AWinIsRecordedAndTheNextDealPicked) {
     player.PlayCount = player.NewGameCount = 5;
     Settings().DrawNumber = 3;
     GameInfoRet info;
@@ -164,8 +157,7 @@ TEST_F(LevelManagerTest, AWinIsRecordedAndTheNextDealPicked)
     EXPECT_EQ(savedPlayer.SeedId, "penko_c5");
 }
 
-TEST_F(LevelManagerTest, AReplayDealsTheSameHandAgainAndCountsALoss)
-{
+TEST_F(LevelManagerTest, AReplayDealsTheSameHandAgainAndCountsALoss) {
     levels.CheckState();
     const auto piles = LaidOut(saved);
     const auto gameId = saved.GameId;
@@ -180,8 +172,7 @@ TEST_F(LevelManagerTest, AReplayDealsTheSameHandAgainAndCountsALoss)
     EXPECT_EQ(SaveManager::Instance().SeedData.DistributeValue, 0);
 }
 
-TEST_F(LevelManagerTest, AJourneyHandPlaysOnAFreshRecordAndLeavesTheClassicHandAlone)
-{
+TEST_F(LevelManagerTest, AJourneyHandPlaysOnAFreshRecordAndLeavesTheClassicHandAlone) {
     levels.CheckState();
     StartHandInIdle(saved);
     const auto classicGameId = saved.GameId;
@@ -223,8 +214,7 @@ struct BrokenRecord {
 
 class DataCheckerTest : public LevelManagerTest, public ::testing::WithParamInterface<BrokenRecord> {};
 
-TEST_P(DataCheckerTest, ABrokenSavedHandIsDealtAnew)
-{
+TEST_P(DataCheckerTest, ABrokenSavedHandIsDealtAnew) {
     player.NewGameCount = 1;
     data.SetSeedId(std::string("penko_g4"));
     LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);
@@ -250,8 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataCheckerTest,
                                            BrokenRecord{"CodeNegative", [](InGameSaveData& r) { r.T7[0] = -1; }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelManagerTest, AnIntactSavedHandIsLeftAlone)
-{
+TEST_F(LevelManagerTest, AnIntactSavedHandIsLeftAlone) {
     LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);
     std::swap(saved.S, saved.W);
     const auto gameId = saved.GameId;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/condition/ConditionManager.h"
+#include "game/control/SolGameHandler.h"
+#include "game/rules/MoveHelper.h"
+#include "platform/engine/Time.h"
 #include "support/BoardText.h"
 #include "support/LogCapture.h"
-#include "game/rules/MoveHelper.h"
-#include "game/control/SolGameHandler.h"
-#include "core/condition/ConditionManager.h"
-#include "platform/engine/Time.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ protected:
     void SetUp() override { settings = &DefaultSettings(); }
     void TearDown() override { platform::Time::ResetForTests(); }
 
-    void Start(std::string_view board, WinCondition goal = {}, EPlayState state = EPlayState::Playing)
-    {
+    void Start(std::string_view board, WinCondition goal = {}, EPlayState state = EPlayState::Playing) {
         InGameSaveData record = BoardText::Record(board);
         record.PlayState = state;
         record.GameId = "g1";
@@ -31,8 +30,7 @@ protected:
         handler.Load(record, goal);
     }
 
-    MoveRet Play(const Move& move)
-    {
+    MoveRet Play(const Move& move) {
         MoveRet ret;
         ret.OnSpawn();
         handler.Move(move, ret);
@@ -41,24 +39,21 @@ protected:
 
     MoveRet Tap(const BoardPosition& from) { return Play(handler.CreateMove(from)); }
 
-    UndoRet Undo()
-    {
+    UndoRet Undo() {
         UndoRet ret;
         ret.OnSpawn();
         handler.Undo(ret);
         return ret;
     }
 
-    DrawRet DrawOnce(EDrawMode mode = EDrawMode::Draw1)
-    {
+    DrawRet DrawOnce(EDrawMode mode = EDrawMode::Draw1) {
         DrawRet ret;
         ret.OnSpawn();
         handler.Draw(mode, ret);
         return ret;
     }
 
-    std::string Board() const
-    {
+    std::string Board() const {
         InGameSaveData record;
         handler.Save(record);
         return BoardText::Describe(record);
@@ -68,8 +63,7 @@ protected:
     SolGameHandler handler;
 };
 
-TEST_F(SolGameHandlerTest, TapTakesTheFirstTargetAndADropTheListedSort)
-{
+TEST_F(SolGameHandlerTest, TapTakesTheFirstTargetAndADropTheListedSort) {
     Start("T0: 5H\nT1: 6S 5D\nT2: 6C\nT3: AD");
     EXPECT_EQ(handler.CreateMove({T, 0, 0}).ToString(), "(Tableau, 0, 0) => (Tableau, 2, 1)");
     EXPECT_EQ(handler.CreateMove({T, 3, 0}).ToString(), "(Tableau, 3, 0) => (Fundamental, 0, 0)");
@@ -78,8 +72,7 @@ TEST_F(SolGameHandlerTest, TapTakesTheFirstTargetAndADropTheListedSort)
     EXPECT_TRUE(handler.CreateMove({T, 2, 0}).SelfMove()) << "no target";
 }
 
-TEST_F(SolGameHandlerTest, RefusedMovesCountABadMoveAndNothingElse)
-{
+TEST_F(SolGameHandlerTest, RefusedMovesCountABadMoveAndNothingElse) {
     Start("T0: 8C | 5H\nT1: 6S\nT2: 9D");
     const MoveRet played = Tap({T, 0, 0});
     ASSERT_TRUE(played.HasMove());
@@ -113,8 +106,7 @@ TEST_F(SolGameHandlerTest, RefusedMovesCountABadMoveAndNothingElse)
     EXPECT_FALSE(undo.HasUndo) << "only the played move was recorded";
 }
 
-TEST_F(SolGameHandlerTest, PlayedMoveFillsTheRecordAndCounters)
-{
+TEST_F(SolGameHandlerTest, PlayedMoveFillsTheRecordAndCounters) {
     Start("T0: 8C | 5H\nT1: 6S\nW: 2D 4S\nS: 9H");
     handler.StartTimeCount();
     TimeTickRet tick;
@@ -140,8 +132,7 @@ TEST_F(SolGameHandlerTest, PlayedMoveFillsTheRecordAndCounters)
     EXPECT_EQ(handler.GetInGameData().EffectiveMoves, 2);
 }
 
-TEST_F(SolGameHandlerTest, IneffectiveMovesEndTheRunsAndFeedTheDeadDealTimer)
-{
+TEST_F(SolGameHandlerTest, IneffectiveMovesEndTheRunsAndFeedTheDeadDealTimer) {
     Start("T0: 3C | 9S 8H\nT1: 9C");
     handler.StartTimeCount();
     TimeTickRet tick;
@@ -163,8 +154,7 @@ TEST_F(SolGameHandlerTest, IneffectiveMovesEndTheRunsAndFeedTheDeadDealTimer)
     EXPECT_FALSE(handler.AutoCheckGameLose());
 }
 
-TEST_F(SolGameHandlerTest, ClockKeepsTheFractionOfAMillisecondAndStandsWhilePaused)
-{
+TEST_F(SolGameHandlerTest, ClockKeepsTheFractionOfAMillisecondAndStandsWhilePaused) {
     Start("T0: 5H", {}, EPlayState::NotStart);
     TimeTickRet tick;
     handler.TickTime(1.0f, tick);
@@ -182,8 +172,7 @@ TEST_F(SolGameHandlerTest, ClockKeepsTheFractionOfAMillisecondAndStandsWhilePaus
     EXPECT_FALSE(handler.GetInGameData().NeedStartAni);
 }
 
-TEST_F(SolGameHandlerTest, DrawsAndRecyclesAreEffectiveClicks)
-{
+TEST_F(SolGameHandlerTest, DrawsAndRecyclesAreEffectiveClicks) {
     Start("S: 2C 3C\nW: 4C");
     const DrawRet draw = DrawOnce(EDrawMode::Draw3);
     EXPECT_TRUE(draw.IsDraw);
@@ -208,8 +197,7 @@ TEST_F(SolGameHandlerTest, DrawsAndRecyclesAreEffectiveClicks)
     EXPECT_EQ(handler.GetInGameData().Moves, 0);
 }
 
-TEST_F(SolGameHandlerTest, UndoTakesBackMovesDrawsAndTheirPoints)
-{
+TEST_F(SolGameHandlerTest, UndoTakesBackMovesDrawsAndTheirPoints) {
     Start("F0: AS 2S\nT0: 9D | 3H\nT1: 4C\nS: 7D 8D 9S\nW: 5D");
     ASSERT_TRUE(Play(Move({T, 0, 0}, {T, 1, 1})).HasMove());
     ASSERT_TRUE(DrawOnce(EDrawMode::Draw3).IsDraw);
@@ -248,8 +236,7 @@ TEST_F(SolGameHandlerTest, UndoTakesBackMovesDrawsAndTheirPoints)
     EXPECT_EQ(handler.GetUndoCount(), 3);
 }
 
-TEST_F(SolGameHandlerTest, UndoStepsCountFromThePreviousUndo)
-{
+TEST_F(SolGameHandlerTest, UndoStepsCountFromThePreviousUndo) {
     Start("T0: 3C | 9S 8H\nT1: 9C");
     ASSERT_TRUE(Play(Move({T, 0, 1}, {T, 1, 1})).HasMove());
     EXPECT_EQ(Undo().LastUndoStep, 0);
@@ -257,8 +244,7 @@ TEST_F(SolGameHandlerTest, UndoStepsCountFromThePreviousUndo)
     EXPECT_EQ(Undo().LastUndoStep, 4) << "three moves and the undo itself";
 }
 
-TEST_F(SolGameHandlerTest, ReceivingCardGoalResendsItsTextWhenTheCountDrops)
-{
+TEST_F(SolGameHandlerTest, ReceivingCardGoalResendsItsTextWhenTheCountDrops) {
     ASSERT_TRUE(Modules::Journey::Condition::ConditionManager::LoadConditionRecorder(
         R"({"5": {"conditinoEnum": 5, "textLanguage": "{1} of {0}"}})"));
     LogCapture warnings;
@@ -276,8 +262,7 @@ TEST_F(SolGameHandlerTest, ReceivingCardGoalResendsItsTextWhenTheCountDrops)
     Modules::Journey::Condition::ConditionManager::conditionRecorderMap.clear();
 }
 
-TEST_F(SolGameHandlerTest, QuickMoveFollowsAGoodMoveOnlyWhileOn)
-{
+TEST_F(SolGameHandlerTest, QuickMoveFollowsAGoodMoveOnlyWhileOn) {
     Start("T0: 5C | AH\nT1: 4D | AS\nT2: 2H");
     ASSERT_TRUE(Tap({T, 0, 0}).HasMove());
     MoveRet follow;
@@ -300,8 +285,7 @@ TEST_F(SolGameHandlerTest, QuickMoveFollowsAGoodMoveOnlyWhileOn)
     EXPECT_FALSE(handler.CheckQuickMove(follow));
 }
 
-TEST_F(SolGameHandlerTest, HintMarksAndTheHintTimer)
-{
+TEST_F(SolGameHandlerTest, HintMarksAndTheHintTimer) {
     Start("T0: 9D | AH\nT1: 8C | 3D\nT2: 4H");
     handler.StartTimeCount();
     TimeTickRet tick;
@@ -339,8 +323,7 @@ TEST_F(SolGameHandlerTest, HintMarksAndTheHintTimer)
     EXPECT_TRUE(handler.CheckHintShow());
 }
 
-TEST_F(SolGameHandlerTest, LoseIsReportedOncePerHandAndOnlyWithPrompts)
-{
+TEST_F(SolGameHandlerTest, LoseIsReportedOncePerHandAndOnlyWithPrompts) {
     const char* dead = "flipped\nT0: 3C | 9S 8H\nT1: 9C\nT2: 4D | 2C";
     settings->GameOverPrompts = false;
     Start(dead);
@@ -358,8 +341,7 @@ TEST_F(SolGameHandlerTest, LoseIsReportedOncePerHandAndOnlyWithPrompts)
 }
 
 // Every foundation pile of one suit from the Ace up to `top`.
-std::string Foundations(const char* top)
-{
+std::string Foundations(const char* top) {
     std::string board;
     const char* suits = "SDCH";
     for (int pile = 0; pile < 4; ++pile) {
@@ -373,8 +355,7 @@ std::string Foundations(const char* top)
     return board;
 }
 
-TEST_F(SolGameHandlerTest, WinAndAutoComplete)
-{
+TEST_F(SolGameHandlerTest, WinAndAutoComplete) {
     Start(Foundations("Q") + "T0: KS\nT1: KD\nW: KC\nS: KH");
     ASSERT_TRUE(handler.IsWin());
     ASSERT_TRUE(handler.IsClassicWin());
@@ -410,8 +391,7 @@ TEST_F(SolGameHandlerTest, WinAndAutoComplete)
     EXPECT_EQ(over.WinMoves.size(), 1u);
 }
 
-TEST_F(SolGameHandlerTest, SaveAfterLoadWritesTheSameRecordButNoGameId)
-{
+TEST_F(SolGameHandlerTest, SaveAfterLoadWritesTheSameRecordButNoGameId) {
     InGameSaveData record = BoardText::Deal(7);
     record.PlayState = EPlayState::Playing;
     record.Time = 12345;
@@ -430,8 +410,7 @@ TEST_F(SolGameHandlerTest, SaveAfterLoadWritesTheSameRecordButNoGameId)
     EXPECT_EQ(platform::JsonToText(saved), platform::JsonToText(record));
 }
 
-TEST(MoveHelperCode, ClassifiesPlayedMoves)
-{
+TEST(MoveHelperCode, ClassifiesPlayedMoves) {
     struct Row {
         Move move;
         EMoveResultType result;
@@ -444,13 +423,16 @@ TEST(MoveHelperCode, ClassifiesPlayedMoves)
         {Move({S, 0, 0}, {F, 1, 0}), EMoveResultType::Move, false, false, "2H", EMoveCode::StockToFundamental},
         {Move({S, 0, 0}, {T, 1, 3}), EMoveResultType::Move, true, false, "2H", EMoveCode::StockToTableauCauseFlip},
         {Move({S, 0, 0}, {T, 1, 3}), EMoveResultType::Move, false, false, "2H", EMoveCode::StockToTableauNotCauseFlip},
-        {Move({F, 0, 0}, {T, 1, 3}), EMoveResultType::Move, true, false, "2H", EMoveCode::FundamentalToTableauCauseFlip},
+        {Move({F, 0, 0}, {T, 1, 3}), EMoveResultType::Move, true, false, "2H",
+         EMoveCode::FundamentalToTableauCauseFlip},
         {Move({F, 0, 0}, {T, 1, 3}), EMoveResultType::Move, false, false, "2H", EMoveCode::NoSense},
-        {Move({T, 0, 0}, {T, 1, 3}), EMoveResultType::MoveAndFlipOn, false, false, "KH", EMoveCode::TableauToTableauFlip},
+        {Move({T, 0, 0}, {T, 1, 3}), EMoveResultType::MoveAndFlipOn, false, false, "KH",
+         EMoveCode::TableauToTableauFlip},
         {Move({T, 0, 0}, {T, 1, 0}), EMoveResultType::Move, false, true, "KH", EMoveCode::TableauCauseEmpty},
         {Move({T, 0, 2}, {T, 1, 3}), EMoveResultType::Move, false, true, "7H", EMoveCode::TableauToTableauCauseReceive},
         {Move({T, 0, 2}, {T, 1, 3}), EMoveResultType::Move, false, false, "7H", EMoveCode::NoSense},
-        {Move({T, 0, 0}, {F, 1, 0}), EMoveResultType::MoveAndFlipOn, false, false, "7H", EMoveCode::TableauToFundamentalFlip},
+        {Move({T, 0, 0}, {F, 1, 0}), EMoveResultType::MoveAndFlipOn, false, false, "7H",
+         EMoveCode::TableauToFundamentalFlip},
         {Move({T, 0, 0}, {F, 1, 0}), EMoveResultType::Move, false, false, "7H", EMoveCode::TableauToFundamental},
         {Move(), EMoveResultType::None, false, false, "7H", EMoveCode::Back},
     };

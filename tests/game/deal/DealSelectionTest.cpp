@@ -15,8 +15,7 @@
 namespace {
 
 // Columns Round3..Round9 hold "R<column><letter>", RoundFail "F<letter>"; row 2 leaves Round5 empty.
-std::vector<TableTorvelSeedConfig> SeedRows()
-{
+std::vector<TableTorvelSeedConfig> SeedRows() {
     std::vector<TableTorvelSeedConfig> rows;
     for (const char* letter : {"a", "b"}) {
         const std::string l = letter;
@@ -27,15 +26,13 @@ std::vector<TableTorvelSeedConfig> SeedRows()
     return rows;
 }
 
-std::vector<TableGuideSeedConfig> GuideRows()
-{
+std::vector<TableGuideSeedConfig> GuideRows() {
     return {{1, "guide1"}, {2, "guide2"}, {3, "guide3"}, {4, "guide4"}, {5, "guide5"}};
 }
 
 class DealSelection : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         SaveManager::Instance().SeedData = {};
         TorvelSeedPresenter::Instance().ResetForTests();
         TorvelSeedPresenter::Instance().OnInit(SeedRows(), SaveManager::Instance().SeedData);
@@ -47,8 +44,7 @@ protected:
             return value;
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         platform::Random::SetGenerator({});
         TorvelSeedPresenter::Instance().ResetForTests();
         GuideSeedManager::Instance().ResetForTests();
@@ -58,8 +54,7 @@ protected:
     TorvelSeedTriggerData& Record() { return SaveManager::Instance().SeedData; }
 
     // The "seed" file as saved, nothing when it was never written.
-    std::optional<TorvelSeedTriggerData> Saved() const
-    {
+    std::optional<TorvelSeedTriggerData> Saved() const {
         const auto text = platform::ReadFile(dir.Path() / "seed.dat");
         if (!text) return std::nullopt;
         TorvelSeedTriggerData saved;
@@ -82,8 +77,7 @@ struct StepCase {
 
 class SelectionStep : public DealSelection, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(SelectionStep, MovesTheValueAndDrawsFromItsColumn)
-{
+TEST_P(SelectionStep, MovesTheValueAndDrawsFromItsColumn) {
     const StepCase& c = GetParam();
     Record() = c.before;
     EXPECT_EQ(TorvelSeedPresenter::Instance().LoadTableSeedId(c.game, c.state), c.seedId);
@@ -128,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ValueAboveTheRangeNamesNoColumn", {12, 0, false}, 9, SeedState::Init, {12, 0, false}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DealSelection, EveryNonEmptyCellOfTheColumnCanBeDrawnInRowOrder)
-{
+TEST_F(DealSelection, EveryNonEmptyCellOfTheColumnCanBeDrawnInRowOrder) {
     Record().DistributeValue = 3;
     draws = {0, 1, 2, 5};
     std::vector<std::optional<std::string>> picks;
@@ -143,25 +136,22 @@ TEST_F(DealSelection, EveryNonEmptyCellOfTheColumnCanBeDrawnInRowOrder)
     EXPECT_EQ(TorvelSeedPresenter::Instance().LoadDeadSeed(), "Fa");
 }
 
-TEST_F(DealSelection, AColumnWithOneSeedIdAlwaysGivesIt)
-{
-    TorvelSeedPresenter::Instance().OnInit({{1, "", "", "", "", "", "", "", ""}, {2, "", "", "", "only", "", "", "", ""}},
-                                           Record());
+TEST_F(DealSelection, AColumnWithOneSeedIdAlwaysGivesIt) {
+    TorvelSeedPresenter::Instance().OnInit(
+        {{1, "", "", "", "", "", "", "", ""}, {2, "", "", "", "only", "", "", "", ""}}, Record());
     for (unsigned draw : {0u, 1u, 7u}) {
         draws = {draw};
         EXPECT_EQ(TorvelSeedPresenter::Instance().LoadRandomSeed(), "only");
     }
 }
 
-TEST_F(DealSelection, AnEmptyColumnGivesNoSeedId)
-{
+TEST_F(DealSelection, AnEmptyColumnGivesNoSeedId) {
     TorvelSeedPresenter::Instance().OnInit({{1, "x", "", "", "", "", "", "", ""}}, Record());
     EXPECT_EQ(TorvelSeedPresenter::Instance().LoadTableSeedId(9, SeedState::Init), std::nullopt);
     EXPECT_EQ(TorvelSeedPresenter::Instance().LoadTableSeedId(15, SeedState::Init), std::nullopt);
 }
 
-TEST_F(DealSelection, GuideGamesComeFromTheGuideRowsAndAMissingRowGivesNothing)
-{
+TEST_F(DealSelection, GuideGamesComeFromTheGuideRowsAndAMissingRowGivesNothing) {
     GuideSeedManager::Instance().guideSeedConfigs = {{2, "second"}, {1, "first"}, {2, "again"}, {4, "fourth"}};
     EXPECT_EQ(MapManager::Instance().CreateMap(0), "first");
     EXPECT_EQ(MapManager::Instance().RecreateMap(1, false), "second");
@@ -172,10 +162,11 @@ TEST_F(DealSelection, GuideGamesComeFromTheGuideRowsAndAMissingRowGivesNothing)
 
 // Twenty-six games of one player, each next deal picked when the hand before ends, as the level
 // manager does: the first through CreateMap, then RecreateMap with the new-deal count and the result.
-TEST_F(DealSelection, ScriptedRunOfTwentySixGames)
-{
+TEST_F(DealSelection, ScriptedRunOfTwentySixGames) {
     // Games 1 to 25; the results of the guide games do not matter.
-    const std::string results = "WLLWW" "WWWWLLLWWLWWLWWWWWWW";
+    const std::string results =
+        "WLLWW"
+        "WWWWLLLWWLWWLWWWWWWW";
     draws = std::deque<unsigned>(40, 1);  // always the second candidate
     struct Expected {
         std::string seedId;
@@ -183,13 +174,12 @@ TEST_F(DealSelection, ScriptedRunOfTwentySixGames)
         bool reverse;
     };
     const std::vector<Expected> expected = {
-        {"guide1", 0, false}, {"guide2", 0, false}, {"guide3", 0, false}, {"guide4", 0, false},
-        {"guide5", 0, false}, {"R6b", 6, false},    {"R7b", 7, false},    {"R8b", 8, false},
-        {"R9b", 9, false},    {"R3b", 3, true},     {"R4b", 4, false},    {"R3b", 3, false},
-        {"R9b", 9, true},     {"R4b", 4, false},    {"Fb", 4, false},     {"R3b", 3, false},
-        {"R4b", 4, false},    {"R5b", 5, false},    {"R3b", 3, false},    {"R4b", 4, false},
-        {"R5b", 5, false},    {"R6b", 6, false},    {"R7b", 7, false},    {"R8b", 8, false},
-        {"Fb", 8, false},     {"R9b", 9, false},
+        {"guide1", 0, false}, {"guide2", 0, false}, {"guide3", 0, false}, {"guide4", 0, false}, {"guide5", 0, false},
+        {"R6b", 6, false},    {"R7b", 7, false},    {"R8b", 8, false},    {"R9b", 9, false},    {"R3b", 3, true},
+        {"R4b", 4, false},    {"R3b", 3, false},    {"R9b", 9, true},     {"R4b", 4, false},    {"Fb", 4, false},
+        {"R3b", 3, false},    {"R4b", 4, false},    {"R5b", 5, false},    {"R3b", 3, false},    {"R4b", 4, false},
+        {"R5b", 5, false},    {"R6b", 6, false},    {"R7b", 7, false},    {"R8b", 8, false},    {"Fb", 8, false},
+        {"R9b", 9, false},
     };
     std::vector<std::optional<std::string>> deals = {MapManager::Instance().CreateMap(0)};
     for (int game = 1; game < 26; ++game) {

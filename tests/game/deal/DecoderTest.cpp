@@ -22,8 +22,7 @@ constexpr const char* kCards =
     "5H 9S QD KD TS 9C 9D 7H 6D TD QH 2S AS 7S AC 5C 4D KC QC 3H AD 6H 8D 2C 6S 2H JD JC 4H AH 3C JH 4S KH 8S TC 2D "
     "9H 7D 6C 4C TH 5D 5S 7C QS KS 3D JS 8H 8C 3S";
 
-std::string CardText(const PokerInfo& card)
-{
+std::string CardText(const PokerInfo& card) {
     static const char* ranks[] = {"?", "A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"};
     static const char* suits[] = {"?", "S", "D", "C", "H"};
     const int type = static_cast<int>(card.Type);
@@ -31,15 +30,13 @@ std::string CardText(const PokerInfo& card)
     return rank + (type >= 0 && type <= 4 ? suits[type] : "?");
 }
 
-std::string Describe(const GameTableConfig& config)
-{
+std::string Describe(const GameTableConfig& config) {
     std::string text;
     for (const auto& card : config.allCards) text += (text.empty() ? "" : " ") + CardText(card);
     return text;
 }
 
-std::vector<std::size_t> FaceUpIndexes(const GameTableConfig& config)
-{
+std::vector<std::size_t> FaceUpIndexes(const GameTableConfig& config) {
     std::vector<std::size_t> indexes;
     for (std::size_t i = 0; i < config.allCards.size(); ++i) {
         if (config.allCards[i].IsFlip) indexes.push_back(i);
@@ -47,8 +44,7 @@ std::vector<std::size_t> FaceUpIndexes(const GameTableConfig& config)
     return indexes;
 }
 
-std::vector<RoundTableData> Rows(std::vector<std::pair<std::string, std::string>> rows)
-{
+std::vector<RoundTableData> Rows(std::vector<std::pair<std::string, std::string>> rows) {
     std::vector<RoundTableData> table;
     for (auto& [id, seed] : rows) table.push_back({id, seed, 0, "rate of " + id});
     return table;
@@ -56,22 +52,20 @@ std::vector<RoundTableData> Rows(std::vector<std::pair<std::string, std::string>
 
 class DecoderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Tables({}, {}, {});
-        token_ = platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
-            if (type == platform::LogType::Error) errors.push_back(text);
-        });
+        token_ =
+            platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Error) errors.push_back(text);
+            });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         platform::Log::RemoveListener(token_);
         Tables({}, {}, {});
     }
 
     static void Tables(std::vector<RoundTableData> penko, std::vector<RoundTableData> dunmere,
-                       std::vector<RoundTableData> torvel)
-    {
+                       std::vector<RoundTableData> torvel) {
         MapLoader::InitConfig(penko, dunmere, torvel);
     }
 
@@ -90,8 +84,7 @@ struct FormatCase {
 
 class CrossFormat : public DecoderTest, public ::testing::WithParamInterface<FormatCase> {};
 
-TEST_P(CrossFormat, EveryFormDecodesToTheSameDealWithEachColumnsTopFaceUp)
-{
+TEST_P(CrossFormat, EveryFormDecodesToTheSameDealWithEachColumnsTopFaceUp) {
     const FormatCase& c = GetParam();
     // The row goes into every table: only the routed one may answer. The decoders' built-in deal is
     // this deal too, so the winning rate shows that the row itself was decoded.
@@ -120,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, CrossFormat,
                                            FormatCase{"Dunmere", "dunmere1", kDunmere, DataChannel::None}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DecoderTest, AMissingRowGivesTheDecodersBuiltInDealWithNoWinningRate)
-{
+TEST_F(DecoderTest, AMissingRowGivesTheDecodersBuiltInDealWithNoWinningRate) {
     for (const char* id : {"penko9", "torvel9", "dunmere9"}) {
         SCOPED_TRACE(id);
         const GameTableConfig* config = MapLoader::LoadTableConfig(std::string(id));
@@ -135,8 +127,7 @@ TEST_F(DecoderTest, AMissingRowGivesTheDecodersBuiltInDealWithNoWinningRate)
     EXPECT_NE(Describe(*speed), kCards);
 }
 
-TEST_F(DecoderTest, TheSameTorvelTextInDealingOrderGivesAnotherTableauAndTheSameStock)
-{
+TEST_F(DecoderTest, TheSameTorvelTextInDealingOrderGivesAnotherTableauAndTheSameStock) {
     Tables({}, {}, Rows({{"torvel5", kTorvel}, {"torvelspeed5", kTorvel}}));
     const std::string columns = Describe(*MapLoader::LoadTableConfig(std::string("torvel5")));
     const std::string rows = Describe(*MapLoader::LoadTableConfig(std::string("torvelspeed5")));
@@ -145,8 +136,7 @@ TEST_F(DecoderTest, TheSameTorvelTextInDealingOrderGivesAnotherTableauAndTheSame
     EXPECT_EQ(columns.substr(stockStart), rows.substr(stockStart));
 }
 
-TEST_F(DecoderTest, ADunmereSeedStartsWithTheFirstCardDrawnAndEndsWithColumnOnesCard)
-{
+TEST_F(DecoderTest, ADunmereSeedStartsWithTheFirstCardDrawnAndEndsWithColumnOnesCard) {
     Tables({}, Rows({{"dunmere2", "1,14,27,40"}}), {});
     const auto& cards = MapLoader::tableDunmere.LoadData("dunmere2").allCards;
     ASSERT_EQ(cards.size(), 4u);
@@ -167,8 +157,7 @@ struct RouteCase {
 
 class Routing : public DecoderTest, public ::testing::WithParamInterface<RouteCase> {};
 
-TEST_P(Routing, TheIdsSourceWordPicksTheDecoder)
-{
+TEST_P(Routing, TheIdsSourceWordPicksTheDecoder) {
     const RouteCase& c = GetParam();
     const GameTableConfig* config = MapLoader::LoadTableConfig(c.id);
     if (!c.channel) {
@@ -179,22 +168,21 @@ TEST_P(Routing, TheIdsSourceWordPicksTheDecoder)
     EXPECT_EQ(config->DataChannel, *c.channel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, Routing,
-    ::testing::Values(RouteCase{"Fallback", "penko242", DataChannel::Penko},
-                      RouteCase{"Torvel", "torvel3", DataChannel::Torvel},
-                      RouteCase{"TorvelSpeed", "torvelspeed3", DataChannel::Torvel},
-                      RouteCase{"DunmereReportsNone", "dunmere1", DataChannel::None},
-                      RouteCase{"DunmereBeforeTorvel", "torvel_dunmere", DataChannel::None},
-                      RouteCase{"DunmereBeforePenko", "penkodunmere", DataChannel::None},
-                      RouteCase{"PenkoBeforeTorvel", "torvelpenko", DataChannel::Penko},
-                      RouteCase{"CaseSensitive", "Penko1", std::nullopt},
-                      RouteCase{"UnknownSource", "castrel1", std::nullopt},
-                      RouteCase{"Empty", "", std::nullopt}, RouteCase{"Absent", std::nullopt, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ids, Routing,
+                         ::testing::Values(RouteCase{"Fallback", "penko242", DataChannel::Penko},
+                                           RouteCase{"Torvel", "torvel3", DataChannel::Torvel},
+                                           RouteCase{"TorvelSpeed", "torvelspeed3", DataChannel::Torvel},
+                                           RouteCase{"DunmereReportsNone", "dunmere1", DataChannel::None},
+                                           RouteCase{"DunmereBeforeTorvel", "torvel_dunmere", DataChannel::None},
+                                           RouteCase{"DunmereBeforePenko", "penkodunmere", DataChannel::None},
+                                           RouteCase{"PenkoBeforeTorvel", "torvelpenko", DataChannel::Penko},
+                                           RouteCase{"CaseSensitive", "Penko1", std::nullopt},
+                                           RouteCase{"UnknownSource", "castrel1", std::nullopt},
+                                           RouteCase{"Empty", "", std::nullopt},
+                                           RouteCase{"Absent", std::nullopt, std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DecoderTest, OfRepeatedIdsPenkoTakesTheLastRowTheOthersTheFirst)
-{
+TEST_F(DecoderTest, OfRepeatedIdsPenkoTakesTheLastRowTheOthersTheFirst) {
     Tables({{"penko7", kPenko, 0, "first"}, {"penko7", kPenko, 0, "last"}},
            {{"dunmere7", kDunmere, 0, "first"}, {"dunmere7", kDunmere, 0, "last"}},
            {{"torvel7", kTorvel, 0, "first"}, {"torvel7", kTorvel, 0, "last"}});
@@ -203,8 +191,7 @@ TEST_F(DecoderTest, OfRepeatedIdsPenkoTakesTheLastRowTheOthersTheFirst)
     EXPECT_EQ(MapLoader::LoadTableConfig(std::string("torvel7"))->WinningRate, "first");
 }
 
-TEST_F(DecoderTest, MalformedCharactersReadAsClubsAndTheNormalisedRank)
-{
+TEST_F(DecoderTest, MalformedCharactersReadAsClubsAndTheNormalisedRank) {
     Tables({{"penko1", "?a,1", 0, ""}}, {{"dunmere1", "abc,60, 5 ,-1", 0, ""}}, {{"torvel1", "x54x9", 0, ""}});
     EXPECT_EQ(Describe(MapLoader::tablePenko.LoadData("penko1")), "TC AC");
     // Stock entries come out bottom first: -1, 5, 60, then "abc" read as 0.
@@ -221,8 +208,7 @@ struct BrokenCase {
 
 class BrokenDeal : public DecoderTest, public ::testing::WithParamInterface<BrokenCase> {};
 
-TEST_P(BrokenDeal, ADealThatIsNotFiftyTwoDifferentCardsIsNoDeal)
-{
+TEST_P(BrokenDeal, ADealThatIsNotFiftyTwoDifferentCardsIsNoDeal) {
     const BrokenCase& c = GetParam();
     Tables(Rows({{c.id, c.seed}}), Rows({{c.id, c.seed}}), Rows({{c.id, c.seed}}));
     EXPECT_EQ(MapLoader::LoadTableConfig(std::string(c.id)), nullptr);
@@ -230,22 +216,20 @@ TEST_P(BrokenDeal, ADealThatIsNotFiftyTwoDifferentCardsIsNoDeal)
 
 std::string Replace(std::string text, std::size_t at, std::string_view by) { return text.replace(at, by.size(), by); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seeds, BrokenDeal,
-    ::testing::Values(BrokenCase{"TorvelShort", "torvel1", std::string(kTorvel).substr(0, 50)},
-                      BrokenCase{"TorvelTwice", "torvel1", Replace(kTorvel, 2, "45")},
-                      BrokenCase{"TorvelExtraPair", "torvel1", std::string(kTorvel) + "11"},
-                      BrokenCase{"TorvelBadRank", "torvel1", Replace(kTorvel, 1, "x")},
-                      BrokenCase{"DunmereShort", "dunmere1", "1,2,3"},
-                      BrokenCase{"DunmereTwice", "dunmere1", Replace(kDunmere, 0, "18")},
-                      BrokenCase{"PenkoTwice", "penko1", Replace(kPenko, 0, "V")},
-                      BrokenCase{"PenkoUnknownLetter", "penko1", Replace(kPenko, 0, "?")},
-                      BrokenCase{"PenkoNinthGroup", "penko1", std::string(kPenko) + ";a"},
-                      BrokenCase{"Empty", "penko1", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Seeds, BrokenDeal,
+                         ::testing::Values(BrokenCase{"TorvelShort", "torvel1", std::string(kTorvel).substr(0, 50)},
+                                           BrokenCase{"TorvelTwice", "torvel1", Replace(kTorvel, 2, "45")},
+                                           BrokenCase{"TorvelExtraPair", "torvel1", std::string(kTorvel) + "11"},
+                                           BrokenCase{"TorvelBadRank", "torvel1", Replace(kTorvel, 1, "x")},
+                                           BrokenCase{"DunmereShort", "dunmere1", "1,2,3"},
+                                           BrokenCase{"DunmereTwice", "dunmere1", Replace(kDunmere, 0, "18")},
+                                           BrokenCase{"PenkoTwice", "penko1", Replace(kPenko, 0, "V")},
+                                           BrokenCase{"PenkoUnknownLetter", "penko1", Replace(kPenko, 0, "?")},
+                                           BrokenCase{"PenkoNinthGroup", "penko1", std::string(kPenko) + ";a"},
+                                           BrokenCase{"Empty", "penko1", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DecoderTest, TheFallbackIdAlwaysGivesADeal)
-{
+TEST_F(DecoderTest, TheFallbackIdAlwaysGivesADeal) {
     Tables({{"penko242", std::string(kTorvel).substr(0, 40), 0, "0.5"}}, {}, {});
     const GameTableConfig* broken = MapLoader::LoadTableConfig(std::string(MapLoader::FallbackSeedId));
     ASSERT_NE(broken, nullptr);

@@ -15,8 +15,7 @@ struct RankCase {
 
 class RankNormaliser : public ::testing::TestWithParam<RankCase> {};
 
-TEST_P(RankNormaliser, NormalisesTheTextThenReadsItsNumber)
-{
+TEST_P(RankNormaliser, NormalisesTheTextThenReadsItsNumber) {
     const RankCase& c = GetParam();
     EXPECT_EQ(PokerConst::DecodingValue(c.text), c.value);
     EXPECT_EQ(PokerConst::DecodingNumber(PokerConst::DecodingValue(c.text)), c.number);
@@ -32,8 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RankNormaliser,
                                            RankCase{"t", "t", 0}, RankCase{"", "", 0}, RankCase{"5x", "5x", 0},
                                            RankCase{"14", "14", 14}));
 
-TEST(PokerInfo, ReadsNoSuitAsClubAndComputesTheCardCode)
-{
+TEST(PokerInfo, ReadsNoSuitAsClubAndComputesTheCardCode) {
     const PokerInfo card(PokerType::None, 12, {3, 1}, true);
     EXPECT_EQ(card.Type, PokerType::Club);
     EXPECT_EQ(card.GetCode(), 11 * 4 + 2);
@@ -42,8 +40,7 @@ TEST(PokerInfo, ReadsNoSuitAsClubAndComputesTheCardCode)
     EXPECT_FALSE(PokerInfo(PokerType::Heart, 14, {}, false).IsValid());
 }
 
-TEST(PokerInfo, TellsItsAreaByColumn)
-{
+TEST(PokerInfo, TellsItsAreaByColumn) {
     EXPECT_EQ(PokerInfo(PokerType::Spade, 1, {6, 0}, false).gameArea(), GameArea::Play);
     EXPECT_EQ(PokerInfo(PokerType::Spade, 1, {7, 3}, false).gameArea(), GameArea::Deal);
     EXPECT_EQ(PokerInfo(PokerType::Spade, 1, {8, 0}, false).gameArea(), GameArea::Receive);

@@ -15,8 +15,7 @@
 namespace {
 
 template <class T>
-T LoadTable(const std::string& name)
-{
+T LoadTable(const std::string& name) {
     T table{};
     const auto text = platform::ReadFile(std::string(KLONDIKE_SOURCE_DIR "/assets/config/") + name + ".json");
     EXPECT_TRUE(text.has_value()) << name;
@@ -27,8 +26,7 @@ T LoadTable(const std::string& name)
 
 class ShippedTables : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         penko = LoadTable<std::vector<RoundTableData>>("penko_config");
         dunmere = LoadTable<std::vector<RoundTableData>>("dunmere_config");
         torvel = LoadTable<std::vector<RoundTableData>>("torvel_config");
@@ -38,13 +36,13 @@ protected:
     void TearDown() override { MapLoader::InitConfig({}, {}, {}); }
 
     // The table the id's decoder reads, told by the channel of its answer.
-    static const std::vector<RoundTableData>& TableOf(const GameTableConfig& deal)
-    {
-        return deal.DataChannel == DataChannel::Penko ? penko : deal.DataChannel == DataChannel::Torvel ? torvel : dunmere;
+    static const std::vector<RoundTableData>& TableOf(const GameTableConfig& deal) {
+        return deal.DataChannel == DataChannel::Penko    ? penko
+               : deal.DataChannel == DataChannel::Torvel ? torvel
+                                                         : dunmere;
     }
 
-    static bool HasRow(const std::vector<RoundTableData>& table, const std::string& id)
-    {
+    static bool HasRow(const std::vector<RoundTableData>& table, const std::string& id) {
         for (const auto& row : table) {
             if (row.TableId == id) return true;
         }
@@ -55,8 +53,7 @@ protected:
     static inline GameConfig game;
 };
 
-TEST_F(ShippedTables, EveryRowRoutesToItsOwnTableAndDecodesToFiftyTwoDifferentCards)
-{
+TEST_F(ShippedTables, EveryRowRoutesToItsOwnTableAndDecodesToFiftyTwoDifferentCards) {
     const std::map<DataChannel, const std::vector<RoundTableData>*> tables = {
         {DataChannel::Penko, &penko}, {DataChannel::None, &dunmere}, {DataChannel::Torvel, &torvel}};
     std::size_t rows = 0;
@@ -78,8 +75,7 @@ TEST_F(ShippedTables, EveryRowRoutesToItsOwnTableAndDecodesToFiftyTwoDifferentCa
     EXPECT_TRUE(HasRow(penko, MapLoader::FallbackSeedId));
 }
 
-TEST_F(ShippedTables, EveryIdOfTheGameConfigHasARealRow)
-{
+TEST_F(ShippedTables, EveryIdOfTheGameConfigHasARealRow) {
     std::vector<std::string> ids;
     for (const auto& row : game.TableTorvelSeed) {
         for (const std::string* cell : {&row.Round3, &row.Round4, &row.Round5, &row.Round6, &row.Round7, &row.Round8,
@@ -96,8 +92,7 @@ TEST_F(ShippedTables, EveryIdOfTheGameConfigHasARealRow)
     }
 }
 
-TEST_F(ShippedTables, EveryColumnHasCandidatesAndTheGuideHasFiveGames)
-{
+TEST_F(ShippedTables, EveryColumnHasCandidatesAndTheGuideHasFiveGames) {
     using Row = TableTorvelSeedConfig;
     for (const auto column : {&Row::Round3, &Row::Round4, &Row::Round5, &Row::Round6, &Row::Round7, &Row::Round8,
                               &Row::Round9, &Row::RoundFail}) {
@@ -110,8 +105,7 @@ TEST_F(ShippedTables, EveryColumnHasCandidatesAndTheGuideHasFiveGames)
 }
 
 // Laid out as the game deals: column k holds k - 1 face-down cards under one face-up card.
-InGameSaveData Lay(const GameTableConfig& deal)
-{
+InGameSaveData Lay(const GameTableConfig& deal) {
     InGameSaveData record;
     std::vector<int>* faceDown[] = {&record.T1, &record.T2, &record.T3, &record.T4, &record.T5, &record.T6, &record.T7};
     std::vector<int>* faceUp[] = {&record.T1up, &record.T2up, &record.T3up, &record.T4up,
@@ -125,8 +119,7 @@ InGameSaveData Lay(const GameTableConfig& deal)
     return record;
 }
 
-TEST_F(ShippedTables, NoCardOfADeadDealCanEverMove)
-{
+TEST_F(ShippedTables, NoCardOfADeadDealCanEverMove) {
     for (const auto& row : game.TableTorvelSeed) {
         if (row.RoundFail.empty()) continue;
         SCOPED_TRACE(row.RoundFail);

@@ -11,8 +11,7 @@ constexpr EArea F = EArea::Fundamental;
 class OstrinHandlerTest : public GameFixture {
 protected:
     // The auto-player's choice on the board, or none (then it has switched itself off).
-    std::optional<UserInput> Choice(const InGameSaveData& board)
-    {
+    std::optional<UserInput> Choice(const InGameSaveData& board) {
         SolGameHandler handler;
         handler.Clear();
         handler.Load(board, {});
@@ -24,8 +23,7 @@ protected:
     }
 };
 
-TEST_F(OstrinHandlerTest, TheCountdownRunsAtTheTimeScale)
-{
+TEST_F(OstrinHandlerTest, TheCountdownRunsAtTheTimeScale) {
     const std::pair<float, int> cases[] = {{1.0f, 3}, {2.0f, 7}, {0.0f, 0}};
     for (const auto& [scale, expected] : cases) {
         OstrinHandler player;
@@ -40,8 +38,7 @@ TEST_F(OstrinHandlerTest, TheCountdownRunsAtTheTimeScale)
     }
 }
 
-TEST_F(OstrinHandlerTest, TheFlipTestLeavesBareKingsAndMovesEveryOtherWholeRun)
-{
+TEST_F(OstrinHandlerTest, TheFlipTestLeavesBareKingsAndMovesEveryOtherWholeRun) {
     InGameSaveData kings;
     kings.T1up = {Code(13, ESuit::Spade)};
     kings.IsStockFlipAll = true;
@@ -64,8 +61,7 @@ TEST_F(OstrinHandlerTest, TheFlipTestLeavesBareKingsAndMovesEveryOtherWholeRun)
     EXPECT_EQ(aceMove->To.Area, F);
 }
 
-TEST_F(OstrinHandlerTest, WithOnlyPartialRunsLeftItDrawsUntilTheStockIsSpentThenStops)
-{
+TEST_F(OstrinHandlerTest, WithOnlyPartialRunsLeftItDrawsUntilTheStockIsSpentThenStops) {
     InGameSaveData board;
     board.T1up = {Code(13, ESuit::Spade), Code(12, ESuit::Heart)};
     board.T2up = {Code(13, ESuit::Club)};
@@ -81,8 +77,7 @@ TEST_F(OstrinHandlerTest, WithOnlyPartialRunsLeftItDrawsUntilTheStockIsSpentThen
     EXPECT_FALSE(OstrinHandler::enable);
 }
 
-TEST_F(OstrinHandlerTest, ItPlaysThroughTheIdleStateUntilThePlayerTouchesTheBoard)
-{
+TEST_F(OstrinHandlerTest, ItPlaysThroughTheIdleStateUntilThePlayerTouchesTheBoard) {
     InGameSaveData board;
     board.T1up = {Code(1, ESuit::Diamond)};
     board.T2up = {Code(1, ESuit::Club)};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/BoardText.h"
 #include "game/rules/HintGameHandler.h"
+#include "support/BoardText.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ struct Hint {
 };
 
 // "stock" for a tap on the stock, "none" without a hint, else the hinted move.
-Hint HintOf(std::string_view board)
-{
+Hint HintOf(std::string_view board) {
     Solitaire solitaire;
     solitaire.Load(BoardText::Record(board));
     BoardInfo info;
@@ -32,8 +31,7 @@ Hint HintOf(std::string_view board)
     return hint;
 }
 
-TEST(HintPriority, BoardsTable)
-{
+TEST(HintPriority, BoardsTable) {
     struct Row {
         const char* name;
         const char* board;
@@ -47,8 +45,8 @@ TEST(HintPriority, BoardsTable)
          "(Tableau, 0, 0) => (Tableau, 1, 1)", "9S 8D"},
         {"foundation card down where a run can follow", "F0: AH 2H 3H\nT0: 4C\nT1: 2C\nT2: AC",
          "(Fundamental, 0, 0) => (Tableau, 0, 1)", "3H"},
-        {"column to foundation before waste to column", "T0: AD\nT1: 9S\nW: 8H", "(Tableau, 0, 0) => (Fundamental, 0, 0)",
-         "AD"},
+        {"column to foundation before waste to column", "T0: AD\nT1: 9S\nW: 8H",
+         "(Tableau, 0, 0) => (Fundamental, 0, 0)", "AD"},
         {"waste to column", "T1: 9S\nW: 8H", "(Stock, 0, 0) => (Tableau, 1, 1)", "8H"},
         {"a partial run that frees a foundation card", "flipped\nF0: AS\nT0: 3C | 2S 8H\nT1: 9C",
          "(Tableau, 0, 1) => (Tableau, 1, 1)", "8H"},
@@ -69,14 +67,12 @@ TEST(HintPriority, BoardsTable)
     }
 }
 
-TEST(HintPriority, ReportsAnEmptyStockPile)
-{
+TEST(HintPriority, ReportsAnEmptyStockPile) {
     EXPECT_TRUE(HintOf("T1: 9S\nW: 8H").isStockEmpty);
     EXPECT_FALSE(HintOf("T1: 9S\nS: 2C\nW: 8H").isStockEmpty);
 }
 
-TEST(HintTimer, FiresOnlyAfterMoreThanFifteenSeconds)
-{
+TEST(HintTimer, FiresOnlyAfterMoreThanFifteenSeconds) {
     HintGameHandler handler;
     for (int i = 0; i < 15; ++i) EXPECT_FALSE(handler.CheckHintShowTime(1.0f));
     EXPECT_TRUE(handler.CheckHintShowTime(0.25f));

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "support/BoardText.h"
 #include "game/rules/BoardInfoHelper.h"
 #include "game/rules/QuickMoveHandler.h"
 #include "game/rules/Solitaire.h"
+#include "support/BoardText.h"
 
 namespace {
 
 using BoardText::Card;
 
 // The follow-up the handler picks on a board, or "none".
-std::string FollowUp(std::string_view board)
-{
+std::string FollowUp(std::string_view board) {
     Solitaire solitaire;
     solitaire.Load(BoardText::Record(board));
     BoardInfo info;
@@ -26,8 +25,7 @@ std::string FollowUp(std::string_view board)
 // Tops 3H, 5D, 2S, 4C: red minimum 3, black minimum 2, so targets up to rank 5 qualify.
 constexpr const char* MixedTops = "F0: AH 2H 3H\nF1: AD 2D 3D 4D 5D\nF2: AS 2S\nF3: AC 2C 3C 4C\n";
 
-TEST(QuickMoveLimit, TheLargerMinimumPlusTwo)
-{
+TEST(QuickMoveLimit, TheLargerMinimumPlusTwo) {
     struct Row {
         const char* name;
         std::string board;
@@ -41,7 +39,8 @@ TEST(QuickMoveLimit, TheLargerMinimumPlusTwo)
         {"7D onto top 6D is above the limit", "F0: AH 2H 3H\nF1: AD 2D 3D 4D 5D 6D\nF2: AS 2S\nF3: AC 2C 3C 4C\nT0: 7D",
          "none"},
         {"only black cards up and a pile empty: the limit is 15",
-         "F0: AS 2S 3S 4S 5S 6S 7S 8S 9S\nF1: AC 2C 3C 4C 5C 6C 7C 8C\nT0: 10S", "(Tableau, 0, 0) => (Fundamental, 0, 0)"},
+         "F0: AS 2S 3S 4S 5S 6S 7S 8S 9S\nF1: AC 2C 3C 4C 5C 6C 7C 8C\nT0: 10S",
+         "(Tableau, 0, 0) => (Fundamental, 0, 0)"},
         {"foundation to foundation never follows", "F0: AH", "none"},
         {"from the waste too", "F0: AH\nW: 2H", "(Stock, 0, 0) => (Fundamental, 0, 0)"},
     };
@@ -50,8 +49,7 @@ TEST(QuickMoveLimit, TheLargerMinimumPlusTwo)
     }
 }
 
-TEST(QuickMoveFlag, NeedsTheSettingAndAGoodMove)
-{
+TEST(QuickMoveFlag, NeedsTheSettingAndAGoodMove) {
     GlobalSaveData& settings = DefaultSettings();
     QuickMoveHandler handler;
     EXPECT_FALSE(handler.NeedQuickMove());
@@ -69,8 +67,7 @@ TEST(QuickMoveFlag, NeedsTheSettingAndAGoodMove)
     EXPECT_FALSE(handler.NeedQuickMove()) << "nothing found clears the flag";
 }
 
-TEST(AutoCompleteFinder, TakesTheNextCardFromColumnsThenWasteThenStock)
-{
+TEST(AutoCompleteFinder, TakesTheNextCardFromColumnsThenWasteThenStock) {
     Solitaire solitaire;
     solitaire.Load(BoardText::Record("F0: AH\nT0: 4C | 7S\nT1: 9D | 3H\nW: 5C 2H 9C\nS: 2S AS"));
     BoardInfo info;

@@ -3,24 +3,22 @@
 #include <algorithm>
 #include <random>
 
-#include "support/BoardText.h"
-#include "game/rules/SaveFields.h"
 #include "game/control/SolGameHandler.h"
+#include "game/rules/SaveFields.h"
+#include "support/BoardText.h"
 
 namespace {
 
 // The piles of a record; the stock sorted when `stockAsSet`, since a jump-drawn card goes back to the
 // stock's top rather than to its old place.
-std::string Piles(const InGameSaveData& record, bool stockAsSet)
-{
+std::string Piles(const InGameSaveData& record, bool stockAsSet) {
     InGameSaveData copy = record;
     copy.IsStockFlipAll = false;
     if (stockAsSet) std::sort(copy.S.begin(), copy.S.end());
     return BoardText::Describe(copy);
 }
 
-::testing::AssertionResult HoldsTheDeckOnce(const InGameSaveData& record)
-{
+::testing::AssertionResult HoldsTheDeckOnce(const InGameSaveData& record) {
     std::vector<int> codes;
     for (int i = 0; i < 4; ++i) {
         const auto& pile = SaveFields::Foundation(record, i);
@@ -42,8 +40,7 @@ std::string Piles(const InGameSaveData& record, bool stockAsSet)
 }
 
 // The one-pass move list equals walking the sources and asking each for its targets.
-void ExpectSameAsPerSourceTargets(const Solitaire& board, const std::vector<Move>& moves)
-{
+void ExpectSameAsPerSourceTargets(const Solitaire& board, const std::vector<Move>& moves) {
     std::vector<BoardPosition> sources;
     board.GetMoveablePositions(sources);
     std::size_t next = 0;
@@ -65,8 +62,7 @@ public:
 
     // One random action: mostly a listed move, sometimes a draw; then any follow-up moves. Returns how
     // many actions went onto the undo stack.
-    int Act(SolGameHandler& handler)
-    {
+    int Act(SolGameHandler& handler) {
         InGameSaveData record;
         handler.Save(record);
         Solitaire board;
@@ -107,8 +103,7 @@ private:
     EDrawMode _mode;
 };
 
-TEST(RandomPlay, UndoingEverythingFindsTheDealAgainThroughASaveAndLoad)
-{
+TEST(RandomPlay, UndoingEverythingFindsTheDealAgainThroughASaveAndLoad) {
     DefaultSettings();
     for (const EDrawMode mode : {EDrawMode::Draw1, EDrawMode::Draw3}) {
         for (unsigned seed = 1; seed <= 50; ++seed) {

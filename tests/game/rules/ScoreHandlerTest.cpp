@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/rules/ScoreHandler.h"
 #include "support/BoardText.h"
 #include "support/LogCapture.h"
-#include "game/rules/ScoreHandler.h"
 
 namespace {
 
@@ -13,8 +13,7 @@ constexpr EArea T = EArea::Tableau;
 constexpr EArea F = EArea::Fundamental;
 
 // A handler whose streak is `streak` and whose card has arrived `arrivals` times before.
-ScoreHandler Handler(int streak, const PokerCard& card, int arrivals)
-{
+ScoreHandler Handler(int streak, const PokerCard& card, int arrivals) {
     InGameSaveData record;
     record.InStreak = streak > 0;
     record.StreakCount = streak;
@@ -24,8 +23,7 @@ ScoreHandler Handler(int streak, const PokerCard& card, int arrivals)
     return handler;
 }
 
-MoveRet Played(EArea from, EArea to, const PokerCard& card, bool flip)
-{
+MoveRet Played(EArea from, EArea to, const PokerCard& card, bool flip) {
     MoveRet ret;
     ret.Move = Move({from, 0, 0}, {to, 1, 0});
     ret.Result = {flip ? EMoveResultType::MoveAndFlipOn : EMoveResultType::Move, ret.Move.From, ret.Move.To};
@@ -33,8 +31,7 @@ MoveRet Played(EArea from, EArea to, const PokerCard& card, bool flip)
     return ret;
 }
 
-TEST(ScoreHandlerMove, PointsOverMoveKindsStreaksAndFlips)
-{
+TEST(ScoreHandlerMove, PointsOverMoveKindsStreaksAndFlips) {
     struct Row {
         const char* kind;
         EArea from, to;
@@ -81,8 +78,7 @@ TEST(ScoreHandlerMove, PointsOverMoveKindsStreaksAndFlips)
     }
 }
 
-TEST(ScoreHandlerMove, PointlessKingMoveIsNoComboAndABadMoveEndsTheRuns)
-{
+TEST(ScoreHandlerMove, PointlessKingMoveIsNoComboAndABadMoveEndsTheRuns) {
     ScoreHandler handler;
     MoveRet king = Played(T, T, Card("KS"), false);
     king.NoSenseKingMove = true;
@@ -114,8 +110,7 @@ TEST(ScoreHandlerMove, PointlessKingMoveIsNoComboAndABadMoveEndsTheRuns)
     EXPECT_EQ(ace.GetScore(), 20);
 }
 
-TEST(ScoreHandlerDraw, SecondDrawInARowEndsComboAndStreakOnce)
-{
+TEST(ScoreHandlerDraw, SecondDrawInARowEndsComboAndStreakOnce) {
     ScoreHandler handler;
     MoveRet move = Played(S, T, Card("9C"), false);
     handler.OnMove(move);
@@ -140,8 +135,7 @@ TEST(ScoreHandlerDraw, SecondDrawInARowEndsComboAndStreakOnce)
     EXPECT_EQ(handler.GetScore(), 5) << "draws score nothing";
 }
 
-TEST(ScoreHandlerUndo, TakesBackWhatTheActionAddedWithAFloorAtZero)
-{
+TEST(ScoreHandlerUndo, TakesBackWhatTheActionAddedWithAFloorAtZero) {
     InGameSaveData record;
     record.Score = 10;
     record.InCombo = true;
@@ -167,8 +161,7 @@ TEST(ScoreHandlerUndo, TakesBackWhatTheActionAddedWithAFloorAtZero)
     EXPECT_EQ(negative.Score, 10) << "taking back -10 adds 10";
 }
 
-TEST(ScoreHandlerRecord, CountersNeedAll52EntriesAndBadCardsAreSkipped)
-{
+TEST(ScoreHandlerRecord, CountersNeedAll52EntriesAndBadCardsAreSkipped) {
     InGameSaveData record;
     record.ReceiveTimes[3] = 2;
     record.ComboList = {4, 2};

@@ -2,31 +2,28 @@
 
 #include <string>
 
+#include "game/rules/Solitaire.h"
 #include "support/BoardText.h"
 #include "support/LogCapture.h"
-#include "game/rules/Solitaire.h"
 
 namespace {
 
 using BoardText::Card;
 using BoardText::Record;
 
-Solitaire Board(std::string_view text)
-{
+Solitaire Board(std::string_view text) {
     Solitaire solitaire;
     solitaire.Load(Record(text));
     return solitaire;
 }
 
-std::string Describe(const Solitaire& solitaire)
-{
+std::string Describe(const Solitaire& solitaire) {
     InGameSaveData record;
     solitaire.Save(record);
     return BoardText::Describe(record);
 }
 
-std::string MoveList(const Solitaire& solitaire)
-{
+std::string MoveList(const Solitaire& solitaire) {
     std::vector<Move> moves;
     solitaire.GetAllMoves(moves);
     std::string text;
@@ -34,8 +31,7 @@ std::string MoveList(const Solitaire& solitaire)
     return text;
 }
 
-Move M(EArea fromArea, int fromIndex, int fromSort, EArea toArea, int toIndex, int toSort)
-{
+Move M(EArea fromArea, int fromIndex, int fromSort, EArea toArea, int toIndex, int toSort) {
     return Move({fromArea, fromIndex, fromSort}, {toArea, toIndex, toSort});
 }
 
@@ -45,8 +41,7 @@ constexpr EArea F = EArea::Fundamental;
 
 // Foundation sources first, then face-up tableau cards column by column and deepest first, then the waste;
 // a single card lists accepting foundation piles before accepting columns.
-TEST(SolitaireMoveList, GoldenListOfACraftedBoard)
-{
+TEST(SolitaireMoveList, GoldenListOfACraftedBoard) {
     const Solitaire solitaire = Board(R"(
         F0: AH
         F1: AS 2S
@@ -70,8 +65,7 @@ TEST(SolitaireMoveList, GoldenListOfACraftedBoard)
               "(Stock, 0, 0) => (Fundamental, 1, 0)\n");
 }
 
-TEST(SolitaireMoveList, EmptyBoardListsNothingAndTheListMatchesThePerSourceTargets)
-{
+TEST(SolitaireMoveList, EmptyBoardListsNothingAndTheListMatchesThePerSourceTargets) {
     EXPECT_EQ(MoveList(Solitaire()), "");
 
     const Solitaire solitaire = Board(R"(
@@ -95,8 +89,7 @@ TEST(SolitaireMoveList, EmptyBoardListsNothingAndTheListMatchesThePerSourceTarge
     for (std::size_t i = 0; i < moves.size(); ++i) EXPECT_EQ(moves[i].ToString(), composed[i].ToString());
 }
 
-TEST(SolitaireMove, LegalityTable)
-{
+TEST(SolitaireMove, LegalityTable) {
     struct Row {
         const char* name;
         const char* board;
@@ -135,8 +128,7 @@ TEST(SolitaireMove, LegalityTable)
     }
 }
 
-TEST(SolitaireMove, PlayedRunMovesWholeAndRefusalsReportTheirCard)
-{
+TEST(SolitaireMove, PlayedRunMovesWholeAndRefusalsReportTheirCard) {
     Solitaire solitaire = Board("T0: 9H | 8S 7D 6C\nT1: 8C");
     PokerCard mainCard;
     ASSERT_TRUE(solitaire.Move(M(T, 0, 1, T, 1, 1), mainCard));
@@ -150,8 +142,7 @@ TEST(SolitaireMove, PlayedRunMovesWholeAndRefusalsReportTheirCard)
 }
 
 // A stale Sort once placed the cards before failing to remove them, duplicating them.
-TEST(SolitaireMove, StaleSortNeverDuplicatesCards)
-{
+TEST(SolitaireMove, StaleSortNeverDuplicatesCards) {
     Solitaire solitaire = Board("T0: 5D 4C\nT1: 5H");
     LogCapture warnings;
     PokerCard mainCard;
@@ -160,8 +151,7 @@ TEST(SolitaireMove, StaleSortNeverDuplicatesCards)
     EXPECT_EQ(warnings.Count(platform::LogType::Warning), 1u);
 }
 
-TEST(SolitaireForceMove, RefusesWhatItCannotPlaceWhole)
-{
+TEST(SolitaireForceMove, RefusesWhatItCannotPlaceWhole) {
     struct Row {
         const char* name;
         Move move;
@@ -182,8 +172,7 @@ TEST(SolitaireForceMove, RefusesWhatItCannotPlaceWhole)
     }
 }
 
-TEST(SolitaireForceMove, PlacesUncheckedAndMarksWasteCardsShown)
-{
+TEST(SolitaireForceMove, PlacesUncheckedAndMarksWasteCardsShown) {
     Solitaire solitaire = Board("T0: 3H 2S\nT1: QC");
     EXPECT_EQ(solitaire.ForceMove(M(T, 0, 0, T, 1, 1)), Card("3H")) << "no legality check";
     EXPECT_EQ(solitaire.ForceMove(M(T, 1, 2, S, 0, 0)), Card("2S"));
@@ -194,8 +183,7 @@ TEST(SolitaireForceMove, PlacesUncheckedAndMarksWasteCardsShown)
     EXPECT_EQ(solitaire.ForceMove(M(F, 0, 0, T, 1, 0)), PokerCard{}) << "nothing to move";
 }
 
-TEST(SolitaireTurnUp, TurnsExactlyOneCardAndUndoTurnsItBack)
-{
+TEST(SolitaireTurnUp, TurnsExactlyOneCardAndUndoTurnsItBack) {
     Solitaire solitaire = Board("T0: 9D 4C | 7H\nT1: 8S\nT2: 6D");
     PokerCard card;
     ASSERT_TRUE(solitaire.Move(M(T, 0, 0, T, 1, 1), card));
@@ -219,8 +207,7 @@ TEST(SolitaireTurnUp, TurnsExactlyOneCardAndUndoTurnsItBack)
     EXPECT_EQ(up, PokerCard{});
 }
 
-TEST(SolitaireQueries, ClampedPositionsAndSetTests)
-{
+TEST(SolitaireQueries, ClampedPositionsAndSetTests) {
     const Solitaire solitaire = Board("F3: AS\nT0: 4C | KD QS JH\nT6: 2S\nW: 9C 2H");
     std::vector<PokerCard> cards;
     solitaire.GetCard({T, 0, 9}, cards);
@@ -244,8 +231,7 @@ TEST(SolitaireQueries, ClampedPositionsAndSetTests)
     EXPECT_EQ(solitaire.GetFoundationCount(), 1);
 }
 
-TEST(SolitaireRecord, SaveAfterLoadGivesTheSamePilesAndShownCards)
-{
+TEST(SolitaireRecord, SaveAfterLoadGivesTheSamePilesAndShownCards) {
     const InGameSaveData record = Record(R"(
         F0: AC 2C 3C
         T0: 4H 9S | 8D 7C

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "support/BoardText.h"
 #include "game/rules/Solitaire.h"
+#include "support/BoardText.h"
 
 namespace {
 
@@ -13,15 +13,13 @@ struct Drawn {
     bool isFilp = false;
 };
 
-Drawn DrawOnce(Solitaire& solitaire, EDrawMode mode)
-{
+Drawn DrawOnce(Solitaire& solitaire, EDrawMode mode) {
     Drawn drawn;
     solitaire.Draw(mode, drawn.cards, drawn.isFilp);
     return drawn;
 }
 
-Solitaire Board(std::string_view text)
-{
+Solitaire Board(std::string_view text) {
     Solitaire solitaire;
     solitaire.Load(BoardText::Record(text));
     return solitaire;
@@ -30,24 +28,23 @@ Solitaire Board(std::string_view text)
 // A black 5 face up and a black 7 as a column's last card make a red 6 wanted.
 constexpr const char* WantsRedSix = "T0: 5S\nT1: 7C\n";
 
-TEST(JumpDraw, TableOfWhatADrawOneTakes)
-{
+TEST(JumpDraw, TableOfWhatADrawOneTakes) {
     struct Row {
         const char* name;
         std::string board;
         const char* drawn;
     };
     const Row rows[] = {
-        {"7 cards in stock and waste: the top card", std::string(WantsRedSix) + "S: 6H KC 2S 3S 4S 9D\nW: 10C",
-         "9D"},
+        {"7 cards in stock and waste: the top card", std::string(WantsRedSix) + "S: 6H KC 2S 3S 4S 9D\nW: 10C", "9D"},
         {"8 cards: the wanted red 6", std::string(WantsRedSix) + "S: 6H KC 2S 3S 4S 9D\nW: 10C JD", "6H"},
         {"the wanted card nearest the top", std::string(WantsRedSix) + "S: 6H KC 6D 3S 4S 9D 10H\nW: 10C", "6D"},
         {"the higher wanted rank first", std::string(WantsRedSix) + "T2: 10D\nT3: QD\nS: 6H JS 2S 3S 4S 9D 10H\nW: 10C",
          "JS"},
-        {"a Queen with an empty column wants a King of the other colour",
-         "T0: QH\nS: KH KS 2S 3S 4S 9D 10H\nW: 10C", "KS"},
-        {"no empty column: the Queen wants nothing", "T0: QH\nT1: 9C\nT2: 8C\nT3: 7C\nT4: 6C\nT5: 5C\nT6: 4C\n"
-                                                       "S: KH KS 2S 3S 4S 9D 10H\nW: 10C",
+        {"a Queen with an empty column wants a King of the other colour", "T0: QH\nS: KH KS 2S 3S 4S 9D 10H\nW: 10C",
+         "KS"},
+        {"no empty column: the Queen wants nothing",
+         "T0: QH\nT1: 9C\nT2: 8C\nT3: 7C\nT4: 6C\nT5: 5C\nT6: 4C\n"
+         "S: KH KS 2S 3S 4S 9D 10H\nW: 10C",
          "10H"},
         {"wanted cards elsewhere: the top card", std::string(WantsRedSix) + "F0: AH\nS: 5H KC 2S 3S 4S 9D\nW: 6H 6D",
          "9D"},
@@ -63,23 +60,20 @@ TEST(JumpDraw, TableOfWhatADrawOneTakes)
     }
 }
 
-TEST(JumpDraw, OneCardMovesAndTheRestKeepTheirOrder)
-{
+TEST(JumpDraw, OneCardMovesAndTheRestKeepTheirOrder) {
     Solitaire solitaire = Board(std::string(WantsRedSix) + "S: 6H KC 2S 3S 4S 9D\nW: 10C JD");
     DrawOnce(solitaire, EDrawMode::Draw1);
     EXPECT_EQ(solitaire.StockArea().GetStocks(), Cards("KC 2S 3S 4S 9D"));
     EXPECT_FALSE(solitaire.StockArea().GetIsStockFlipAll());
 }
 
-TEST(JumpDraw, DrawThreeNeverJumps)
-{
+TEST(JumpDraw, DrawThreeNeverJumps) {
     Solitaire solitaire = Board(std::string(WantsRedSix) + "S: 6H KC 2S 3S 4S 9D\nW: 10C JD");
     EXPECT_EQ(DrawOnce(solitaire, EDrawMode::Draw3).cards, Cards("9D 4S 3S"));
     EXPECT_EQ(solitaire.GetWastes().back(), Card("3S")) << "the third card drawn is on top";
 }
 
-TEST(StockDraw, DrawingTheLastCardMarksTheStockDrawnThrough)
-{
+TEST(StockDraw, DrawingTheLastCardMarksTheStockDrawnThrough) {
     Solitaire normal = Board("S: 2C 5D\nW: 9H");
     DrawOnce(normal, EDrawMode::Draw1);
     EXPECT_FALSE(normal.StockArea().GetIsStockFlipAll());
@@ -100,8 +94,7 @@ TEST(StockDraw, DrawingTheLastCardMarksTheStockDrawnThrough)
     EXPECT_TRUE(three.StockArea().GetIsStockFlipAll()) << "undo does not take the flag back";
 }
 
-TEST(StockDraw, RecycleAndItsUndoRestoreTheOrder)
-{
+TEST(StockDraw, RecycleAndItsUndoRestoreTheOrder) {
     Solitaire solitaire = Board("W: AC 2C 3C 4C 5C 6C 7C 8C 9C 10C");
     const Drawn recycle = DrawOnce(solitaire, EDrawMode::Draw1);
     EXPECT_TRUE(recycle.isFilp);
@@ -120,8 +113,7 @@ TEST(StockDraw, RecycleAndItsUndoRestoreTheOrder)
     EXPECT_TRUE(empty.IsStockEmpty());
 }
 
-TEST(StockDraw, UndoOfADrawOfThreePutsTheFirstDrawnOnTop)
-{
+TEST(StockDraw, UndoOfADrawOfThreePutsTheFirstDrawnOnTop) {
     Solitaire solitaire = Board("S: 2C 5D 8H JS\nW: 9H");
     DrawOnce(solitaire, EDrawMode::Draw3);
     solitaire.UndoDraw(3);
@@ -131,8 +123,7 @@ TEST(StockDraw, UndoOfADrawOfThreePutsTheFirstDrawnOnTop)
     EXPECT_EQ(solitaire.GetWastes().size(), 0u) << "at most what the waste holds";
 }
 
-TEST(StockHasMove, AfterTheStockWasDrawnThroughOnlyUsefulCardsCount)
-{
+TEST(StockHasMove, AfterTheStockWasDrawnThroughOnlyUsefulCardsCount) {
     struct Row {
         const char* name;
         const char* board;

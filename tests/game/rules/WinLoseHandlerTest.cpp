@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/BoardText.h"
-#include "support/LogCapture.h"
+#include "core/condition/ConditionManager.h"
 #include "core/pool/ObjPool.h"
 #include "game/rules/WinLoseHandler.h"
-#include "core/condition/ConditionManager.h"
+#include "support/BoardText.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -12,13 +12,15 @@ using BoardText::Card;
 using Modules::Journey::Condition::ConditionManager;
 
 struct Board {
-    explicit Board(std::string_view text) { solitaire.Load(BoardText::Record(text)); solitaire.CreateBoardInfo(info); }
+    explicit Board(std::string_view text) {
+        solitaire.Load(BoardText::Record(text));
+        solitaire.CreateBoardInfo(info);
+    }
     Solitaire solitaire;
     BoardInfo info;
 };
 
-std::string FullFoundations()
-{
+std::string FullFoundations() {
     std::string text;
     const char* suits = "SDCH";
     for (int pile = 0; pile < 4; ++pile) {
@@ -31,8 +33,7 @@ std::string FullFoundations()
     return text;
 }
 
-TEST(WinCondition, ParsesItsValueAndReadsMissingPartsAsZero)
-{
+TEST(WinCondition, ParsesItsValueAndReadsMissingPartsAsZero) {
     const WinCondition queen(ConditionEnum::ShowCard, "Heart;12");
     ASSERT_EQ(queen.NeedCardList->size(), 1u);
     EXPECT_EQ(queen.NeedCardList->front(), Card("QH"));
@@ -54,8 +55,7 @@ TEST(WinCondition, ParsesItsValueAndReadsMissingPartsAsZero)
     EXPECT_EQ(copy.NeedCardList, queen.NeedCardList) << "copies share the card list";
 }
 
-TEST(WinLoseHandlerWin, ReachedGoalsTable)
-{
+TEST(WinLoseHandlerWin, ReachedGoalsTable) {
     struct Row {
         const char* name;
         WinCondition goal;
@@ -72,15 +72,27 @@ TEST(WinLoseHandlerWin, ReachedGoalsTable)
         {"WinInStep counts as Win", {ConditionEnum::WinInStep, ""}, noFaceDown, true, true},
         {"ShowCard in the waste", {ConditionEnum::ShowCard, "Heart;12"}, "W: QH 2C", true, true},
         {"ShowCard only in the stock", {ConditionEnum::ShowCard, "Heart;12"}, "T0: 3C | 9S\nS: QH", true, false},
-        {"ShowCardByType three hearts shown", {ConditionEnum::ShowCardByType, "Heart;3"}, "F0: AH\nT0: 5H\nW: 9H", true,
+        {"ShowCardByType three hearts shown",
+         {ConditionEnum::ShowCardByType, "Heart;3"},
+         "F0: AH\nT0: 5H\nW: 9H",
+         true,
          true},
-        {"ShowCardByType two hearts shown", {ConditionEnum::ShowCardByType, "Heart;3"}, "F0: AH\nT0: 8C | 5H\nS: 9H",
-         true, false},
+        {"ShowCardByType two hearts shown",
+         {ConditionEnum::ShowCardByType, "Heart;3"},
+         "F0: AH\nT0: 8C | 5H\nS: 9H",
+         true,
+         false},
         {"ReceivingOneCard up", {ConditionEnum::ReceivingOneCard, "Spade;2"}, "F3: AS 2S\nT0: 4C | 9D", true, true},
-        {"ReceivingTwoCard one of two", {ConditionEnum::ReceivingTwoCard, "Spade;2;Club;1"}, "F3: AS 2S\nT0: 4C | 9D",
-         true, false},
-        {"ReceivingTwoCard both", {ConditionEnum::ReceivingTwoCard, "Spade;2;Club;1"}, "F3: AS 2S\nF0: AC\nT0: 4C | 9D",
-         true, true},
+        {"ReceivingTwoCard one of two",
+         {ConditionEnum::ReceivingTwoCard, "Spade;2;Club;1"},
+         "F3: AS 2S\nT0: 4C | 9D",
+         true,
+         false},
+        {"ReceivingTwoCard both",
+         {ConditionEnum::ReceivingTwoCard, "Spade;2;Club;1"},
+         "F3: AS 2S\nF0: AC\nT0: 4C | 9D",
+         true,
+         true},
         {"ReceivingCard count", {ConditionEnum::ReceivingCard, "3"}, "F3: AS 2S\nF0: AC\nT0: 4C | 9D", true, true},
         {"ReceivingCard short", {ConditionEnum::ReceivingCard, "4"}, "F3: AS 2S\nF0: AC\nT0: 4C | 9D", true, false},
     };
@@ -96,8 +108,7 @@ TEST(WinLoseHandlerWin, ReachedGoalsTable)
 class ConditionText : public ::testing::Test {
 protected:
     // Without a language table a key reads as its own text, so these keys act as the templates.
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(ConditionManager::LoadConditionRecorder(R"({
             "0": {"conditinoEnum": 0, "textLanguage": "win"},
             "1": {"conditinoEnum": 1, "textLanguage": "show {0}"},
@@ -108,16 +119,14 @@ protected:
     }
     void TearDown() override { ConditionManager::conditionRecorderMap.clear(); }
 
-    static std::string Text(WinLoseHandler& handler, std::string_view board, bool& changed)
-    {
+    static std::string Text(WinLoseHandler& handler, std::string_view board, bool& changed) {
         return handler.GetConditionValue(Board(board).info, changed);
     }
 
     LogCapture warnings;
 };
 
-TEST_F(ConditionText, FillsEachGoalsTemplate)
-{
+TEST_F(ConditionText, FillsEachGoalsTemplate) {
     struct Row {
         WinCondition goal;
         const char* text;
@@ -139,8 +148,7 @@ TEST_F(ConditionText, FillsEachGoalsTemplate)
     }
 }
 
-TEST_F(ConditionText, ReceivingCardReportsOnlyADrop)
-{
+TEST_F(ConditionText, ReceivingCardReportsOnlyADrop) {
     WinLoseHandler handler;
     handler.Load(WinCondition(ConditionEnum::ReceivingCard, "10"));
     bool changed = false;
@@ -152,8 +160,7 @@ TEST_F(ConditionText, ReceivingCardReportsOnlyADrop)
     EXPECT_FALSE(changed);
 }
 
-TEST_F(ConditionText, MissingRowGivesAnEmptyTextAndOneWarning)
-{
+TEST_F(ConditionText, MissingRowGivesAnEmptyTextAndOneWarning) {
     WinLoseHandler handler;
     handler.Load(WinCondition(ConditionEnum::ReceivingOneCard, "Heart;1"));
     warnings.Clear();
@@ -162,8 +169,7 @@ TEST_F(ConditionText, MissingRowGivesAnEmptyTextAndOneWarning)
     EXPECT_EQ(warnings.Count(platform::LogType::Warning), 1u);
 }
 
-TEST(WinLoseHandlerLights, AfterMovesAndDraws)
-{
+TEST(WinLoseHandlerLights, AfterMovesAndDraws) {
     struct Row {
         const char* name;
         WinCondition goal;
@@ -175,22 +181,70 @@ TEST(WinLoseHandlerLights, AfterMovesAndDraws)
         const char* lights;
     };
     const Row rows[] = {
-        {"ShowCard turned up", {ConditionEnum::ShowCard, "Heart;12"}, "", EMoveResultType::MoveAndFlipOn,
-         EArea::Tableau, "5C", "QH", "QH"},
-        {"ShowCard already shown", {ConditionEnum::ShowCard, "Heart;12"}, "QH", EMoveResultType::MoveAndFlipOn,
-         EArea::Tableau, "5C", "QH", ""},
-        {"ShowCardByType turned up", {ConditionEnum::ShowCardByType, "Heart;3"}, "", EMoveResultType::MoveAndFlipOn,
-         EArea::Tableau, "5C", "2H", "2H"},
-        {"ShowCardByType without a flip", {ConditionEnum::ShowCardByType, "Heart;3"}, "", EMoveResultType::Move,
-         EArea::Tableau, "5H", "2H", ""},
-        {"ReceivingOneCard", {ConditionEnum::ReceivingOneCard, "Club;5"}, "", EMoveResultType::Move,
-         EArea::Fundamental, "5C", "", "5C"},
-        {"ReceivingTwoCard", {ConditionEnum::ReceivingTwoCard, "Club;5;Club;5"}, "", EMoveResultType::Move,
-         EArea::Fundamental, "5C", "", "5C 5C"},
-        {"ReceivingCard any card up", {ConditionEnum::ReceivingCard, "10"}, "", EMoveResultType::Move,
-         EArea::Fundamental, "9D", "", "9D"},
-        {"ReceivingCard to a column", {ConditionEnum::ReceivingCard, "10"}, "", EMoveResultType::Move, EArea::Tableau,
-         "9D", "", ""},
+        {"ShowCard turned up",
+         {ConditionEnum::ShowCard, "Heart;12"},
+         "",
+         EMoveResultType::MoveAndFlipOn,
+         EArea::Tableau,
+         "5C",
+         "QH",
+         "QH"},
+        {"ShowCard already shown",
+         {ConditionEnum::ShowCard, "Heart;12"},
+         "QH",
+         EMoveResultType::MoveAndFlipOn,
+         EArea::Tableau,
+         "5C",
+         "QH",
+         ""},
+        {"ShowCardByType turned up",
+         {ConditionEnum::ShowCardByType, "Heart;3"},
+         "",
+         EMoveResultType::MoveAndFlipOn,
+         EArea::Tableau,
+         "5C",
+         "2H",
+         "2H"},
+        {"ShowCardByType without a flip",
+         {ConditionEnum::ShowCardByType, "Heart;3"},
+         "",
+         EMoveResultType::Move,
+         EArea::Tableau,
+         "5H",
+         "2H",
+         ""},
+        {"ReceivingOneCard",
+         {ConditionEnum::ReceivingOneCard, "Club;5"},
+         "",
+         EMoveResultType::Move,
+         EArea::Fundamental,
+         "5C",
+         "",
+         "5C"},
+        {"ReceivingTwoCard",
+         {ConditionEnum::ReceivingTwoCard, "Club;5;Club;5"},
+         "",
+         EMoveResultType::Move,
+         EArea::Fundamental,
+         "5C",
+         "",
+         "5C 5C"},
+        {"ReceivingCard any card up",
+         {ConditionEnum::ReceivingCard, "10"},
+         "",
+         EMoveResultType::Move,
+         EArea::Fundamental,
+         "9D",
+         "",
+         "9D"},
+        {"ReceivingCard to a column",
+         {ConditionEnum::ReceivingCard, "10"},
+         "",
+         EMoveResultType::Move,
+         EArea::Tableau,
+         "9D",
+         "",
+         ""},
         {"Win", {}, "", EMoveResultType::Move, EArea::Fundamental, "9D", "", ""},
     };
     for (const auto& row : rows) {
@@ -225,8 +279,7 @@ TEST(WinLoseHandlerLights, AfterMovesAndDraws)
     EXPECT_EQ(lights, BoardText::Cards("2H 5H"));
 }
 
-bool IsDead(std::string_view board)
-{
+bool IsDead(std::string_view board) {
     const Board b(board);
     std::vector<Move> moves;
     b.solitaire.GetAllMoves(moves);
@@ -236,20 +289,20 @@ bool IsDead(std::string_view board)
 
 // Only a partial run (8H) can shift between columns, freeing no foundation card; the stock and waste cards
 // fit nowhere. Each rescue adds one useful move of a kind.
-constexpr const char* DeadBoard = "flipped\n"
-                                  "F0: AS\n"
-                                  "T0: 3C | 9S 8H\n"
-                                  "T1: 4C | 9C\n"
-                                  "T2: 5C | JS\n"
-                                  "T3: 6C | QS\n"
-                                  "T4: 2D | 10S\n"
-                                  "T5: 3D | 5S\n"
-                                  "T6: 4D | 2C\n"
-                                  "S: 6H 3S\n"
-                                  "W: 7H 2H\n";
+constexpr const char* DeadBoard =
+    "flipped\n"
+    "F0: AS\n"
+    "T0: 3C | 9S 8H\n"
+    "T1: 4C | 9C\n"
+    "T2: 5C | JS\n"
+    "T3: 6C | QS\n"
+    "T4: 2D | 10S\n"
+    "T5: 3D | 5S\n"
+    "T6: 4D | 2C\n"
+    "S: 6H 3S\n"
+    "W: 7H 2H\n";
 
-TEST(WinLoseHandlerDeadDeal, BoardsTable)
-{
+TEST(WinLoseHandlerDeadDeal, BoardsTable) {
     struct Row {
         const char* name;
         std::string board;

@@ -1,32 +1,28 @@
-#include "game/control/GameFixture.h"
 #include "core/lang/LanguageMgr.h"
+#include "game/control/GameFixture.h"
 #include "game/tips/GuideHandler.h"
 
 namespace {
 
 class GuideHandlerTest : public GameFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         GameFixture::SetUp();
         LanguageMgr::Instance().ResetForTests();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         LanguageMgr::Instance().ResetForTests();
         GameFixture::TearDown();
     }
 
-    static void Texts(std::vector<std::pair<std::string, std::string>> keyAndText)
-    {
+    static void Texts(std::vector<std::pair<std::string, std::string>> keyAndText) {
         std::vector<LanguageRow> rows;
         for (auto& [key, text] : keyAndText) rows.push_back(LanguageRow{{{"textKey", key}, {"en", text}}});
         LanguageMgr::Instance().InitConfigDict(rows);
     }
 
     // The frames of `seconds` that fire the tip.
-    int Fires(GuideHandler& guide, float seconds)
-    {
+    int Fires(GuideHandler& guide, float seconds) {
         int fired = 0;
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             platform::Time::BeginFrame(FrameTime);
@@ -36,8 +32,7 @@ protected:
     }
 };
 
-TEST_F(GuideHandlerTest, ATipFollowsFiveSecondsAfterTheLastInputWhileThePlayerHasFewTaps)
-{
+TEST_F(GuideHandlerTest, ATipFollowsFiveSecondsAfterTheLastInputWhileThePlayerHasFewTaps) {
     GuideHandler guide;
     EXPECT_EQ(Fires(guide, 10), 0) << "not armed before the first input";
     guide.LoadTrigger();
@@ -66,8 +61,7 @@ struct TipCase {
 };
 
 InGameSaveData Board(std::vector<int> col0Down, std::vector<int> col0Up, std::vector<int> col1Up,
-                     std::vector<int> stock, bool flipped = false)
-{
+                     std::vector<int> stock, bool flipped = false) {
     InGameSaveData record;
     record.T1 = std::move(col0Down);
     record.T1up = std::move(col0Up);
@@ -79,8 +73,7 @@ InGameSaveData Board(std::vector<int> col0Down, std::vector<int> col0Up, std::ve
 
 class GuideTipsTest : public GuideHandlerTest, public ::testing::WithParamInterface<TipCase> {};
 
-TEST_P(GuideTipsTest, TheTipDescribesTheHint)
-{
+TEST_P(GuideTipsTest, TheTipDescribesTheHint) {
     Texts({{"PlayingTips", "{0} {1} onto {2} {3}"},
            {"PlayingEmptyRowTips", "{0} King to the empty column"},
            {"ReceivingTips", "{0} {1} home"}});
@@ -99,19 +92,17 @@ const std::string Url = "ui://Main/Game_Img_Tip_";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GuideTipsTest,
-    ::testing::Values(
-        TipCase{"RedNineOnBlackTen", Board({}, {Code(9, ESuit::Heart)}, {Code(10, ESuit::Spade)}, {}),
-                Url + "Heart 9 onto " + Url + "Spade 10", true},
-        TipCase{"KingToEmptyColumn", Board({Code(2, ESuit::Club)}, {Code(13, ESuit::Diamond)}, {}, {}),
-                Url + "Diamond King to the empty column", true},
-        TipCase{"AceHome", Board({}, {Code(1, ESuit::Club)}, {}, {}), Url + "Club A home", true},
-        TipCase{"StockTapWithoutItsText", Board({}, {Code(13, ESuit::Heart)}, {}, {Code(5, ESuit::Spade)}),
-                std::nullopt, true},
-        TipCase{"NothingToDo", Board({}, {Code(13, ESuit::Heart)}, {}, {}, true), std::nullopt, false}),
+    ::testing::Values(TipCase{"RedNineOnBlackTen", Board({}, {Code(9, ESuit::Heart)}, {Code(10, ESuit::Spade)}, {}),
+                              Url + "Heart 9 onto " + Url + "Spade 10", true},
+                      TipCase{"KingToEmptyColumn", Board({Code(2, ESuit::Club)}, {Code(13, ESuit::Diamond)}, {}, {}),
+                              Url + "Diamond King to the empty column", true},
+                      TipCase{"AceHome", Board({}, {Code(1, ESuit::Club)}, {}, {}), Url + "Club A home", true},
+                      TipCase{"StockTapWithoutItsText",
+                              Board({}, {Code(13, ESuit::Heart)}, {}, {Code(5, ESuit::Spade)}), std::nullopt, true},
+                      TipCase{"NothingToDo", Board({}, {Code(13, ESuit::Heart)}, {}, {}, true), std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GuideHandlerTest, RankTextsAndPositions)
-{
+TEST_F(GuideHandlerTest, RankTextsAndPositions) {
     const std::pair<int, const char*> ranks[] = {{1, "A"}, {2, "2"}, {10, "10"}, {11, "J"}, {12, "Q"}, {13, "K"}};
     for (const auto& [number, text] : ranks) EXPECT_EQ(GuideHandler::GetValue(number), text);
 

@@ -23,9 +23,10 @@ protected:
         platform::App::Instance().ResetForTests();
         platform::Time::ResetForTests();
         platform::Input::ResetForTests();
-        logToken_ = platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
-            logs.push_back({text, type});
-        });
+        logToken_ =
+            platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
+                logs.push_back({text, type});
+            });
     }
     void TearDown() override {
         platform::Log::RemoveListener(logToken_);

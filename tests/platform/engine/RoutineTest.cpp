@@ -75,7 +75,8 @@ TEST_F(RoutineTest, NestedChildRunsAtOnceAndParentResumesInTheFrameTheChildEnds)
     Routines::Instance().Start(routine());
     EXPECT_EQ(trace, (std::vector<std::string>{"parent begin@0", "child begin@0"}));
     Step(2);
-    EXPECT_EQ(trace, (std::vector<std::string>{"parent begin@0", "child begin@0", "child end@2", "parent after child@2"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"parent begin@0", "child begin@0", "child end@2", "parent after child@2"}));
     Step();
     EXPECT_EQ(trace.back(), "parent end@3");
 }

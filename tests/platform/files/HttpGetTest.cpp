@@ -76,8 +76,8 @@ private:
 };
 
 std::string Response(const std::string& statusLine, const std::string& body, const std::string& headers = "") {
-    return "HTTP/1.0 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers +
-           "\r\n" + body;
+    return "HTTP/1.0 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers + "\r\n" +
+           body;
 }
 
 class HttpGetTest : public ::testing::Test {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "support/LogCapture.h"
 #include "platform/engine/FileIO.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -114,10 +114,14 @@ TEST_F(PreferencesTest, MissingFileIsAnEmptyStoreWithoutWarning) {
 TEST_F(PreferencesTest, InvalidUtf8TextIsSavedReplacedInsteadOfFailing) {
     auto file = dir_ / Preferences::FileName;
     prefs_.Load(file);
-    prefs_.SetString("bad", "a\xff" "b");
+    prefs_.SetString("bad",
+                     "a\xff"
+                     "b");
     ASSERT_TRUE(prefs_.Save());
     prefs_.Load(file);
-    EXPECT_EQ(prefs_.GetString("bad"), "a\xef\xbf\xbd" "b");
+    EXPECT_EQ(prefs_.GetString("bad"),
+              "a\xef\xbf\xbd"
+              "b");
 }
 
 TEST_F(PreferencesTest, FailedSaveIsLoggedAndKeepsTheStore) {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "support/LogCapture.h"
 #include "platform/engine/Paths.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ TEST_F(ResourcesTest, LoadAllTextsIsSortedByFileNameAndSkipsFolders) {
     WriteText(dir_ / "resources" / "tables" / "nested" / "inner.txt", "skipped");
 
     EXPECT_EQ(Resources::LoadAllTexts("tables"), (Texts{{"Beta", "content of Beta.json"},
-                                                         {"alpha", "content of alpha.bytes"},
-                                                         {"alpha2", "content of alpha2"},
-                                                         {"m.tar", "content of m.tar.gz"},
-                                                         {"zeta", "content of zeta.txt"}}));
+                                                        {"alpha", "content of alpha.bytes"},
+                                                        {"alpha2", "content of alpha2"},
+                                                        {"m.tar", "content of m.tar.gz"},
+                                                        {"zeta", "content of zeta.txt"}}));
 }
 
 TEST_F(ResourcesTest, LoadAllTextsOfTheRootAndOfAMissingFolder) {
@@ -64,8 +64,12 @@ TEST_F(ResourcesTest, LoadAllTextsOfTheRootAndOfAMissingFolder) {
 
 TEST_F(ResourcesTest, PathsThatCouldLeaveTheRootAreRefused) {
     WriteText(dir_ / "resources" / "sub" / "ok.txt", "ok");
-    const std::string refused[] = {"../outside.txt", "sub/../../outside.txt", "sub/..", "..",
-                                   (dir_ / "outside.txt").string(), std::string("sub/ok.txt\0.json", 16)};
+    const std::string refused[] = {"../outside.txt",
+                                   "sub/../../outside.txt",
+                                   "sub/..",
+                                   "..",
+                                   (dir_ / "outside.txt").string(),
+                                   std::string("sub/ok.txt\0.json", 16)};
     for (const auto& name : refused) {
         SCOPED_TRACE(name);
         LogCapture log;

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace files_test {
 
 // A fresh folder per test, removed afterwards.

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
-#include <cstdio>
 #include <string>
 
 #include <unistd.h>
@@ -90,7 +90,8 @@ protected:
     }
 
     bool Logged(const std::string& part) const {
-        return std::any_of(logs.begin(), logs.end(), [&](const Line& l) { return l.text.find(part) != std::string::npos; });
+        return std::any_of(logs.begin(), logs.end(),
+                           [&](const Line& l) { return l.text.find(part) != std::string::npos; });
     }
 
     std::map<std::string, std::string> files;

@@ -18,8 +18,8 @@ TEST_F(InputTest, HitTestingFindsTheTopmostTouchableObject) {
     };
     // Glass (not opaque) at (500, 1000) holds a pane at its corner; the back fills the panel.
     const Case cases[] = {
-        {{520, 1020}, "pane"},  {{800, 1300}, "back"},   {{110, 310}, "bg"},
-        {{150, 370}, "mark"},   {{20, 1620}, "top"},     {{150, 1100}, "bg"},  // inside the hosted card
+        {{520, 1020}, "pane"}, {{800, 1300}, "back"}, {{110, 310}, "bg"},
+        {{150, 370}, "mark"},  {{20, 1620}, "top"},   {{150, 1100}, "bg"},  // inside the hosted card
     };
     for (const Case& c : cases) {
         GObject* hit = root.HitTest(c.point);
@@ -66,7 +66,8 @@ TEST_F(InputTest, ACapturedTouchMovesAndEndsAtTheCapturer) {
         events.push_back("card begin");
         context.CaptureTouch();
     });
-    card->OnTouchMove().Add([&](EventContext& context) { events.push_back("card move " + std::to_string(int(context.X()))); });
+    card->OnTouchMove().Add(
+        [&](EventContext& context) { events.push_back("card move " + std::to_string(int(context.X()))); });
     card->OnTouchEnd().Add([&] { events.push_back("card end"); });
     panel->OnTouchBegin().Add([&] { events.push_back("panel begin"); });
     panel->OnTouchMove().Add([&] { events.push_back("panel move"); });

@@ -54,13 +54,16 @@ TEST(RichTextTest, MarkupBecomesRunsOfImagesLinksAndColours) {
         Markup markup;
         std::vector<TextRun> runs;
     } cases[] = {
-        {"<img src='ui://Main/Game_Img_Tip_Spade'/> 5", Markup::Rich,
+        {"<img src='ui://Main/Game_Img_Tip_Spade'/> 5",
+         Markup::Rich,
          {Image("ui://Main/Game_Img_Tip_Spade"), Text(" 5")}},
         {"<img src=\"ui://Main/Heart\">", Markup::Rich, {Image("ui://Main/Heart")}},
-        {"Read <a href='link1'>the [color=#ff0000]terms[/color]</a>.", Markup::Rich,
+        {"Read <a href='link1'>the [color=#ff0000]terms[/color]</a>.",
+         Markup::Rich,
          {Text("Read "), Text("the ", std::nullopt, "link1"), Text("terms", kRed, "link1"), Text(".")}},
         {"[color=#e8d778,#d4ae5c]2024[/color]", Markup::Color, {Text("2024", kGold)}},
-        {"[color=#ff0000]a[color=#e8d778]b[/color]c[/color]d", Markup::Color,
+        {"[color=#ff0000]a[color=#e8d778]b[/color]c[/color]d",
+         Markup::Color,
          {Text("a", kRed), Text("b", kGold), Text("c", kRed), Text("d")}},
         {"<b>bold</b> [color=red]x[/color] 1 < 2", Markup::Rich, {Text("<b>bold</b> [color=red]x 1 < 2")}},
         {"<img src='ui://A/B'/>[color=#ff0000]x", Markup::Color, {Text("<img src='ui://A/B'/>"), Text("x", kRed)}},
@@ -131,7 +134,9 @@ TEST_F(TextTest, AutoSizeFitsTheTextAndAlignmentPlacesTheLines) {
         field->SetAlign(align);
         EXPECT_EQ(field->Align(), align);
         const auto& line = field->Layout().Lines().at(0);
-        const float expected = align == AlignType::Left ? 0 : align == AlignType::Center ? (400 - line.width) / 2 : 400 - line.width;
+        const float expected = align == AlignType::Left     ? 0
+                               : align == AlignType::Center ? (400 - line.width) / 2
+                                                            : 400 - line.width;
         EXPECT_NEAR(line.x, expected, 0.01);
     }
     EXPECT_EQ(field->Size(), (Vec2{400, 50}));
@@ -143,7 +148,8 @@ TEST_F(TextTest, ACharacterTheFontLacksComesFromAnotherFont) {
     field->SetText("A\u01C4B");  // the DZ digraph is in DejaVu Sans, not in its mono face
     const auto names = FontManager::FontNames();
     std::vector<std::string> fonts;
-    for (const auto& piece : field->Layout().Lines().at(0).pieces) fonts.push_back(names.at(piece.font) + ":" + piece.text);
+    for (const auto& piece : field->Layout().Lines().at(0).pieces)
+        fonts.push_back(names.at(piece.font) + ":" + piece.text);
     EXPECT_EQ(fonts, (std::vector<std::string>{"Mono:A", "Sans:\u01C4", "Mono:B"}));
 
     // An unknown font name is the default font, and that failing, the first one registered.
@@ -223,7 +229,13 @@ TEST_F(TextTest, AnInputTakesTheKeyboardWhileFocused) {
     Tap(150, 320);
     EXPECT_TRUE(entry->Focused());
     EXPECT_TRUE(entry->Layout().Lines().at(0).pieces.empty()) << "no prompt while typing";
-    type({{"Ann"}, {"é"}, {"", EditKey::Backspace}, {"", EditKey::Left}, {"", EditKey::Left}, {"-"}, {"", EditKey::End},
+    type({{"Ann"},
+          {"é"},
+          {"", EditKey::Backspace},
+          {"", EditKey::Left},
+          {"", EditKey::Left},
+          {"-"},
+          {"", EditKey::End},
           {"!"}});
     EXPECT_EQ(entry->Text(), "A-nn!");
     EXPECT_EQ(changes, 5);

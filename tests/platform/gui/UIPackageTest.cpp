@@ -32,8 +32,8 @@ TEST_F(PackageTest, BothUrlFormsNameTheSameItem) {
     EXPECT_EQ(byName->IdURL(), "ui://tst00001c1");
     EXPECT_EQ(UIPackage::GetItemByURL("ui://tst00001c1"), byName);
     EXPECT_EQ(Create("Card")->ResourceURL(), "ui://tst00001c1");
-    for (const char* absent : {"ui://Test/Nope", "ui://Other/Card", "ui://tst00001zz", "ui://tst0000", "ui://",
-                               "Test/Card", ""})
+    for (const char* absent :
+         {"ui://Test/Nope", "ui://Other/Card", "ui://tst00001zz", "ui://tst0000", "ui://", "Test/Card", ""})
         EXPECT_EQ(UIPackage::GetItemByURL(absent), nullptr) << absent;
 }
 
@@ -56,14 +56,18 @@ TEST_F(PackageTest, FaultyDescriptionsAreRefusedWithWhereTheFaultIs) {
         {R"({"name": "P", "id": "short", "items": []})", "package.id"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "movie"}]})", "items[0].type"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "graph"},
-            {"id": "b", "name": "x", "type": "graph"}]})", "used twice"},
-        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "graph", "fill": "red"}]})", "fill"},
+            {"id": "b", "name": "x", "type": "graph"}]})",
+         "used twice"},
+        {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "graph", "fill": "red"}]})",
+         "fill"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "image"}]})", "file or a shape"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "component",
             "controllers": [{"name": "c", "pages": ["A"]}],
-            "children": [{"gears": [{"controller": "c", "pages": {"B": {"x": 1}}}]}]}]})", "\"B\" is not a page"},
+            "children": [{"gears": [{"controller": "c", "pages": {"B": {"x": 1}}}]}]}]})",
+         "\"B\" is not a page"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "component",
-            "children": [{"relations": [{"types": ["Sideways"]}]}]}]})", "relations[0].types[0]"},
+            "children": [{"relations": [{"types": ["Sideways"]}]}]}]})",
+         "relations[0].types[0]"},
         {R"({"name": "P", "id": "abcd1234", "items": [{"id": "a", "name": "x", "type": "component",
             "transitions": [{"name": "t", "tracks": [{"property": "alpha", "keys": [{"time": 0, "value": [1, 2]}]}]}]}]})",
          "keys[0].value"},
@@ -152,7 +156,9 @@ TEST_F(PackageTest, ImagesComeFromTheResolverOnFirstUse) {
     auto lost = UIPackage::GetItemByURL("ui://NoFiles/Lost");
     EXPECT_EQ(lost->Image(), nullptr);
     EXPECT_EQ(lost->Image(), nullptr);
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](const Line& l) { return l.text.find("lost.png") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const Line& l) { return l.text.find("lost.png") != std::string::npos; }),
+              1);
 }
 
 TEST_F(PackageTest, LoadersHostImagesAndComponents) {

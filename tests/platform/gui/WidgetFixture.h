@@ -50,7 +50,8 @@ protected:
     }
 
     // How many pixels of a rectangle are near a colour.
-    static int Count(const platform::Bitmap& shot, int x, int y, int w, int h, platform::Color color, int tolerance = 40) {
+    static int Count(const platform::Bitmap& shot, int x, int y, int w, int h, platform::Color color,
+                     int tolerance = 40) {
         int n = 0;
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i) n += Near(shot.PixelAt(i, j), color, tolerance);

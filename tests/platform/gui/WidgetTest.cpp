@@ -122,8 +122,10 @@ TEST_F(WidgetTest, AnImageShowsOnlyItsFillAmountFromTheOrigin) {
         strip->SetFillOrigin(c.origin);
         strip->SetFillAmount(0.3f);
         auto shot = Draw();
-        EXPECT_TRUE(Near(shot->PixelAt(int(c.shown.x), int(c.shown.y)), {0, 255, 0, 255})) << int(c.method) << int(c.origin);
-        EXPECT_TRUE(Near(shot->PixelAt(int(c.hidden.x), int(c.hidden.y)), {0, 0, 0, 255})) << int(c.method) << int(c.origin);
+        EXPECT_TRUE(Near(shot->PixelAt(int(c.shown.x), int(c.shown.y)), {0, 255, 0, 255}))
+            << int(c.method) << int(c.origin);
+        EXPECT_TRUE(Near(shot->PixelAt(int(c.hidden.x), int(c.hidden.y)), {0, 0, 0, 255}))
+            << int(c.method) << int(c.origin);
     }
     strip->SetFillAmount(0);
     EXPECT_EQ(Count(*Draw(), 100, 100, 200, 100, {0, 255, 0, 255}), 0);
@@ -169,7 +171,8 @@ TEST_F(WidgetTest, FaultyWidgetDescriptionsAreRefused) {
         {R"([{"id": "a", "name": "x", "type": "text", "fontSize": 0}])", "items[0].fontSize"},
         {R"([{"id": "a", "name": "x", "type": "component", "children": [{"type": "button"}]}])", "children[0].type"},
         {R"([{"id": "a", "name": "x", "type": "component", "children": [
-             {"item": "y", "fillMethod": "vertical", "fillOrigin": "left"}]}])", "children[0].fillOrigin"},
+             {"item": "y", "fillMethod": "vertical", "fillOrigin": "left"}]}])",
+         "children[0].fillOrigin"},
         {R"([{"id": "a", "name": "x", "type": "list", "layout": "grid"}])", "items[0].layout"},
         {R"([{"id": "a", "name": "x", "type": "list", "items": [{"item": "y", "relations": [{"types": ["Width"]}]}]}])",
          "items[0].items[0].relations"},

@@ -24,8 +24,7 @@ struct Game {
 
     bool operator==(const Game&) const = default;
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("Points", Points);
         v("Name", Name);
     }
@@ -62,8 +61,7 @@ struct Save {
 
     bool operator==(const Save&) const = default;
     template <class V>
-    void Fields(V& v)
-    {
+    void Fields(V& v) {
         v("Level", Level);
         v("Sound", Sound);
         v("Volume", Volume);
@@ -91,16 +89,15 @@ struct Save {
 
 template <>
 struct platform::JsonConverter<Range> {
-    static bool Read(const Json& json, Range& value, std::string& error)
-    {
-        if (!json.is_string() || std::sscanf(json.get_ref<const std::string&>().c_str(), "(%d,%d)", &value.From, &value.To) != 2) {
+    static bool Read(const Json& json, Range& value, std::string& error) {
+        if (!json.is_string() ||
+            std::sscanf(json.get_ref<const std::string&>().c_str(), "(%d,%d)", &value.From, &value.To) != 2) {
             error = "expected range text";
             return false;
         }
         return true;
     }
-    static Json Write(const Range& value)
-    {
+    static Json Write(const Range& value) {
         char text[32];
         std::snprintf(text, sizeof text, "(%d,%d)", value.From, value.To);
         return text;
@@ -114,28 +111,66 @@ struct ReadCase {
     std::function<void(Save&)> expect;  // applied to a default record to give the expected result
 };
 
-TEST(JsonRecordRead, AppliesPresentMembersAndKeepsTheRest)
-{
+TEST(JsonRecordRead, AppliesPresentMembersAndKeepsTheRest) {
     const ReadCase cases[] = {
         {"{}", [](Save&) {}},
         {"null", [](Save&) {}},
         {R"({"Unknown":[1,{"x":2}],"Level":3})", [](Save& s) { s.Level = 3; }},
         {R"({"Level":null,"Name":null,"Pile":null,"Current":null})", [](Save&) {}},
-        {R"({"Name":"Zoë","SeedId":"abc","Sound":false})", [](Save& s) { s.Name = "Zoë"; s.SeedId = "abc"; s.Sound = false; }},
-        {R"({"Volume":2,"Ratio":-7})", [](Save& s) { s.Volume = 2.0f; s.Ratio = -7.0; }},
+        {R"({"Name":"Zoë","SeedId":"abc","Sound":false})",
+         [](Save& s) {
+             s.Name = "Zoë";
+             s.SeedId = "abc";
+             s.Sound = false;
+         }},
+        {R"({"Volume":2,"Ratio":-7})",
+         [](Save& s) {
+             s.Volume = 2.0f;
+             s.Ratio = -7.0;
+         }},
         {R"({"Volume":3.4028235e38})", [](Save& s) { s.Volume = std::numeric_limits<float>::max(); }},
-        {R"({"Trump":4,"Rank":200})", [](Save& s) { s.Trump = Suit::Heart; s.Rank = Tier::High; }},
+        {R"({"Trump":4,"Rank":200})",
+         [](Save& s) {
+             s.Trump = Suit::Heart;
+             s.Rank = Tier::High;
+         }},
         {R"({"Trump":7})", [](Save& s) { s.Trump = static_cast<Suit>(7); }},
         {R"({"Big":-9223372036854775808,"Count":4294967295,"Byte":255})",
-         [](Save& s) { s.Big = std::numeric_limits<std::int64_t>::min(); s.Count = 4294967295u; s.Byte = 255; }},
+         [](Save& s) {
+             s.Big = std::numeric_limits<std::int64_t>::min();
+             s.Count = 4294967295u;
+             s.Byte = 255;
+         }},
         {R"({"Pile":[7]})", [](Save& s) { s.Pile = {7}; }},
-        {R"({"Games":[null,{"Points":4}]})", [](Save& s) { s.Games = {Game{}, Game{4, "anon"}}; }},
-        {R"({"Slots":[1,null]})", [](Save& s) { s.Slots = {1, std::nullopt}; }},
-        {R"({"ByLevel":{"-3":{"Points":1},"5":null}})", [](Save& s) { s.ByLevel = {{-3, Game{1, "anon"}}, {5, Game{}}}; }},
-        {R"({"Stamps":{"9223372036854775807":[1]}})", [](Save& s) { s.Stamps = {{9223372036854775807LL, {1}}}; }},
-        {R"({"Counters":{"b":2,"a":1}})", [](Save& s) { s.Counters = {{"a", 1}, {"b", 2}}; }},
-        {R"({"Current":{"Points":3},"Best":{"Name":"x"}})", [](Save& s) { s.Current.Points = 3; s.Best = Game{0, "x"}; }},
-        {R"j({"Ranges":["(1,5)"]})j", [](Save& s) { s.Ranges = {{1, 5}}; }},
+        {R"({"Games":[null,{"Points":4}]})",
+         [](Save& s) {
+             s.Games = {Game{}, Game{4, "anon"}};
+         }},
+        {R"({"Slots":[1,null]})",
+         [](Save& s) {
+             s.Slots = {1, std::nullopt};
+         }},
+        {R"({"ByLevel":{"-3":{"Points":1},"5":null}})",
+         [](Save& s) {
+             s.ByLevel = {{-3, Game{1, "anon"}}, {5, Game{}}};
+         }},
+        {R"({"Stamps":{"9223372036854775807":[1]}})",
+         [](Save& s) {
+             s.Stamps = {{9223372036854775807LL, {1}}};
+         }},
+        {R"({"Counters":{"b":2,"a":1}})",
+         [](Save& s) {
+             s.Counters = {{"a", 1}, {"b", 2}};
+         }},
+        {R"({"Current":{"Points":3},"Best":{"Name":"x"}})",
+         [](Save& s) {
+             s.Current.Points = 3;
+             s.Best = Game{0, "x"};
+         }},
+        {R"j({"Ranges":["(1,5)"]})j",
+         [](Save& s) {
+             s.Ranges = {{1, 5}};
+         }},
     };
     for (const ReadCase& c : cases) {
         Save expected;
@@ -147,13 +182,13 @@ TEST(JsonRecordRead, AppliesPresentMembersAndKeepsTheRest)
     }
 }
 
-TEST(JsonRecordRead, MergesIntoNestedRecordsButReplacesContainers)
-{
+TEST(JsonRecordRead, MergesIntoNestedRecordsButReplacesContainers) {
     Save record;
     record.Current = Game{5, "kept"};
     record.Best = Game{2, "kept"};
     record.Games = {Game{1, "old"}};
-    ASSERT_TRUE(platform::JsonFromText(R"({"Current":{"Points":6},"Best":{"Points":3},"Games":[{"Points":9}]})", record));
+    ASSERT_TRUE(
+        platform::JsonFromText(R"({"Current":{"Points":6},"Best":{"Points":3},"Games":[{"Points":9}]})", record));
     EXPECT_EQ(record.Current, (Game{6, "kept"}));
     EXPECT_EQ(record.Best, (Game{3, "kept"}));
     EXPECT_EQ(record.Games, (std::vector<Game>{Game{9, "anon"}}));
@@ -164,8 +199,7 @@ struct ErrorCase {
     const char* error;
 };
 
-TEST(JsonRecordRead, TypeErrorFailsTheWholeRecordAndNamesThePath)
-{
+TEST(JsonRecordRead, TypeErrorFailsTheWholeRecordAndNamesThePath) {
     const ErrorCase cases[] = {
         {"[1]", "expected object"},
         {"5", "expected object"},
@@ -213,8 +247,7 @@ TEST(JsonRecordRead, TypeErrorFailsTheWholeRecordAndNamesThePath)
     }
 }
 
-TEST(JsonRecordRead, UnparsableTextFailsWithTheParserMessage)
-{
+TEST(JsonRecordRead, UnparsableTextFailsWithTheParserMessage) {
     for (const char* text : {"", "{", R"({"Level":1,})", "{\"Name\":\"\xff\"}"}) {
         Save record;
         record.Level = 4;
@@ -227,8 +260,7 @@ TEST(JsonRecordRead, UnparsableTextFailsWithTheParserMessage)
     EXPECT_FALSE(platform::JsonFromText("{", record));  // no error sink wanted
 }
 
-Save FullRecord()
-{
+Save FullRecord() {
     Save s;
     s.Level = 12;
     s.Sound = false;
@@ -249,11 +281,11 @@ Save FullRecord()
     return s;
 }
 
-TEST(JsonRecordWrite, WritesFieldsInDeclaredOrderAndReadsBackEqual)
-{
+TEST(JsonRecordWrite, WritesFieldsInDeclaredOrderAndReadsBackEqual) {
     const Save record = FullRecord();
     const std::string text = platform::JsonToText(record);
-    EXPECT_EQ(text,
+    EXPECT_EQ(
+        text,
         R"({"Level":12,"Sound":false,"Volume":87.35,"Ratio":0.1,"Name":"Zoë \"quoted\"","SeedId":null,"Trump":4,)"
         R"("Rank":200,"Byte":7,"Count":0,"Big":-5,"Pile":[10,6,2],"Games":[{"Points":3,"Name":"a"},{"Points":0,"Name":"anon"}],)"
         R"("ByLevel":{"-3":{"Points":2,"Name":"minus"},"2":{"Points":0,"Name":"anon"},"10":{"Points":1,"Name":"ten"}},)"
@@ -269,8 +301,7 @@ TEST(JsonRecordWrite, WritesFieldsInDeclaredOrderAndReadsBackEqual)
     EXPECT_NE(indented.find("\n  \"Level\": 12,\n"), std::string::npos);
 }
 
-TEST(JsonRecordWrite, FloatsKeepTheirShortestTextAndValue)
-{
+TEST(JsonRecordWrite, FloatsKeepTheirShortestTextAndValue) {
     for (const float value : {0.1f, 87.35f, -1.5f, 16777216.0f, std::numeric_limits<float>::max(),
                               std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()}) {
         Save record;
@@ -285,21 +316,24 @@ TEST(JsonRecordWrite, FloatsKeepTheirShortestTextAndValue)
     EXPECT_EQ(platform::JsonWrite(record)["Volume"].dump(), "0.3");
 }
 
-TEST(JsonRecordWrite, InvalidUtf8IsReplacedInsteadOfThrowing)
-{
+TEST(JsonRecordWrite, InvalidUtf8IsReplacedInsteadOfThrowing) {
     Save record;
-    record.Name = "a\xff" "b";
+    record.Name =
+        "a\xff"
+        "b";
     record.Counters = {{"k\xc3", 1}};
     std::string text;
     ASSERT_NO_THROW(text = platform::JsonToText(record));
-    EXPECT_NE(text.find("\"Name\":\"a\xef\xbf\xbd" "b\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Name\":\"a\xef\xbf\xbd"
+                        "b\""),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("\"k\xef\xbf\xbd\":1"), std::string::npos) << text;
     Save back;
     EXPECT_TRUE(platform::JsonFromText(text, back));
 }
 
-TEST(JsonRecordWrite, NonFiniteNumbersAreWrittenAsNullAndReadAsAbsent)
-{
+TEST(JsonRecordWrite, NonFiniteNumbersAreWrittenAsNullAndReadAsAbsent) {
     Save record;
     record.Ratio = std::numeric_limits<double>::infinity();
     record.Volume = std::numeric_limits<float>::quiet_NaN();
@@ -310,8 +344,7 @@ TEST(JsonRecordWrite, NonFiniteNumbersAreWrittenAsNullAndReadAsAbsent)
     EXPECT_EQ(back.Ratio, 0.25);
 }
 
-TEST(JsonRecordRead, ReadsNonRecordValuesAtTopLevel)
-{
+TEST(JsonRecordRead, ReadsNonRecordValuesAtTopLevel) {
     std::map<int, std::vector<int>> piles{{1, {9}}};
     std::string error;
     EXPECT_TRUE(platform::JsonRead(Json::parse(R"({"2":[1,2]})"), piles, &error));

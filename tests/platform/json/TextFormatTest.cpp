@@ -16,8 +16,7 @@ struct Case {
     const char* want;
 };
 
-void ExpectAll(std::initializer_list<Case> cases)
-{
+void ExpectAll(std::initializer_list<Case> cases) {
     int row = 0;
     for (const Case& c : cases) {
         EXPECT_EQ(c.got, c.want) << "row " << row;
@@ -25,8 +24,7 @@ void ExpectAll(std::initializer_list<Case> cases)
     }
 }
 
-TEST(TextFormat, FixedRoundsTheShortestDecimalHalfAwayFromZero)
-{
+TEST(TextFormat, FixedRoundsTheShortestDecimalHalfAwayFromZero) {
     ExpectAll({
         {Format("{0:F2}", 2.675), "2.68"},
         {Format("{0:F2}", 1.005), "1.01"},
@@ -56,8 +54,7 @@ TEST(TextFormat, FixedRoundsTheShortestDecimalHalfAwayFromZero)
     });
 }
 
-TEST(TextFormat, FloatsWithoutFormatUseTheirShortestText)
-{
+TEST(TextFormat, FloatsWithoutFormatUseTheirShortestText) {
     ExpectAll({
         {Format("{0}", 87.35f), "87.35"},
         {Format("{0}", 3.0f), "3"},
@@ -86,8 +83,7 @@ TEST(TextFormat, FloatsWithoutFormatUseTheirShortestText)
 enum class Area { Stock, Tableau, Fundamental };
 enum class Code : char { A = 65 };
 
-TEST(TextFormat, FormatsEachArgumentType)
-{
+TEST(TextFormat, FormatsEachArgumentType) {
     const std::string text = "text";
     const char* none = nullptr;
     ExpectAll({
@@ -105,8 +101,7 @@ TEST(TextFormat, FormatsEachArgumentType)
     });
 }
 
-TEST(TextFormat, DoubledBracesAreLiteral)
-{
+TEST(TextFormat, DoubledBracesAreLiteral) {
     ExpectAll({
         {Format("{{0}}", 1), "{0}"},
         {Format("{{{0}}}", 1), "{1}"},
@@ -114,8 +109,7 @@ TEST(TextFormat, DoubledBracesAreLiteral)
     });
 }
 
-TEST(TextFormat, PlaceholdersItCannotFillStayAsWritten)
-{
+TEST(TextFormat, PlaceholdersItCannotFillStayAsWritten) {
     ExpectAll({
         {Format("{1}", 1), "{1}"},
         {Format("{0}"), "{0}"},

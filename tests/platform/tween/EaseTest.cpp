@@ -26,14 +26,14 @@ TEST_P(EveryEase, ClampsOutsideTheUnitRange) {
     EXPECT_EQ(EaseAt(ease, std::numeric_limits<float>::quiet_NaN()), 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Eases, EveryEase,
-    ::testing::Values(Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                      Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,
-                      Ease::OutQuart, Ease::InOutQuart, Ease::InQuint, Ease::OutQuint, Ease::InOutQuint,
-                      Ease::InExpo, Ease::OutExpo, Ease::InOutExpo, Ease::InCirc, Ease::OutCirc, Ease::InOutCirc,
-                      Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::InElastic, Ease::OutElastic,
-                      Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce));
+INSTANTIATE_TEST_SUITE_P(Eases, EveryEase,
+                         ::testing::Values(Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad,
+                                           Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+                                           Ease::InOutCubic, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart,
+                                           Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo, Ease::OutExpo,
+                                           Ease::InOutExpo, Ease::InCirc, Ease::OutCirc, Ease::InOutCirc, Ease::InBack,
+                                           Ease::OutBack, Ease::InOutBack, Ease::InElastic, Ease::OutElastic,
+                                           Ease::InOutElastic, Ease::InBounce, Ease::OutBounce, Ease::InOutBounce));
 
 struct Midpoint {
     Ease ease;

@@ -78,7 +78,12 @@ TEST_F(TweenLifecycleTest, CallbacksHoldingTheirOwnTweenAreReleased) {
 TEST_F(TweenLifecycleTest, SetterKillingItsOwnTween) {
     std::shared_ptr<FloatTween> tween;
     int writes = 0;
-    tween = Tweens::To([] { return 0.0f; }, [&](float) { ++writes; tween->Kill(); }, 1.0f, 1);
+    tween = Tweens::To([] { return 0.0f; },
+                       [&](float) {
+                           ++writes;
+                           tween->Kill();
+                       },
+                       1.0f, 1);
     Record(tween, "t");
     Step(0.5f, 3);
     EXPECT_EQ(writes, 1);

@@ -44,12 +44,16 @@ TEST_F(TweenSequenceTest, NestedCallbacksRunInOrderWhateverTheStep) {
         auto moveB = Linear(&b, 2, 0.5f);
         moveB->OnComplete(Note("b complete"));
         auto sequence = Tweens::Sequence();
-        sequence->AppendCallback(Note("cb0")).Append(moveA).AppendInterval(0.5f).AppendCallback(Note("cb1")).Append(moveB);
+        sequence->AppendCallback(Note("cb0"))
+            .Append(moveA)
+            .AppendInterval(0.5f)
+            .AppendCallback(Note("cb1"))
+            .Append(moveB);
         sequence->OnComplete(Note("seq complete")).OnKill(Note("seq kill"));
         EXPECT_FLOAT_EQ(sequence->Duration(), 1.5f);
         Step(c.step, c.steps);
-        EXPECT_EQ(events, (std::vector<std::string>{"cb0", "a complete", "cb1", "b complete", "seq complete",
-                                                    "a kill", "seq kill"}))
+        EXPECT_EQ(events, (std::vector<std::string>{"cb0", "a complete", "cb1", "b complete", "seq complete", "a kill",
+                                                    "seq kill"}))
             << "step " << c.step;
         EXPECT_EQ(a, 1);
         EXPECT_EQ(b, 2);
@@ -148,9 +152,7 @@ TEST_F(TweenSequenceTest, KillingTheSequenceKillsItsTweensWithoutCompleting) {
 
 TEST_F(TweenSequenceTest, CallbackKillingItsSequenceStopsTheRest) {
     std::shared_ptr<TweenSequence> sequence = Tweens::Sequence();
-    sequence->AppendCallback(Note("first"))
-        .AppendCallback([&] { sequence->Kill(); })
-        .AppendCallback(Note("never"));
+    sequence->AppendCallback(Note("first")).AppendCallback([&] { sequence->Kill(); }).AppendCallback(Note("never"));
     sequence->OnComplete(Note("seq complete")).OnKill(Note("seq kill"));
     Step(1);
     EXPECT_EQ(events, (std::vector<std::string>{"first", "seq kill"}));

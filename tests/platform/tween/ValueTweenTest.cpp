@@ -76,7 +76,12 @@ TEST_F(ValueTweenTest, RelativeEndIsAddedToTheStartValue) {
 TEST_F(ValueTweenTest, Int64CounterRisesStepByStepToItsEnd) {
     int64_t count = 0;
     std::vector<int64_t> shown;
-    auto tween = Tweens::To([] { return int64_t{0}; }, [&](int64_t v) { count = v; shown.push_back(v); }, int64_t{250}, 1);
+    auto tween = Tweens::To([] { return int64_t{0}; },
+                            [&](int64_t v) {
+                                count = v;
+                                shown.push_back(v);
+                            },
+                            int64_t{250}, 1);
     tween->SetEase(Ease::Linear);
     Step(0.1f, 10);
     ASSERT_EQ(shown.size(), 10u);
@@ -89,7 +94,12 @@ TEST_F(ValueTweenTest, Int64OvershootAcrossTheWholeRangeIsHeldInRange) {
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
     int64_t value = kMin;
     std::vector<int64_t> shown;
-    auto tween = Tweens::To([&] { return value; }, [&](int64_t v) { value = v; shown.push_back(v); }, kMax, 1);
+    auto tween = Tweens::To([&] { return value; },
+                            [&](int64_t v) {
+                                value = v;
+                                shown.push_back(v);
+                            },
+                            kMax, 1);
     tween->SetEase(Ease::OutBack);
     Step(0.1f, 10);
     EXPECT_EQ(shown[7], kMax) << "the overshoot is clamped";
@@ -124,7 +134,7 @@ struct LoopCase {
 
 TEST_F(ValueTweenTest, LoopsRestartFromTheStartValue) {
     const LoopCase cases[] = {
-        {3, 0.5f, 5, false}, {3, 1.25f, 2.5f, false}, {3, 2.75f, 7.5f, false}, {3, 3, 10, true},
+        {3, 0.5f, 5, false}, {3, 1.25f, 2.5f, false}, {3, 2.75f, 7.5f, false},  {3, 3, 10, true},
         {0, 1, 10, true},    {1, 1, 10, true},        {-1, 7.25f, 2.5f, false}, {-1, 1000, 0, false},
     };
     for (const auto& c : cases) {

@@ -11,22 +11,19 @@ namespace {
 using cardart::ArtCatalog;
 using cardart::ArtItem;
 
-std::map<std::pair<std::string, std::string>, const ArtItem*> ByUrl()
-{
+std::map<std::pair<std::string, std::string>, const ArtItem*> ByUrl() {
     std::map<std::pair<std::string, std::string>, const ArtItem*> items;
     for (const ArtItem& art : ArtCatalog()) items[{art.package, art.item}] = &art;
     return items;
 }
 
-std::string Fill(std::string pattern, const std::string& suit, int rank)
-{
+std::string Fill(std::string pattern, const std::string& suit, int rank) {
     pattern.replace(pattern.find("{0}"), 3, suit);
     pattern.replace(pattern.find("{1}"), 3, std::to_string(rank));
     return pattern;
 }
 
-TEST(ArtCatalogTest, HoldsEveryFaceThatTheThreeStyleFormatsName)
-{
+TEST(ArtCatalogTest, HoldsEveryFaceThatTheThreeStyleFormatsName) {
     const auto items = ByUrl();
     for (const char* pattern : {"Front{0}{1}_##", "Front{0}_Night_{1}", "Front{0}_huyan_{1}"}) {
         for (const char* suit : {"Spade", "Diamond", "Club", "Heart"}) {
@@ -44,22 +41,33 @@ TEST(ArtCatalogTest, HoldsEveryFaceThatTheThreeStyleFormatsName)
     EXPECT_TRUE(items.count({"Common", "FrontDiamond_huyan_6"}));
 }
 
-TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages)
-{
+TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
     const std::pair<const char*, const char*> expected[] = {
-        {"Common", "Game_ImgP_CardBack"},    {"Common", "Game_ImgP_CardBack_night"},
+        {"Common", "Game_ImgP_CardBack"},
+        {"Common", "Game_ImgP_CardBack_night"},
         {"Common", "Game_ImgP_CardBack_huyan"},
-        {"Main", "Game_Img_NoCard_Refresh"}, {"Main", "CardBack_End_night"},
-        {"Main", "CardBack_End_huyan"},      {"Main", "Game_Img_NoCardPanel"},
-        {"Main", "OptCard_End_night"},       {"Main", "OptCard_End_huyan"},
-        {"Main", "Game_Img_GoaLA"},          {"Main", "PutCard_Start_night"},
-        {"Main", "PutCard_Start_huyan"},     {"Main", "Game_BgBasic"},
-        {"Main", "Game_BgNight"},            {"Main", "Game_BgEye"},
-        {"Main", "Game_Img_PaneLeather"},    {"Main", "Game_Img_PaneLeather_night"},
-        {"Main", "Game_Img_PaneLeather_huyan"}, {"Main", "Game_Panel_TitleDown"},
-        {"Main", "Game_Panel_TitleDown_Night"}, {"Main", "Game_Panel_TitleDown_Eye"},
-        {"Main", "Game_Img_Tip_Spade"},      {"Main", "Game_Img_Tip_Diamond"},
-        {"Main", "Game_Img_Tip_Club"},       {"Main", "Game_Img_Tip_Heart"},
+        {"Main", "Game_Img_NoCard_Refresh"},
+        {"Main", "CardBack_End_night"},
+        {"Main", "CardBack_End_huyan"},
+        {"Main", "Game_Img_NoCardPanel"},
+        {"Main", "OptCard_End_night"},
+        {"Main", "OptCard_End_huyan"},
+        {"Main", "Game_Img_GoaLA"},
+        {"Main", "PutCard_Start_night"},
+        {"Main", "PutCard_Start_huyan"},
+        {"Main", "Game_BgBasic"},
+        {"Main", "Game_BgNight"},
+        {"Main", "Game_BgEye"},
+        {"Main", "Game_Img_PaneLeather"},
+        {"Main", "Game_Img_PaneLeather_night"},
+        {"Main", "Game_Img_PaneLeather_huyan"},
+        {"Main", "Game_Panel_TitleDown"},
+        {"Main", "Game_Panel_TitleDown_Night"},
+        {"Main", "Game_Panel_TitleDown_Eye"},
+        {"Main", "Game_Img_Tip_Spade"},
+        {"Main", "Game_Img_Tip_Diamond"},
+        {"Main", "Game_Img_Tip_Club"},
+        {"Main", "Game_Img_Tip_Heart"},
         {"Common", "Game_ImgP_CardLight"},
     };
     const auto items = ByUrl();
@@ -71,12 +79,11 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages)
     EXPECT_EQ(items.size(), ArtCatalog().size());
 }
 
-TEST(ArtCatalogTest, SlotMarksAndBacksHaveTheCardSizeAndTheGlowSurroundsIt)
-{
+TEST(ArtCatalogTest, SlotMarksAndBacksHaveTheCardSizeAndTheGlowSurroundsIt) {
     const auto items = ByUrl();
-    for (const auto& [package, item] : {std::pair{"Common", "Game_ImgP_CardBack_night"},
-                                        std::pair{"Main", "Game_Img_GoaLA"}, std::pair{"Main", "OptCard_End_huyan"},
-                                        std::pair{"Main", "CardBack_End_night"}}) {
+    for (const auto& [package, item] :
+         {std::pair{"Common", "Game_ImgP_CardBack_night"}, std::pair{"Main", "Game_Img_GoaLA"},
+          std::pair{"Main", "OptCard_End_huyan"}, std::pair{"Main", "CardBack_End_night"}}) {
         const ArtItem& art = *items.at({package, item});
         EXPECT_EQ(art.width, 154) << item;
         EXPECT_EQ(art.height, 231) << item;

@@ -1,11 +1,11 @@
 #include "cardart/ArtWriter.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -16,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& path)
-{
+std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -26,8 +25,7 @@ std::string ReadAll(const fs::path& path)
 
 class ArtWriterTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         root_ = fs::temp_directory_path() / ("cardart-test-" + std::to_string(::getpid()));
         fs::remove_all(root_);
     }
@@ -36,8 +34,7 @@ protected:
     fs::path root_;
 };
 
-TEST_F(ArtWriterTest, WritesEveryItemAsAPngOfTwiceItsDesignSizeAndListsItInOrder)
-{
+TEST_F(ArtWriterTest, WritesEveryItemAsAPngOfTwiceItsDesignSizeAndListsItInOrder) {
     std::string error;
     ASSERT_TRUE(cardart::WriteArt(root_ / "art", error)) << error;
 
@@ -58,8 +55,7 @@ TEST_F(ArtWriterTest, WritesEveryItemAsAPngOfTwiceItsDesignSizeAndListsItInOrder
     EXPECT_FALSE(fs::exists(root_ / "art" / (std::string(cardart::kManifestName) + ".tmp")));
 }
 
-TEST_F(ArtWriterTest, WritesTheSameBytesEveryTime)
-{
+TEST_F(ArtWriterTest, WritesTheSameBytesEveryTime) {
     std::string error;
     ASSERT_TRUE(cardart::WriteArt(root_ / "first", error)) << error;
     ASSERT_TRUE(cardart::WriteArt(root_ / "second", error)) << error;
@@ -69,8 +65,7 @@ TEST_F(ArtWriterTest, WritesTheSameBytesEveryTime)
     }
 }
 
-TEST_F(ArtWriterTest, ReportsAFolderThatCannotBeMade)
-{
+TEST_F(ArtWriterTest, ReportsAFolderThatCannotBeMade) {
     fs::create_directories(root_);
     std::ofstream(root_ / "taken") << "a file, not a folder";
     std::string error;

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,8 +29,7 @@ public:
     int Width() const { return cairo_image_surface_get_width(surface_.get()); }
     int Height() const { return cairo_image_surface_get_height(surface_.get()); }
 
-    Pixel AtPixel(int x, int y) const
-    {
+    Pixel AtPixel(int x, int y) const {
         const unsigned char* row =
             cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
         const std::uint32_t argb = reinterpret_cast<const std::uint32_t*>(row)[x];
@@ -42,13 +41,11 @@ public:
         p.b = static_cast<int>((argb & 0xff) * 255 / p.a);
         return p;
     }
-    Pixel At(double x, double y) const
-    {
+    Pixel At(double x, double y) const {
         return AtPixel(static_cast<int>(x * kPixelsPerUnit), static_cast<int>(y * kPixelsPerUnit));
     }
 
-    std::string Bytes() const
-    {
+    std::string Bytes() const {
         const auto* data = reinterpret_cast<const char*>(cairo_image_surface_get_data(surface_.get()));
         return std::string(data, static_cast<std::size_t>(cairo_image_surface_get_stride(surface_.get())) * Height());
     }
@@ -57,8 +54,7 @@ private:
     cardart::Surface surface_;
 };
 
-const ArtItem& Item(const std::string& package, const std::string& name)
-{
+const ArtItem& Item(const std::string& package, const std::string& name) {
     for (const ArtItem& art : ArtCatalog()) {
         if (art.package == package && art.item == name) return art;
     }
@@ -84,8 +80,7 @@ bool Differs(Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g
 Pixel Ground(const Picture& face) { return face.At(5, 115); }
 
 // Separate blobs of ink in the pip field between the two corner indices (4-connected flood fill).
-int InkBlobs(const Picture& face)
-{
+int InkBlobs(const Picture& face) {
     const Pixel ground = Ground(face);
     const int x0 = static_cast<int>(18 * kPixelsPerUnit), x1 = static_cast<int>(136 * kPixelsPerUnit);
     const int y0 = static_cast<int>(50 * kPixelsPerUnit), y1 = static_cast<int>(181 * kPixelsPerUnit);
@@ -118,8 +113,7 @@ struct Ink {
     double cover = 0;
 };
 
-Ink InkIn(const Picture& face, double x0, double y0, double x1, double y1)
-{
+Ink InkIn(const Picture& face, double x0, double y0, double x1, double y1) {
     const Pixel ground = Ground(face);
     long r = 0, g = 0, b = 0, count = 0, total = 0;
     for (int y = static_cast<int>(y0 * kPixelsPerUnit); y < static_cast<int>(y1 * kPixelsPerUnit); ++y) {
@@ -132,12 +126,12 @@ Ink InkIn(const Picture& face, double x0, double y0, double x1, double y1)
     }
     Ink ink;
     ink.cover = static_cast<double>(count) / total;
-    if (count > 0) ink.mean = {static_cast<int>(r / count), static_cast<int>(g / count), static_cast<int>(b / count), 255};
+    if (count > 0)
+        ink.mean = {static_cast<int>(r / count), static_cast<int>(g / count), static_cast<int>(b / count), 255};
     return ink;
 }
 
-TEST(CardArtRenderTest, GroundsTellTheThreeStylesApart)
-{
+TEST(CardArtRenderTest, GroundsTellTheThreeStylesApart) {
     const Pixel normal = Ground(Picture(Item("Common", "FrontClub5_##")));
     const Pixel night = Ground(Picture(Item("Common", "FrontClub_Night_5")));
     const Pixel eye = Ground(Picture(Item("Common", "FrontClub_huyan_5")));
@@ -150,8 +144,7 @@ TEST(CardArtRenderTest, GroundsTellTheThreeStylesApart)
     for (const Pixel p : {normal, night, eye}) EXPECT_EQ(p.a, 255);
 }
 
-TEST(CardArtRenderTest, CornerIndexIsLargeInkOfTheSuitColourAndShowsInTheOverlapStrip)
-{
+TEST(CardArtRenderTest, CornerIndexIsLargeInkOfTheSuitColourAndShowsInTheOverlapStrip) {
     for (const FaceStyle& style : kFaceStyles) {
         for (const char* suit : kSuitNames) {
             for (int rank : {1, 10, 12}) {
@@ -176,8 +169,7 @@ TEST(CardArtRenderTest, CornerIndexIsLargeInkOfTheSuitColourAndShowsInTheOverlap
     }
 }
 
-TEST(CardArtRenderTest, AcesAndNumberCardsShowAsManyPipsAsTheirRank)
-{
+TEST(CardArtRenderTest, AcesAndNumberCardsShowAsManyPipsAsTheirRank) {
     for (const FaceStyle& style : kFaceStyles) {
         for (const char* suit : kSuitNames) {
             for (int rank = 1; rank <= 10; ++rank) {
@@ -188,8 +180,7 @@ TEST(CardArtRenderTest, AcesAndNumberCardsShowAsManyPipsAsTheirRank)
     }
 }
 
-TEST(CardArtRenderTest, EveryFaceDiffersFromEveryOtherAndFromItsTwinsInTheOtherStyles)
-{
+TEST(CardArtRenderTest, EveryFaceDiffersFromEveryOtherAndFromItsTwinsInTheOtherStyles) {
     std::set<std::string> seen;
     for (const FaceStyle& style : kFaceStyles) {
         for (const char* suit : kSuitNames) {
@@ -204,8 +195,7 @@ TEST(CardArtRenderTest, EveryFaceDiffersFromEveryOtherAndFromItsTwinsInTheOtherS
     }
 }
 
-TEST(CardArtRenderTest, CourtCardsCarryDistinctMotifsAboveTheLetter)
-{
+TEST(CardArtRenderTest, CourtCardsCarryDistinctMotifsAboveTheLetter) {
     // The motif band of J, Q and K differs pairwise; only the rank changes between them.
     const Picture jack(Item("Common", "FrontSpade11_##"));
     const Picture queen(Item("Common", "FrontSpade12_##"));
@@ -222,11 +212,10 @@ TEST(CardArtRenderTest, CourtCardsCarryDistinctMotifsAboveTheLetter)
     EXPECT_GT(differing(jack, king), 300);
 }
 
-TEST(CardArtRenderTest, SlotMarksLetTheTableShowThroughAndCarryASign)
-{
-    for (const char* mark : {"Game_Img_NoCard_Refresh", "CardBack_End_night", "CardBack_End_huyan",
-                             "Game_Img_NoCardPanel", "OptCard_End_night", "OptCard_End_huyan", "Game_Img_GoaLA",
-                             "PutCard_Start_night", "PutCard_Start_huyan"}) {
+TEST(CardArtRenderTest, SlotMarksLetTheTableShowThroughAndCarryASign) {
+    for (const char* mark :
+         {"Game_Img_NoCard_Refresh", "CardBack_End_night", "CardBack_End_huyan", "Game_Img_NoCardPanel",
+          "OptCard_End_night", "OptCard_End_huyan", "Game_Img_GoaLA", "PutCard_Start_night", "PutCard_Start_huyan"}) {
         const Picture picture(Item("Main", mark));
         EXPECT_GT(picture.At(20, 20).a, 0) << mark;
         EXPECT_LT(picture.At(20, 20).a, 128) << mark;
@@ -238,8 +227,7 @@ TEST(CardArtRenderTest, SlotMarksLetTheTableShowThroughAndCarryASign)
     }
 }
 
-TEST(CardArtRenderTest, TipIconsAreOpaqueChipsWithTheSuitInItsColour)
-{
+TEST(CardArtRenderTest, TipIconsAreOpaqueChipsWithTheSuitInItsColour) {
     for (const char* suit : kSuitNames) {
         const Picture icon(Item("Main", std::string("Game_Img_Tip_") + suit));
         const Pixel centre = icon.At(24, 24);
@@ -255,8 +243,7 @@ TEST(CardArtRenderTest, TipIconsAreOpaqueChipsWithTheSuitInItsColour)
     }
 }
 
-TEST(CardArtRenderTest, GlowIsBrightAtTheCardEdgeAndClearInTheMiddle)
-{
+TEST(CardArtRenderTest, GlowIsBrightAtTheCardEdgeAndClearInTheMiddle) {
     const Picture glow(Item("Common", "Game_ImgP_CardLight"));
     const double margin = (glow.Width() / kPixelsPerUnit - 154) / 2;
     EXPECT_GT(glow.At(margin, margin + 115).a, 200);

@@ -49,12 +49,12 @@ double Fundamental(const std::vector<std::int16_t>& samples) {
 }
 
 TEST(SoundCatalogTest, HoldsEveryKeyOfTheAudioBundleInBundleOrder) {
-    std::vector<std::string> expected{"sound_button", "sound_cover",  "sound_dithering", "sound_flip",
-                                      "sound_licensing", "sound_panel", "sound_result", "sound_winani",
-                                      "sound_winani2"};
+    std::vector<std::string> expected{"sound_button", "sound_cover",     "sound_dithering",
+                                      "sound_flip",   "sound_licensing", "sound_panel",
+                                      "sound_result", "sound_winani",    "sound_winani2"};
     for (int n = 1; n <= 10; ++n) expected.push_back("level" + std::to_string(n));
-    for (const char* key : {"CollectionUnlock", "ConditionChange", "ConditionCompleteUI", "ConditionShow",
-                            "JourneyProgressUp"}) {
+    for (const char* key :
+         {"CollectionUnlock", "ConditionChange", "ConditionCompleteUI", "ConditionShow", "JourneyProgressUp"}) {
         expected.push_back(key);
     }
     std::vector<std::string> keys;

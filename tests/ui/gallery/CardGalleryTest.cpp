@@ -24,12 +24,21 @@ struct Style {
 };
 
 const Style kStyles[] = {
-    {"normal", [](int rank) { return "FrontHeart" + std::to_string(rank) + "_##"; }, "Game_ImgP_CardBack",
-     {0xff, 0xff, 0xff, 255}, {0x1d, 0x57, 0xc0, 255}},
-    {"night", [](int rank) { return "FrontHeart_Night_" + std::to_string(rank); }, "Game_ImgP_CardBack_night",
-     {0x2b, 0x2e, 0x35, 255}, {0x31, 0x3b, 0x86, 255}},
-    {"eye care", [](int rank) { return "FrontHeart_huyan_" + std::to_string(rank); }, "Game_ImgP_CardBack_huyan",
-     {0xf4, 0xe7, 0xc8, 255}, {0x9a, 0x5a, 0x3a, 255}},
+    {"normal",
+     [](int rank) { return "FrontHeart" + std::to_string(rank) + "_##"; },
+     "Game_ImgP_CardBack",
+     {0xff, 0xff, 0xff, 255},
+     {0x1d, 0x57, 0xc0, 255}},
+    {"night",
+     [](int rank) { return "FrontHeart_Night_" + std::to_string(rank); },
+     "Game_ImgP_CardBack_night",
+     {0x2b, 0x2e, 0x35, 255},
+     {0x31, 0x3b, 0x86, 255}},
+    {"eye care",
+     [](int rank) { return "FrontHeart_huyan_" + std::to_string(rank); },
+     "Game_ImgP_CardBack_huyan",
+     {0xf4, 0xe7, 0xc8, 255},
+     {0x9a, 0x5a, 0x3a, 255}},
 };
 
 // The hearts of every table style, the three backs, the selection glow and the table's slot marks
@@ -78,7 +87,8 @@ TEST_F(CardGalleryTest, FacesBacksAndTableArtAreDrawnFromThePackedBundles) {
     for (int s = 0; s < 3; ++s) {
         for (int rank = 1; rank <= 13; ++rank) {
             const int row = s * 2 + (rank > 7), column = (rank - 1) % 7;
-            Put("Common", kStyles[s].face(rank), kLeft + column * kColumnStep, kTop + row * kRowStep, kCardWidth, kCardHeight);
+            Put("Common", kStyles[s].face(rank), kLeft + column * kColumnStep, kTop + row * kRowStep, kCardWidth,
+                kCardHeight);
         }
         Put("Common", kStyles[s].back, 40 + s * 200, kBackTop, 154, 231);
     }

@@ -9,12 +9,12 @@
 #include "journey/JourneyManager.h"
 #include "platform/engine/Input.h"
 #include "platform/gui/GLoader.h"
+#include "ui/pages/PageFixture.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"
 #include "ui/pages/PlayPageComs/ConditionArea.h"
 #include "ui/pages/PlayPageComs/GuideArea.h"
 #include "ui/pages/PlayPageComs/ScoreInfoArea.h"
 #include "ui/pages/PlayPageComs/ToolsArea.h"
-#include "ui/pages/PageFixture.h"
 
 using namespace Managers::UI::Pages::PlayPageComs;
 using Managers::UI::Dialogs::Style::StyleMode;
@@ -320,13 +320,11 @@ class GamePanelHubTest : public PageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
-        hub = std::make_shared<GamePanelHub>(CreateItem<BackgroundButton>("ButtonWindowChange"),
-                                             CreateItem<ConditionArea>("ConditionArea"),
-                                             CreateItem<GuideArea>("GuideTapMoveTip"),
-                                             CreateItem<ScoreInfoArea>("ScoreInfoArea"),
-                                             CreateItem<ToolsArea>("ToolsArea"),
-                                             std::make_shared<platform::GObject>(),
-                                             CreateItem("AutoCompleteButton"));
+        hub = std::make_shared<GamePanelHub>(
+            CreateItem<BackgroundButton>("ButtonWindowChange"), CreateItem<ConditionArea>("ConditionArea"),
+            CreateItem<GuideArea>("GuideTapMoveTip"), CreateItem<ScoreInfoArea>("ScoreInfoArea"),
+            CreateItem<ToolsArea>("ToolsArea"), std::make_shared<platform::GObject>(),
+            CreateItem("AutoCompleteButton"));
         for (const auto& part : std::initializer_list<std::shared_ptr<platform::GObject>>{
                  hub->ButtonBackground, hub->ConditionArea, hub->GuideArea, hub->ScoreInfoArea, hub->ToolsArea,
                  hub->BtnAutoComplete}) {

@@ -23,11 +23,11 @@
 #include "platform/gui/UITween.h"
 #include "platform/tween/TweenManager.h"
 #include "ui/UIManager.h"
-#include "view/ViewFixture.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/pages/GamePanelHub.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
+#include "view/ViewFixture.h"
 #include "view/card/CardHelper.h"
 #include "view/card/SceneObjectPool.h"
 
@@ -55,8 +55,10 @@ protected:
 
     // Turns the screen; the root follows and the checker reports the change in the next frame.
     void SetOrientation(Orientation orientation) {
-        if (orientation == Orientation::Portrait) platform::Screen::SetSize(1080, 1920);
-        else platform::Screen::SetSize(1920, 1080);
+        if (orientation == Orientation::Portrait)
+            platform::Screen::SetSize(1080, 1920);
+        else
+            platform::Screen::SetSize(1920, 1080);
         Step();
     }
 

@@ -9,12 +9,12 @@
 #include "core/event/SettingEvent.h"
 #include "game/rules/GuideRet.h"
 #include "platform/gui/GButton.h"
+#include "ui/pages/PageFixture.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"
 #include "ui/pages/PlayPageComs/ConditionArea.h"
 #include "ui/pages/PlayPageComs/GuideArea.h"
 #include "ui/pages/PlayPageComs/ScoreInfoArea.h"
 #include "ui/pages/PlayPageComs/ToolsArea.h"
-#include "ui/pages/PageFixture.h"
 #include "view/GameView.h"
 
 using Managers::UI::Pages::PlayPage;
@@ -236,8 +236,8 @@ TEST_F(PlayPageTest, NothingOverlapsInEitherOrientation) {
             // small buttons.
             const auto& tools = *panel->ToolsArea;
             std::vector<Box> buttons;
-            for (const auto& button : {tools.button_Settings, tools.button_Replay, tools.button_Journey, tools.button_Game,
-                                       tools.button_Hint, tools.button_Undo})
+            for (const auto& button : {tools.button_Settings, tools.button_Replay, tools.button_Journey,
+                                       tools.button_Game, tools.button_Hint, tools.button_Undo})
                 if (button->Visible()) buttons.push_back(BoxOf(button->Name(), *button));
             EXPECT_EQ(buttons.size(), 5u);
             const Box bar = BoxOf("ToolsArea", tools);

@@ -13,9 +13,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/gui/GRoot.h"
 #include "view/ViewFixture.h"
-#include "view/card/CardHelper.h"
 #include "view/anim/AniNode.h"
 #include "view/anim/AnimationManager.h"
+#include "view/card/CardHelper.h"
 #include "view/card/CardView.h"
 
 // Real card views and flight nodes of the Main package, an animation layer that is offset from the

@@ -155,7 +155,8 @@ TEST_F(AnimationKindsTest, TheDealFliesRowByRowAndTurnsColumnsFiveAndSixTogether
 
     for (int c = 1; c < 7; ++c) {
         SCOPED_TRACE(c);
-        for (int r = 0; r < c; ++r) EXPECT_EQ(left(faceDown[c][r]), left(faceDown[r + 1][r])) << "a row leaves together";
+        for (int r = 0; r < c; ++r)
+            EXPECT_EQ(left(faceDown[c][r]), left(faceDown[r + 1][r])) << "a row leaves together";
         // The view timer fires a zero delay at its second step, with the second row.
         if (c > 1) {
             EXPECT_EQ(left(faceDown[c][1]), left(faceDown[c][0]));

@@ -156,7 +156,8 @@ TEST_F(AnimationManagerTest, ARunPickedUpWhileOneOfItsCardsStillLandsLeavesInTwo
     auto b = MakeCard(column2, {0, 100});
     auto c = MakeCard(elsewhere, {0, 0});
 
-    manager->PlayMoveAni(MoveRecord({c}, Tableau(6), Tableau(2, 2), column2, Screen(*column2) + platform::Vec2{0, 200}));
+    manager->PlayMoveAni(
+        MoveRecord({c}, Tableau(6), Tableau(2, 2), column2, Screen(*column2) + platform::Vec2{0, 200}));
     Frame(8);
     ASSERT_TRUE(manager->Handles()[0].IsPlaying());
     const platform::Vec2 midFlight = Screen(*c);

@@ -33,7 +33,8 @@ TEST_P(LayoutTest, PilesStandApartInsideThePanel) {
     EXPECT_EQ(area.x1 - area.x0, portrait ? 1080 : 1920);
 
     std::vector<Box> boxes;
-    for (int i = 0; i < 4; ++i) boxes.push_back(BoxOf("foundation" + std::to_string(i), *foundation->GetCardBlockViews()[i]));
+    for (int i = 0; i < 4; ++i)
+        boxes.push_back(BoxOf("foundation" + std::to_string(i), *foundation->GetCardBlockViews()[i]));
     const Box button = BoxOf("stock", *stock->GetEmptyPoker());
     boxes.push_back(button);
     Box fan = BoxOf("waste", *stock->GetParent()->GetChild("item0"));
@@ -81,8 +82,8 @@ TEST_P(LayoutTest, PilesStandApartInsideThePanel) {
     EXPECT_TRUE(NoErrors());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, LayoutTest,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Pages, LayoutTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
                              return std::string(std::get<0>(info.param) ? "Portrait" : "Landscape") +
                                     (std::get<1>(info.param) ? "LeftHanded" : "RightHanded");
                          });

@@ -251,7 +251,8 @@ TEST_F(StockViewTest, AutoCompleteItemsFromTheStockAndTheWaste) {
     EXPECT_TRUE(Front(*fromStock.Card));
     EXPECT_EQ(fromStock.StartPos, Button());
     auto dealCom = stock->GetParent();
-    EXPECT_EQ(dealCom->GetChildIndex(stock->GetStockCard().get()), dealCom->NumChildren() - 1) << "the stock card on top";
+    EXPECT_EQ(dealCom->GetChildIndex(stock->GetStockCard().get()), dealCom->NumChildren() - 1)
+        << "the stock card on top";
     EXPECT_EQ(stock->GetStockTempCards(), CardViewList{fromStock.Card});
 
     CompleteAniItem older;

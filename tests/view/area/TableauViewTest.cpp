@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "AreaFixture.h"
-#include "platform/gui/GLoader.h"
 #include "game/deal/GameUIConst.h"
+#include "platform/gui/GLoader.h"
 
 using namespace platform;
 using Managers::UI::Dialogs::Style::StyleMode;
@@ -29,15 +29,16 @@ TEST_F(TableauViewTest, SpacingFillsTheColumnBetweenItsBounds) {
         float spacing;
     };
     const Case cases[] = {
-        {0, 0, 100},                                          // the whole room, clamped
-        {6, 1, 100},                                          // one card: undivided room below the backs
-        {6, 13, (bottom - 231 - 6 * 23) / 12},                // a long run fills the room
+        {0, 0, 100},                            // the whole room, clamped
+        {6, 1, 100},                            // one card: undivided room below the backs
+        {6, 13, (bottom - 231 - 6 * 23) / 12},  // a long run fills the room
         {0, 13, std::min((bottom - 231) / 12, 100.0f)},
-        {0, 60, 23},                                          // never below 23
-        {60, 1, 23},                                          // no room left at all
+        {0, 60, 23},  // never below 23
+        {60, 1, 23},  // no room left at all
         {0, 2, 100},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(tableau->GetPaddingOffset(c.closed, c.open), c.spacing) << c.closed << "," << c.open;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(tableau->GetPaddingOffset(c.closed, c.open), c.spacing) << c.closed << "," << c.open;
 
     // Landscape: the columns start 20 below the panel's top and end at the 960-high panel's foot,
     // measured from the tableau's own top.

@@ -39,7 +39,8 @@ TEST_F(CardPoolTest, LentObjectsAreShownAndReturnedOnesHiddenOffTheTree) {
     CardHelper::ReleaseAniNode(node);
     CardHelper::ReleaseCardEffect(effect);
     EXPECT_EQ(pool.LentCount(), 0);
-    for (const std::shared_ptr<GObject>& object : {std::static_pointer_cast<GObject>(card), std::static_pointer_cast<GObject>(node)}) {
+    for (const std::shared_ptr<GObject>& object :
+         {std::static_pointer_cast<GObject>(card), std::static_pointer_cast<GObject>(node)}) {
         EXPECT_FALSE(object->Visible());
         EXPECT_FALSE(object->Touchable());
         EXPECT_EQ(object->Parent(), nullptr);
@@ -73,14 +74,16 @@ TEST_F(CardPoolTest, AFlightNodeMovesItsTweenAndKillsItEitherWay) {
     GRoot::Instance().AddChild(node);
     node->SetXY(0, 0);
     int landed = 0;
-    node->DoMoveTween({300, 600}, 0.3f, [&] { ++landed; }, Ease::OutQuad);
+    node->DoMoveTween(
+        {300, 600}, 0.3f, [&] { ++landed; }, Ease::OutQuad);
     Advance(0.35f);
     EXPECT_EQ(landed, 1);
     EXPECT_TRUE(node->IsComplete());
     EXPECT_EQ(node->XY(), (Vec2{300, 600}));
 
     // Killed where it stands: no callback.
-    node->DoMoveTween({0, 0}, 0.3f, [&] { ++landed; }, Ease::Linear);
+    node->DoMoveTween(
+        {0, 0}, 0.3f, [&] { ++landed; }, Ease::Linear);
     EXPECT_FALSE(node->IsComplete());
     Step(9);
     node->KillTween(false);
@@ -92,7 +95,8 @@ TEST_F(CardPoolTest, AFlightNodeMovesItsTweenAndKillsItEitherWay) {
     EXPECT_LT(stopped.x, 300);
 
     // Killed at its end: at the target, with the callback.
-    node->DoMoveTween({50, 60}, 0.3f, [&] { ++landed; }, Ease::Linear);
+    node->DoMoveTween(
+        {50, 60}, 0.3f, [&] { ++landed; }, Ease::Linear);
     Step(2);
     node->KillTween(true);
     EXPECT_EQ(landed, 2);
@@ -100,7 +104,8 @@ TEST_F(CardPoolTest, AFlightNodeMovesItsTweenAndKillsItEitherWay) {
     EXPECT_TRUE(node->IsComplete());
 
     // A node going back to the pool flies no further and calls nobody.
-    node->DoMoveTween({500, 500}, 0.3f, [&] { ++landed; }, Ease::Linear);
+    node->DoMoveTween(
+        {500, 500}, 0.3f, [&] { ++landed; }, Ease::Linear);
     node->RemoveFromParent();
     CardHelper::ReleaseAniNode(node);
     Advance(0.5f);
@@ -119,7 +124,8 @@ protected:
                 const Color c = shot.PixelAt(i, j);
                 if (c.r + c.g + c.b < 120) continue;
                 const float k = static_cast<float>(c.r + c.g + c.b) / static_cast<float>(color.r + color.g + color.b);
-                n += std::abs(c.r - color.r * k) < 30 && std::abs(c.g - color.g * k) < 30 && std::abs(c.b - color.b * k) < 30;
+                n += std::abs(c.r - color.r * k) < 30 && std::abs(c.g - color.g * k) < 30 &&
+                     std::abs(c.b - color.b * k) < 30;
             }
         return n;
     }
@@ -132,7 +138,8 @@ TEST_F(CardEffectTest, TheTemplatesComeFromTheBundleOncePerSuit) {
         EXPECT_GE(effect->Sparks, 4);
         EXPECT_EQ(CardHelper::GetReceivingEffect(suit), effect);
     }
-    EXPECT_NE(CardHelper::GetReceivingEffect(ESuit::Heart)->SparkColor, CardHelper::GetReceivingEffect(ESuit::Spade)->SparkColor);
+    EXPECT_NE(CardHelper::GetReceivingEffect(ESuit::Heart)->SparkColor,
+              CardHelper::GetReceivingEffect(ESuit::Spade)->SparkColor);
     EXPECT_TRUE(NoErrors());
 }
 
@@ -198,8 +205,8 @@ TEST(ReceivingEffectTemplate, ReadsItsDescriptionAndRefusesABrokenOne) {
     EXPECT_EQ(effect->SparkColor, (Color{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(effect->Sparks, 64) << "kept small";
     EXPECT_FLOAT_EQ(effect->Duration, 0.4f);
-    for (const char* text : {"", "[]", R"({"sparks": 3})", R"({"color": "red", "sparks": 3})", R"({"color": "#ffffff"})",
-                             R"({"color": "#ffffff", "sparks": 2.5})"})
+    for (const char* text : {"", "[]", R"({"sparks": 3})", R"({"color": "red", "sparks": 3})",
+                             R"({"color": "#ffffff"})", R"({"color": "#ffffff", "sparks": 2.5})"})
         EXPECT_EQ(ReceivingEffectTemplate::FromBundle("e", text), nullptr) << text;
 }
 

@@ -155,12 +155,22 @@ TEST_F(CardViewTest, FaceAndBackFollowTheStyle) {
         std::string face, back;
     };
     const Case cases[] = {
-        {StyleMode::Base, {false, ESuit::Spade, ERank::Ace}, "ui://Common/FrontSpade1_##", "ui://Common/Game_ImgP_CardBack"},
-        {StyleMode::Night, {false, ESuit::Heart, ERank::King}, "ui://Common/FrontHeart_Night_13",
+        {StyleMode::Base,
+         {false, ESuit::Spade, ERank::Ace},
+         "ui://Common/FrontSpade1_##",
+         "ui://Common/Game_ImgP_CardBack"},
+        {StyleMode::Night,
+         {false, ESuit::Heart, ERank::King},
+         "ui://Common/FrontHeart_Night_13",
          "ui://Common/Game_ImgP_CardBack_night"},
-        {StyleMode::Eye, {false, ESuit::Diamond, ERank::N6}, "ui://Common/FrontDiamond_huyan_6",
+        {StyleMode::Eye,
+         {false, ESuit::Diamond, ERank::N6},
+         "ui://Common/FrontDiamond_huyan_6",
          "ui://Common/Game_ImgP_CardBack_huyan"},
-        {StyleMode::None, {false, ESuit::Club, ERank::N10}, "ui://Common/FrontClub10_##", "ui://Common/Game_ImgP_CardBack"},
+        {StyleMode::None,
+         {false, ESuit::Club, ERank::N10},
+         "ui://Common/FrontClub10_##",
+         "ui://Common/Game_ImgP_CardBack"},
     };
     for (const Case& c : cases) {
         settings.CardStyle = static_cast<int>(c.style);

@@ -4,10 +4,10 @@
 
 #include "core/data/GlobalSaveData.h"
 #include "core/data/SettingDataManger.h"
-#include "game/deal/PokerConst.h"
-#include "game/deal/PokerInfo.h"
 #include "core/style/StyleConfig.h"
 #include "game/deal/GameUIConst.h"
+#include "game/deal/PokerConst.h"
+#include "game/deal/PokerInfo.h"
 
 using Managers::UI::Dialogs::Style::StyleConfig;
 using Managers::UI::Dialogs::Style::StyleMode;
@@ -31,11 +31,13 @@ TEST(GameUIConst, BalancedTimeIsDistanceOverSpeedClampedToTheFlightTimes) {
 }
 
 TEST(GameUIConst, RankTextsAndSuitColours) {
-    const std::pair<int, const char*> ranks[] = {{1, "A"}, {2, "2"}, {9, "9"}, {10, "10"}, {11, "J"}, {12, "Q"}, {13, "K"}};
+    const std::pair<int, const char*> ranks[] = {{1, "A"},  {2, "2"},  {9, "9"}, {10, "10"},
+                                                 {11, "J"}, {12, "Q"}, {13, "K"}};
     for (const auto& [rank, text] : ranks) EXPECT_EQ(GameUIConst::GetValueStr(rank), text) << rank;
     const std::pair<int, PokerColor> suits[] = {{0, PokerColor::None},  {1, PokerColor::Black}, {2, PokerColor::Red},
                                                 {3, PokerColor::Black}, {4, PokerColor::Red},   {5, PokerColor::None}};
-    for (const auto& [suit, colour] : suits) EXPECT_EQ(GameUIConst::GetColor(static_cast<PokerType>(suit)), colour) << suit;
+    for (const auto& [suit, colour] : suits)
+        EXPECT_EQ(GameUIConst::GetColor(static_cast<PokerType>(suit)), colour) << suit;
 }
 
 TEST(PokerInfo, RefreshDerivesColourRankTextAndSymbol) {
@@ -78,9 +80,10 @@ TEST(PokerConst, CardFaceUrlsFollowTheStyleSetting) {
 
 TEST(StyleConfig, EveryMapHoldsTheThreeStylesAndFallsBackToTheNormalOne) {
     const std::map<StyleMode, std::string>* maps[] = {
-        &StyleConfig::GameBgDictionary,      &StyleConfig::LicensingBackBgDictionary, &StyleConfig::KWaterMarkBgDictionary,
-        &StyleConfig::ToolsBgDictionary,     &StyleConfig::ScoreBgDictionary,         &StyleConfig::AWatermarkDictionary,
-        &StyleConfig::PokerSuitDictionary,   &StyleConfig::PokerBackSuitDictionary};
+        &StyleConfig::GameBgDictionary,       &StyleConfig::LicensingBackBgDictionary,
+        &StyleConfig::KWaterMarkBgDictionary, &StyleConfig::ToolsBgDictionary,
+        &StyleConfig::ScoreBgDictionary,      &StyleConfig::AWatermarkDictionary,
+        &StyleConfig::PokerSuitDictionary,    &StyleConfig::PokerBackSuitDictionary};
     for (const auto* map : maps) {
         EXPECT_EQ(map->size(), 3u);
         EXPECT_EQ(StyleConfig::Get(*map, StyleMode::None), map->at(StyleMode::Base));

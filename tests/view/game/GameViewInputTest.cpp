@@ -12,8 +12,7 @@ using State = CardView::ECardState;
 class GameViewInputTest : public TableFixture {
 protected:
     // The foundation pile holding the card, or -1.
-    int FoundationHolding(PokerCard card)
-    {
+    int FoundationHolding(PokerCard card) {
         for (int i = 0; i < FoundationView::Count; ++i) {
             const auto& pile = FoundationPile(i);
             if (!pile.empty() && CardOf(pile.back()) == card) return i;
@@ -21,8 +20,7 @@ protected:
         return -1;
     }
     // The column whose slot stands nearest below the foundation slot.
-    int ColumnUnder(int foundation)
-    {
+    int ColumnUnder(int foundation) {
         const float x = TopLeft(*Foundations().GetCardBlockViews()[foundation]).x;
         int best = 0;
         for (int c = 1; c < TableauView::ColumnCount; ++c) {
@@ -34,8 +32,7 @@ protected:
 };
 
 // A tap on a card in the middle of a column takes the run from that card to its first legal target.
-TEST_F(GameViewInputTest, TapOnCardInColumnMovesItsRunToTheFirstLegalTarget)
-{
+TEST_F(GameViewInputTest, TapOnCardInColumnMovesItsRunToTheFirstLegalTarget) {
     StartHand("T0: 9C\nT1: 5D | 8H 7C\nT3: KS");
     TapAt(VisiblePoint(*FaceUp(1)[0]));
     Settle();
@@ -50,15 +47,15 @@ TEST_F(GameViewInputTest, TapOnCardInColumnMovesItsRunToTheFirstLegalTarget)
     EXPECT_EQ(HandData().ClickCount, 1);
     // On screen the run lies on the Nine, one spacing further down each.
     for (int k = 0; k < 3; ++k) {
-        ExpectNear(CardHelper::GetGlobalPos(*FaceUp(0)[k]), Tableau().GetCardGlobalPos(0, k), "column 0 card " + std::to_string(k));
+        ExpectNear(CardHelper::GetGlobalPos(*FaceUp(0)[k]), Tableau().GetCardGlobalPos(0, k),
+                   "column 0 card " + std::to_string(k));
         EXPECT_EQ(FaceUp(0)[k]->Parent(), &Tableau());
     }
     EXPECT_EQ(CardsOnAniLayer(), 0);
 }
 
 // A touch that moves less than 10 px is a tap; from 10 px on it is a drag.
-TEST_F(GameViewInputTest, TouchBecomesDragAtTenPixels)
-{
+TEST_F(GameViewInputTest, TouchBecomesDragAtTenPixels) {
     struct Case {
         float distance;
         bool tap;
@@ -89,8 +86,7 @@ TEST_F(GameViewInputTest, TouchBecomesDragAtTenPixels)
 }
 
 // Only a King may be dropped on an empty column's slot; anything else flies back.
-TEST_F(GameViewInputTest, OnlyAKingDropsOntoAnEmptyColumn)
-{
+TEST_F(GameViewInputTest, OnlyAKingDropsOntoAnEmptyColumn) {
     for (const char* card : {"KS", "QH"}) {
         SCOPED_TRACE(card);
         StartHand(std::string("T0: 5D | ") + card + "\nT4: 2C");
@@ -116,8 +112,7 @@ TEST_F(GameViewInputTest, OnlyAKingDropsOntoAnEmptyColumn)
 }
 
 // The view queues one fly-back and the refused self-move another; the player sees one flight.
-TEST_F(GameViewInputTest, DropOnNoPileFliesBackInOneFlight)
-{
+TEST_F(GameViewInputTest, DropOnNoPileFliesBackInOneFlight) {
     StartHand("T2: 7C\nT4: 9D");
     const auto card = TopOf(2);
     const platform::Vec2 start = CardHelper::GetGlobalPos(*card);
@@ -137,8 +132,7 @@ TEST_F(GameViewInputTest, DropOnNoPileFliesBackInOneFlight)
 }
 
 // While the deal flies a tap gives no input, and the card's state returns to Idle.
-TEST_F(GameViewInputTest, TapDuringTheDealIsIgnored)
-{
+TEST_F(GameViewInputTest, TapDuringTheDealIsIgnored) {
     auto& saved = SaveManager::Instance().InGameSaveData;
     saved = BoardText::Record(
         "T0: AS\nT1: 2D | 3C\nT2: 4D 5D | 6C\nT3: 7D 8D 9D | 10C\nT4: JD QD KD 2H | JC\n"
@@ -175,8 +169,7 @@ TEST_F(GameViewInputTest, TapDuringTheDealIsIgnored)
 }
 
 // A drop that covers a foundation slot and a column targets the foundation, although both accept it.
-TEST_F(GameViewInputTest, DropOverFoundationAndColumnTargetsTheFoundation)
-{
+TEST_F(GameViewInputTest, DropOverFoundationAndColumnTargetsTheFoundation) {
     const int column = ColumnUnder(0);
     const int source = (column + 3) % TableauView::ColumnCount;
     StartHand("F0: AH 2H 3H 4H\nT" + std::to_string(column) + ": 6S\nT" + std::to_string(source) + ": 5H");
@@ -195,8 +188,7 @@ TEST_F(GameViewInputTest, DropOverFoundationAndColumnTargetsTheFoundation)
 }
 
 // Between two columns that both accept the card, the one whose newest card's corner is nearer wins.
-TEST_F(GameViewInputTest, NearestCornerWinsBetweenTwoColumns)
-{
+TEST_F(GameViewInputTest, NearestCornerWinsBetweenTwoColumns) {
     struct Case {
         float share;  // how far from column 1 towards column 2 the card is dropped
         int target;
@@ -222,8 +214,7 @@ TEST_F(GameViewInputTest, NearestCornerWinsBetweenTwoColumns)
 
 // A drag that a flight into its column holds back hands its run back to the column, even when the finger
 // lets go before the flight lands.
-TEST_F(GameViewInputTest, DragHeldBackByAFlightReturnsItsRunToTheColumn)
-{
+TEST_F(GameViewInputTest, DragHeldBackByAFlightReturnsItsRunToTheColumn) {
     StartHand("T0: 8D\nT1: QS 7S\nT4: 2C");
     TapOn(*TopOf(1));
     Settle();
@@ -254,8 +245,7 @@ TEST_F(GameViewInputTest, DragHeldBackByAFlightReturnsItsRunToTheColumn)
 }
 
 // A tap on the stock card draws.
-TEST_F(GameViewInputTest, TapOnStockCardDraws)
-{
+TEST_F(GameViewInputTest, TapOnStockCardDraws) {
     StartHand("S: 2C 3C\nT0: KD");
     const auto stockCard = Stock().GetStockCard();
     ASSERT_NE(stockCard, nullptr);
@@ -268,8 +258,7 @@ TEST_F(GameViewInputTest, TapOnStockCardDraws)
 }
 
 // A tap on the empty-stock button made while nothing polls stays pending and then recycles the waste.
-TEST_F(GameViewInputTest, PendingEmptyStockTapGivesDraw)
-{
+TEST_F(GameViewInputTest, PendingEmptyStockTapGivesDraw) {
     StartHand("W: 2C 3C 4C\nT0: KD");
     ASSERT_EQ(Stock().GetStockCard(), nullptr);
     game().PauseGame();

@@ -14,14 +14,12 @@ using BoardText::Card;
 
 class GameViewResultTest : public TableFixture {
 protected:
-    static std::string Page(const platform::GComponent& component, const char* controller)
-    {
+    static std::string Page(const platform::GComponent& component, const char* controller) {
         const auto* c = component.GetController(controller);
         return c ? c->SelectedPage() : "(no controller)";
     }
     // The first card view on the animation layer, inside a flight node or not.
-    std::shared_ptr<platform::GObject> GhostCard() const
-    {
+    std::shared_ptr<platform::GObject> GhostCard() const {
         for (const auto& child : AniCom()->Children()) {
             if (std::dynamic_pointer_cast<CardView>(child)) return child;
             if (const auto node = std::dynamic_pointer_cast<AniNode>(child); node && node->NumChildren() > 0) {
@@ -30,15 +28,13 @@ protected:
         }
         return nullptr;
     }
-    static void ExpectFar(platform::Vec2 a, platform::Vec2 b)
-    {
+    static void ExpectFar(platform::Vec2 a, platform::Vec2 b) {
         EXPECT_GT(std::fabs(a.x - b.x) + std::fabs(a.y - b.y), 1.0f) << "the ghost has not left";
     }
     std::string EmptyStockLight() { return Page(*Stock().GetEmptyPoker(), "IsShowLight"); }
 
     // Every view stands where the current layout puts its pile.
-    void ExpectAllCardsOnTheirPiles()
-    {
+    void ExpectAllCardsOnTheirPiles() {
         for (int c = 0; c < TableauView::ColumnCount; ++c) {
             const auto slot = CardHelper::GetGlobalPos(*Tableau().GetCardBlockViews()[c]);
             const auto down = FaceDown(c);
@@ -65,17 +61,18 @@ protected:
         const auto& waste = Stock().GetWastesCardList();
         for (int i = 0; i < static_cast<int>(waste.size()); ++i) {
             const int depth = static_cast<int>(waste.size()) - 1 - i;
-            ExpectNear(CardHelper::GetGlobalPos(*waste[i]), Stock().GetWastesPos(depth), "waste depth " + std::to_string(depth));
+            ExpectNear(CardHelper::GetGlobalPos(*waste[i]), Stock().GetWastesPos(depth),
+                       "waste depth " + std::to_string(depth));
         }
         if (const auto stockCard = Stock().GetStockCard()) {
-            ExpectNear(CardHelper::GetGlobalPos(*stockCard), CardHelper::GetGlobalPos(*Stock().GetEmptyPoker()), "stock card");
+            ExpectNear(CardHelper::GetGlobalPos(*stockCard), CardHelper::GetGlobalPos(*Stock().GetEmptyPoker()),
+                       "stock card");
         }
     }
 };
 
 // Undo of a move that turned a card up turns it down first, then flies the card back on top of it.
-TEST_F(GameViewResultTest, UndoOfAFlippingMoveTurnsTheCardDownThenFliesTheRunBack)
-{
+TEST_F(GameViewResultTest, UndoOfAFlippingMoveTurnsTheCardDownThenFliesTheRunBack) {
     StartHand("T0: 9C | AS\nT1: KD");
     const auto ace = TopOf(0);
     TapOn(*ace);
@@ -110,8 +107,7 @@ TEST_F(GameViewResultTest, UndoOfAFlippingMoveTurnsTheCardDownThenFliesTheRunBac
 }
 
 // A hint is refused while its ghosts are on screen and shown again once they have gone.
-TEST_F(GameViewResultTest, SecondHintWhileTheFirstFliesIsIgnored)
-{
+TEST_F(GameViewResultTest, SecondHintWhileTheFirstFliesIsIgnored) {
     StartHand("T0: 8D\nT3: 7S\nT5: KC");
     const int before = SceneObjectPool::Instance().LentCount();
     game().ShowHint();
@@ -144,8 +140,7 @@ TEST_F(GameViewResultTest, SecondHintWhileTheFirstFliesIsIgnored)
 }
 
 // A recycle hint lights the empty-stock button for 0.8 s; a hint meanwhile does not light it anew.
-TEST_F(GameViewResultTest, RecycleHintLightsTheStockButtonOnce)
-{
+TEST_F(GameViewResultTest, RecycleHintLightsTheStockButtonOnce) {
     StartHand("W: 2C\nT0: KD");
     game().ShowHint();
     EXPECT_EQ(EmptyStockLight(), "True");
@@ -157,8 +152,7 @@ TEST_F(GameViewResultTest, RecycleHintLightsTheStockButtonOnce)
 }
 
 // The auto-complete is built once a hand, however often it is asked for.
-TEST_F(GameViewResultTest, PlayAutoCompleteTwiceBuildsOneAutoComplete)
-{
+TEST_F(GameViewResultTest, PlayAutoCompleteTwiceBuildsOneAutoComplete) {
     StartHand(
         "F0: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS KS\nF1: AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD\n"
         "F2: AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC KC\nF3: AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH QH\nT0: KH");
@@ -185,8 +179,7 @@ TEST_F(GameViewResultTest, PlayAutoCompleteTwiceBuildsOneAutoComplete)
 
 // Turning the screen re-lays every pile once the running flights have landed, not just the columns
 // that happen to be refreshed by a move.
-TEST_F(GameViewResultTest, OrientationChangeRelaysEveryPileAfterTheFlights)
-{
+TEST_F(GameViewResultTest, OrientationChangeRelaysEveryPileAfterTheFlights) {
     struct Case {
         const char* name;
         void (GameView::*call)();
@@ -196,7 +189,9 @@ TEST_F(GameViewResultTest, OrientationChangeRelaysEveryPileAfterTheFlights)
         SCOPED_TRACE(c.name);
         SetOrientation(Orientation::Portrait);
         SelectLayout(*view, Orientation::Portrait, false);
-        StartHand("F0: AS\nT0: 5D | 9C\nT1: 8H\nT2: 2C 3D | 7C\nT3: KD QS JD 10S 9D 8S 7D 6S 10H 9H\nT4: KS\nT6: 4S 5S | 2D\nW: 4H 6D 3S\nS: QC JC");
+        StartHand(
+            "F0: AS\nT0: 5D | 9C\nT1: 8H\nT2: 2C 3D | 7C\nT3: KD QS JD 10S 9D 8S 7D 6S 10H 9H\nT4: KS\nT6: 4S 5S | "
+            "2D\nW: 4H 6D 3S\nS: QC JC");
         ExpectAllCardsOnTheirPiles();
 
         // A flight into column 0 and a draw are in the air when the screen turns.
@@ -217,8 +212,7 @@ TEST_F(GameViewResultTest, OrientationChangeRelaysEveryPileAfterTheFlights)
 }
 
 // A view that was never built from the package has no table: it answers that nothing runs.
-TEST(GameViewWithoutTable, DoesNothingAndReportsNothingRunning)
-{
+TEST(GameViewWithoutTable, DoesNothingAndReportsNothingRunning) {
     auto bare = std::make_shared<GameView>();
     bare->Tick();
     bare->TickAnimation();

@@ -7,20 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "game/control/ClassicGame.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
 #include "game/control/ClassicGame.h"
+#include "game/control/Doubles.h"
 #include "game/control/GameStateMachine.h"
 #include "game/control/LevelManager.h"
 #include "game/deal/GuideSeedManager.h"
 #include "game/deal/TorvelSeedPresenter.h"
 #include "game/ostrin/OstrinHandler.h"
-#include "game/control/Doubles.h"
-#include "support/BoardText.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
+#include "support/BoardText.h"
 #include "support/TempDataDir.h"
 #include "view/ViewFixture.h"
 #include "view/anim/AniNode.h"
@@ -48,8 +47,7 @@ protected:
     static constexpr float CardWidth = 154;
     static constexpr float CardHeight = 231;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ViewFixture::SetUp();
         auto& saves = SaveManager::Instance();
         saves.LoadData();
@@ -79,8 +77,7 @@ protected:
         platform::Scene::Instance().CreateObject("GameTicker").AddComponent<GameTicker>(game());
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         ClassicGame::SetRunning(nullptr);
         OstrinHandler::enable = false;
         ViewFixture::TearDown();
@@ -91,8 +88,7 @@ protected:
     const InGameData& HandData() { return game().SolGameHandler().GetInGameData(); }
 
     // Starts a hand of the board (BoardText format) and steps into Idle; a hand never played deals.
-    void StartHand(std::string_view board, EPlayState state = EPlayState::Playing)
-    {
+    void StartHand(std::string_view board, EPlayState state = EPlayState::Playing) {
         auto& saved = SaveManager::Instance().InGameSaveData;
         saved = BoardText::Record(board);
         saved.PlayState = state;
@@ -112,8 +108,7 @@ protected:
     CardViewList FaceUp(int column) { return Tableau().GetFaceUpCards()[column]; }
     CardViewList FaceDown(int column) { return Tableau().GetFaceDownCards()[column]; }
     const CardViewList& FoundationPile(int index) { return Foundations().GetAllCardViews()[index]; }
-    std::shared_ptr<CardView> TopOf(int column)
-    {
+    std::shared_ptr<CardView> TopOf(int column) {
         auto cards = FaceUp(column);
         return cards.empty() ? nullptr : cards.back();
     }
@@ -121,26 +116,22 @@ protected:
     static PokerCard CardOf(const std::shared_ptr<CardView>& view) { return view ? view->GetPokerCard() : PokerCard{}; }
     static platform::Vec2 TopLeft(const platform::GObject& object) { return object.LocalToGlobal({0, 0}); }
     // A point on the strip of a card that the next card of its column leaves uncovered.
-    static platform::Vec2 VisiblePoint(const platform::GObject& card)
-    {
+    static platform::Vec2 VisiblePoint(const platform::GObject& card) {
         return card.LocalToGlobal({card.Width() / 2, 10});
     }
 
     // Drags the card so that its top-left corner ends at `corner`; the finger holds it at its strip.
-    void DragCardTo(const platform::GObject& card, platform::Vec2 corner, int moves = 4)
-    {
+    void DragCardTo(const platform::GObject& card, platform::Vec2 corner, int moves = 4) {
         const platform::Vec2 from = VisiblePoint(card);
         const platform::Vec2 start = TopLeft(card);
         DragFromTo(from, {from.x + corner.x - start.x, from.y + corner.y - start.y}, moves);
     }
 
-    std::shared_ptr<platform::GComponent> AniCom() const
-    {
+    std::shared_ptr<platform::GComponent> AniCom() const {
         return std::dynamic_pointer_cast<platform::GComponent>(view->GetChild("AniCom"));
     }
     // Flight nodes on the animation layer that hold at least one card.
-    int FlightsWithCards() const
-    {
+    int FlightsWithCards() const {
         int count = 0;
         for (const auto& child : AniCom()->Children()) {
             const auto node = std::dynamic_pointer_cast<AniNode>(child);
@@ -149,8 +140,7 @@ protected:
         return count;
     }
     // Card views anywhere under the animation layer.
-    int CardsOnAniLayer() const
-    {
+    int CardsOnAniLayer() const {
         int count = 0;
         for (const auto& child : AniCom()->Children()) {
             if (std::dynamic_pointer_cast<CardView>(child)) ++count;
@@ -158,8 +148,7 @@ protected:
         }
         return count;
     }
-    int HandlesOf(EAniType type) const
-    {
+    int HandlesOf(EAniType type) const {
         int count = 0;
         for (const auto& handle : view->GetAnimationManager()->Handles()) count += handle.Type == type ? 1 : 0;
         return count;
@@ -171,8 +160,7 @@ protected:
     std::shared_ptr<RecordingPanel> panel;
 };
 
-inline void ExpectNear(platform::Vec2 actual, platform::Vec2 expected, const std::string& what)
-{
+inline void ExpectNear(platform::Vec2 actual, platform::Vec2 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 0.5f) << what;
     EXPECT_NEAR(actual.y, expected.y, 0.5f) << what;
 }

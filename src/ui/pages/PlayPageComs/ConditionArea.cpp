@@ -8,15 +8,13 @@
 
 namespace Managers::UI::Pages::PlayPageComs {
 
-void ConditionArea::OnConstruct()
-{
+void ConditionArea::OnConstruct() {
     conditionText = FindChild<platform::GTextField>("conditionText");
     transition_Complete = GetTransition("complete");
     transition_Come = GetTransition("come");
 }
 
-void ConditionArea::SetConditionValue(const std::optional<std::string>& conditionValue, bool onlyValueChange)
-{
+void ConditionArea::SetConditionValue(const std::optional<std::string>& conditionValue, bool onlyValueChange) {
     if (!conditionValue) return;
     if (!onlyValueChange) {
         SAudioManager::PlayUISound("ConditionChange");
@@ -25,13 +23,11 @@ void ConditionArea::SetConditionValue(const std::optional<std::string>& conditio
     if (conditionText) conditionText->SetText(*conditionValue);
 }
 
-void ConditionArea::InitConditionValue(const std::optional<std::string>& conditionValue)
-{
+void ConditionArea::InitConditionValue(const std::optional<std::string>& conditionValue) {
     if (conditionValue && conditionText) conditionText->SetText(*conditionValue);
 }
 
-void ConditionArea::PlayShowAnimation()
-{
+void ConditionArea::PlayShowAnimation() {
     if (defaultPositionY == 0) defaultPositionY = Y();
     const float parentHeight = Parent() ? Parent()->Height() : 0;
     SetY(parentHeight * 0.5f - Height() * 0.5f);

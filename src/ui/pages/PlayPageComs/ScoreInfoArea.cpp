@@ -14,8 +14,7 @@ namespace Managers::UI::Pages::PlayPageComs {
 
 namespace {
 
-void ShowValue(platform::GTextField* text, const std::string& value)
-{
+void ShowValue(platform::GTextField* text, const std::string& value) {
     if (!text) return;
     text->SetVar("0", value);
     text->FlushVars();
@@ -23,8 +22,7 @@ void ShowValue(platform::GTextField* text, const std::string& value)
 
 }  // namespace
 
-void ScoreInfoArea::OnConstruct()
-{
+void ScoreInfoArea::OnConstruct() {
     text_Score = FindChild<platform::GTextField>("Text_Score");
     text_Time = FindChild<platform::GTextField>("Text_Time");
     text_Moves = FindChild<platform::GTextField>("Text_Moves");
@@ -36,29 +34,25 @@ void ScoreInfoArea::OnConstruct()
     transition_Out = GetTransition("out");
 }
 
-void ScoreInfoArea::SetScore(int score)
-{
+void ScoreInfoArea::SetScore(int score) {
     if (score == uiScore) return;
     uiScore = score;
     ShowValue(text_Score.get(), platform::Format("{0}", score));
 }
 
-void ScoreInfoArea::SetMove(int move)
-{
+void ScoreInfoArea::SetMove(int move) {
     if (move == uiMoves) return;
     uiMoves = move;
     ShowValue(text_Moves.get(), platform::Format("{0}", move));
 }
 
-void ScoreInfoArea::SetTime(int second)
-{
+void ScoreInfoArea::SetTime(int second) {
     if (second == uiTime) return;
     uiTime = second;
     ShowValue(text_Time.get(), ::Utils::UITool::FormatUtils::ConvertSecondsToTimeFormat(second));
 }
 
-void ScoreInfoArea::SetShowStyle(EShowStyle style)
-{
+void ScoreInfoArea::SetShowStyle(EShowStyle style) {
     int state = -1;
     switch (style) {
     case EShowStyle::InVisible:
@@ -74,24 +68,21 @@ void ScoreInfoArea::SetShowStyle(EShowStyle style)
     if (stateController) stateController->SetSelectedIndex(state);
 }
 
-void ScoreInfoArea::PlayFadeIn(bool finish)
-{
+void ScoreInfoArea::PlayFadeIn(bool finish) {
     if (transition_Out) transition_Out->Stop();
     if (!transition_Come) return;
     transition_Come->Play();
     if (finish) transition_Come->Stop(true, false);
 }
 
-void ScoreInfoArea::PlayFadeOut(bool finish)
-{
+void ScoreInfoArea::PlayFadeOut(bool finish) {
     if (transition_Come) transition_Come->Stop();
     if (!transition_Out) return;
     transition_Out->Play();
     if (finish) transition_Out->Stop(true, false);
 }
 
-void ScoreInfoArea::PlayGameOverAni(const GameOverRet& ret)
-{
+void ScoreInfoArea::PlayGameOverAni(const GameOverRet& ret) {
     const int winMoves = static_cast<int>(ret.WinMoves.size());
     const float duration = static_cast<float>(winMoves) * 0.033f;
     const std::weak_ptr<ScoreInfoArea> weak = std::static_pointer_cast<ScoreInfoArea>(shared_from_this());

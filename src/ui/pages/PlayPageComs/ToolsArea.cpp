@@ -8,8 +8,7 @@ namespace Managers::UI::Pages::PlayPageComs {
 
 using Modules::Journey::JourneyManager;
 
-void ToolsArea::OnConstruct()
-{
+void ToolsArea::OnConstruct() {
     icon_toolsBg = FindChild<platform::GLoader>("Loader_Background");
     button_Settings = FindChild<platform::GButton>("Button_Settings");
     button_Replay = FindChild<platform::GButton>("Button_Replay");
@@ -31,34 +30,29 @@ void ToolsArea::OnConstruct()
         });
 }
 
-void ToolsArea::SetLeftHand(bool leftHanded)
-{
+void ToolsArea::SetLeftHand(bool leftHanded) {
     if (controller) controller->SetSelectedPage(leftHanded ? "Left" : "Right");
 }
 
-void ToolsArea::SetUndoEnable(bool hasUndo)
-{
+void ToolsArea::SetUndoEnable(bool hasUndo) {
     if (undoController) undoController->SetSelectedPage(hasUndo ? "White" : "Grey");
 }
 
-void ToolsArea::PlayFadeIn()
-{
+void ToolsArea::PlayFadeIn() {
     if (inView) return;
     inView = true;
     if (transition_Out) transition_Out->Stop();
     if (transition_Come) transition_Come->Play();
 }
 
-void ToolsArea::PlayFadeOut()
-{
+void ToolsArea::PlayFadeOut() {
     if (!inView) return;
     inView = false;
     if (transition_Come) transition_Come->Stop();
     if (transition_Out) transition_Out->Play();
 }
 
-void ToolsArea::JourneyActivityChangeCallback()
-{
+void ToolsArea::JourneyActivityChangeCallback() {
     const bool enabled = JourneyManager::enableJourney;
     if (button_Journey) {
         button_Journey->SetGrayed(JourneyManager::journeyData.currentActivityId == 0);

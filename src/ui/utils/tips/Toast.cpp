@@ -4,10 +4,10 @@
 
 #include "core/tween/GObjectTweenTarget.h"
 #include "core/tween/TW.h"
+#include "core/utils/OverlayUILayer.h"
 #include "platform/engine/Log.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UIPackage.h"
-#include "core/utils/OverlayUILayer.h"
 #include "ui/utils/tips/ToastConst.h"
 
 namespace Managers::UI::Utils::Tips {
