@@ -15,6 +15,7 @@
 #include "platform/gui/GTextField.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Renderer.h"
+#include "support/CaseName.h"
 #include "support/GameStart.h"
 #include "support/LogCapture.h"
 #include "ui/pages/GamePanelHub.h"
@@ -162,6 +163,6 @@ TEST_P(ScreenshotTest, ThePlayPageAfterTheDealAndAfterMoves) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTest,
                          ::testing::Values(ScreenCase{"portrait", 540, 960}, ScreenCase{"landscape", 960, 540}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gui/GRoot.h"
+#include "support/CaseName.h"
 #include "support/GameStart.h"
 #include "ui/pages/PlayPage.h"
 #include "view/GameView.h"
@@ -89,6 +90,6 @@ TEST_P(StartTest, TheStartReachesThePlayPageWithADealtHand) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartTest,
                          ::testing::Values(ScreenSize{"Portrait", 540, 960}, ScreenSize{"Landscape", 1920, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST_F(ShippedManifestTest, EveryGeneratedImageIsAnItemAtItsDesignSize) {
     }
     EXPECT_GT(listed.size(), 150u);
     for (const auto& [name, assets] : res) {
-        for (const auto& [file, asset] : assets) {
+        for (const auto& [assetName, asset] : assets) {
             if (asset.value("generated", "").rfind("art/", 0) == 0) {
-                EXPECT_TRUE(listed.count(name + "/" + file)) << file;
+                EXPECT_TRUE(listed.count(name + "/" + assetName)) << assetName;
             }
         }
     }

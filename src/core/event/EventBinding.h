@@ -12,8 +12,8 @@
 template <class T>
 class EventBinding : public IEventBinding<T> {
 public:
-    explicit EventBinding(std::function<void(T)> onEvent) : onEvent(std::move(onEvent)) {}
-    explicit EventBinding(std::function<void()> onEventNoArgs) : onEventNoArgs(std::move(onEventNoArgs)) {}
+    explicit EventBinding(std::function<void(T)> handler) : onEvent(std::move(handler)) {}
+    explicit EventBinding(std::function<void()> handler) : onEventNoArgs(std::move(handler)) {}
     ~EventBinding() override { EventBus<T>::Deregister(*this); }
 
     EventBinding(const EventBinding&) = delete;

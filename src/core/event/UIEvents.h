@@ -5,6 +5,6 @@
 struct UIEvents : IEvent {
     enum class EUIEventType { RefreshJourney = 0 };
 
-    explicit UIEvents(EUIEventType type) : type(type) {}
+    explicit UIEvents(EUIEventType eventType) : type(eventType) {}
     EUIEventType type;
 };

@@ -9,6 +9,7 @@
 #include "core/audio/AudioClipAsset.h"
 #include "core/audio/AudioFixture.h"
 #include "platform/engine/GameObject.h"
+#include "support/CaseName.h"
 #include "ui/gen/AssetMap.h"
 
 namespace {
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, SAudioManagerSwitchWriteTest,
                                            SwitchCase{"Music", SAudioManager::S_PREF_MUSIC_OPEN,
                                                       [](SAudioManager& m, bool v) { m.isMusicOpen(v); },
                                                       [](const SAudioManager& m) { return m.isMusicOpen(); }}),
-                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SAudioManagerTest, PlaysByAssetKeyFromThePackedAudioBundle) {
     auto& manager = Create();
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "sound_flip"},
         LimitCase{"UIByOwnKey", true,
                   [](const Clip& clip, int l) { SAudioManager::PlayUISoundLimit(clip, "tap", 1, l); }, "tap"}),
-    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(SAudioManagerTest, EffectAndUILimitsAreKeptApart) {
     Create();

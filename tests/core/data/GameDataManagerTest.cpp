@@ -8,6 +8,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/data/JsonExt.h"
 #include "core/data/SaveManager.h"
+#include "support/CaseName.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {6, 5, 5, 5, 60, 60, 90, 90, 3, 3}},
         StatisticsCase{"ResetThenOneWin", {W(900, 30, 20), L, R, W(40, 50, 70)}, {1, 1, 40, 40, 70, 70, 50, 50, 1, 1}},
         StatisticsCase{"ResetAlone", {W(900, 30, 20), R}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GameDataManagerTest, BestsCompareStrictlyFromTheNewPlayersValues) {
     EXPECT_TRUE(data.IsNewBestMove(500));

@@ -8,6 +8,7 @@
 
 #include "core/data/InGameSaveData.h"
 #include "platform/json/JsonRecord.h"
+#include "support/CaseName.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Piles, HasFullDeckTest,
                                                             std::replace(p->begin(), p->end(), 0, -52);
                                                     },
                                                     false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(InGameSaveDataTest, UndoRecordsAreWrittenWithTheMoveAndReadIgnoringItsDerivedFlag) {
     const ActionRecord move(::Move({EArea::Tableau, 2, 1}, {EArea::Fundamental, 3, 0}), true, 1, 2, -15);

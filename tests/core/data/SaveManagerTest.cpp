@@ -11,6 +11,7 @@
 
 #include "core/data/SaveManager.h"
 #include "platform/json/JsonRecord.h"
+#include "support/CaseName.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingsFileLoadTest,
                                            LoadCase{"NotAnObject", "[3]", "Load global failed: expected object", 1},
                                            LoadCase{"OutOfRange", R"({"DrawNumber":3,"CardStyle":4294967296})",
                                                     "Load global failed: CardStyle: value out of range", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(SaveManagerTest, MissingStatisticsBlockComesBackResetWhileStoredMembersStay) {
     Write("player.dat", R"({"BestScore":5,"SeedId":"s-9","Draw1":{"GameCount":4,"WinCount":1}})");
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                               r.activityRemainTime = std::numeric_limits<double>::max();
                           },
                           [](SaveManager& s) { s.SaveJourneyData(); }, TextOf<&SaveManager::JourneyData>}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& test) { return std::string(test.param.key); });
 
 TEST_F(SaveManagerTest, DeleteAllRemovesTheSixFiles) {
     saves.Init();

@@ -11,6 +11,7 @@
 #include "core/data/SettingDataManger.h"
 #include "core/event/EventBinding.h"
 #include "core/event/SettingEvent.h"
+#include "support/CaseName.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& s) { s.ShowEvaluateCount(2); },
                    [](const auto& r) { return r.ShowEvaluateCount == 2; },
                    {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SettingDataMangerTest, GettersReadTheBoundRecordThatTheSaveManagerWrites) {
     TempDataDir dir;

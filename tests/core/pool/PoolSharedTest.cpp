@@ -48,22 +48,20 @@ using Cases = ::testing::Types<ObjCase, ListCase, SetCase>;
 TYPED_TEST_SUITE(PoolSharedTest, Cases);
 
 TYPED_TEST(PoolSharedTest, ReturnedObjectsAreLentAgainOldestFirst) {
-    using Pool = typename TestFixture::Pool;
-    auto first = Pool::Get();
-    auto second = Pool::Get();
+    auto first = TestFixture::Pool::Get();
+    auto second = TestFixture::Pool::Get();
     ASSERT_NE(first.get(), second.get());
     auto* firstAddress = first.get();
     auto* secondAddress = second.get();
 
-    Pool::Release(std::move(second));
-    Pool::Release(std::move(first));
-    EXPECT_EQ(Pool::Get().get(), secondAddress);
-    EXPECT_EQ(Pool::Count(), 1u);
-    EXPECT_EQ(Pool::Get().get(), firstAddress);
+    TestFixture::Pool::Release(std::move(second));
+    TestFixture::Pool::Release(std::move(first));
+    EXPECT_EQ(TestFixture::Pool::Get().get(), secondAddress);
+    EXPECT_EQ(TestFixture::Pool::Count(), 1u);
+    EXPECT_EQ(TestFixture::Pool::Get().get(), firstAddress);
 }
 
 TYPED_TEST(PoolSharedTest, LeakWarningOncePerGetThatLeavesMoreThanAHundredQueued) {
-    using Pool = typename TestFixture::Pool;
     struct Row {
         size_t queued;
         int gets;
@@ -73,28 +71,27 @@ TYPED_TEST(PoolSharedTest, LeakWarningOncePerGetThatLeavesMoreThanAHundredQueued
     const Row rows[] = {{100, 1, 99, 0}, {101, 1, 100, 0}, {102, 1, 101, 1}, {103, 2, 101, 2}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.queued);
-        Pool::ClearForTests();
+        TestFixture::Pool::ClearForTests();
         TestFixture::Queue(row.queued);
 
         LogCapture log;
-        std::vector<decltype(Pool::Get())> lent;
-        for (int i = 0; i < row.gets; ++i) lent.push_back(Pool::Get());
+        std::vector<decltype(TestFixture::Pool::Get())> lent;
+        for (int i = 0; i < row.gets; ++i) lent.push_back(TestFixture::Pool::Get());
 
-        EXPECT_EQ(Pool::Count(), row.left);
+        EXPECT_EQ(TestFixture::Pool::Count(), row.left);
         EXPECT_EQ(log.Of(platform::LogType::Error),
                   std::vector<std::string>(row.warnings, std::string(TypeParam::Name) + " !!!!可能存在泄漏!!!!"));
     }
 }
 
 TYPED_TEST(PoolSharedTest, NullReturnIsReportedAndNeverLentOut) {
-    using Pool = typename TestFixture::Pool;
     LogCapture log;
-    Pool::Release(nullptr);
+    TestFixture::Pool::Release(nullptr);
 
     EXPECT_EQ(log.Of(platform::LogType::Error),
               (std::vector<std::string>{std::string(TypeParam::Name) + " ReturnObject == null"}));
-    EXPECT_EQ(Pool::Count(), 0u);
-    EXPECT_NE(Pool::Get(), nullptr);
+    EXPECT_EQ(TestFixture::Pool::Count(), 0u);
+    EXPECT_NE(TestFixture::Pool::Get(), nullptr);
 }
 
 }  // namespace

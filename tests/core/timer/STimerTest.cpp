@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/timer/STimer.h"
+#include "support/CaseName.h"
 
 namespace Utils {
 namespace {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"a !", "n"},
                                 0},
                       TimerCase{"EmptyTimerIgnoresAnyDelta", [](TimerRun&) {}, {-1.0f, 0.0f, 1e9f}, {"", "", ""}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(STimerTest, KeyedOperations) {
     STimer timer;

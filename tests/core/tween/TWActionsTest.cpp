@@ -8,6 +8,7 @@
 
 #include "core/tween/TWFixture.h"
 #include "platform/tween/Tweens.h"
+#include "support/CaseName.h"
 
 namespace Utils {
 namespace {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, AxisMoveTest,
                                            AxisCase{"MoveByX", [] { return TW::MoveByX(0.3f, 200); }, {210, 20, 30}},
                                            AxisCase{"MoveByY", [] { return TW::MoveByY(0.3f, -5); }, {10, 15, 30}},
                                            AxisCase{"MoveByZ", [] { return TW::MoveByZ(0.3f, 1); }, {10, 20, 31}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(TWActionsTest, MoveToXKeepsYAllTheWay) {
     ui->position = {10, 20, 0};
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {2, 3, 3},
                       {1, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(TWActionsTest, EulerRotationsTurnOneAngleAndKeepTheOthers) {
     transform->euler = {10, -90, 30};
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CounterCase{"PrefixAndSuffix", TW::NumberMode::Normal, "+", " pts", "+250 pts"},
                       CounterCase{"DigitsOnly", TW::NumberMode::Normal, "", "", "250"},
                       CounterCase{"OtherModeEmpties", static_cast<TW::NumberMode>(1), "+", " pts", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(TWActionsTest, TemplateCounterSetsItsVariable) {
     TW::RunTween(ui, TW::TextTemplateValueFromTo(1.0f, 100, 50, "0"));

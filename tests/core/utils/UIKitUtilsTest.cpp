@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/UIKitUtils.h"
+#include "support/CaseName.h"
 
 namespace Utils {
 namespace {
@@ -30,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{"Inside", {{0, 0}, {100, 100}, {}}, {{10, 10}, {20, 20}, {}}, true, 200},
         OverlapCase{
             "PivotMovesTheCorner", {{50, 50}, {100, 100}, {0.5f, 0.5f}}, {{100, 0}, {100, 100}, {}}, false, 10000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace Utils

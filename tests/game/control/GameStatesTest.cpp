@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 #include "core/data/JsonExt.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SuccessCase{"WinAtTheAnimationsEnd", {}, 30, 30, true}, SuccessCase{"WinAfterTenSeconds", {}, -1, 600, true},
         SuccessCase{"OtherGoalAfterOnePointTwoSeconds", {ConditionEnum::ReceivingOneCard, "Heart;13"}, 1, 73, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GameStatesTest, TheWinAnimationHidesThePanelsUntilTheNextHand) {
     Settings().AutoComplete = false;

@@ -4,6 +4,7 @@
 #include "game/control/DataChecker.h"
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapLoader.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataCheckerTest,
                                                             r.S.pop_back();
                                                         }},
                                            BrokenRecord{"CodeNegative", [](InGameSaveData& r) { r.T7[0] = -1; }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(LevelManagerTest, AnIntactSavedHandIsLeftAlone) {
     LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);

@@ -10,6 +10,7 @@
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Random.h"
 #include "platform/json/JsonRecord.h"
+#include "support/CaseName.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ValueBelowTheRangeStepsFromSix", {1, 0, false}, 9, SeedState::Lose, {4, 0, false}, "R4a"},
         StepCase{"ValueAboveTheRangeStepsFromSix", {12, 0, false}, 9, SeedState::Win, {7, 0, false}, "R7a"},
         StepCase{"ValueAboveTheRangeNamesNoColumn", {12, 0, false}, 9, SeedState::Init, {12, 0, false}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DealSelection, EveryNonEmptyCellOfTheColumnCanBeDrawnInRowOrder) {
     Record().DistributeValue = 3;

@@ -6,6 +6,7 @@
 
 #include "game/deal/MapLoader.h"
 #include "platform/engine/Log.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, CrossFormat,
                                            FormatCase{"Torvel", "torvel1", kTorvel, DataChannel::Torvel},
                                            FormatCase{"TorvelSpeed", "torvelspeed1", kTorvelSpeed, DataChannel::Torvel},
                                            FormatCase{"Dunmere", "dunmere1", kDunmere, DataChannel::None}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(DecoderTest, AMissingRowGivesTheDecodersBuiltInDealWithNoWinningRate) {
     for (const char* id : {"penko9", "torvel9", "dunmere9"}) {
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, Routing,
                                            RouteCase{"UnknownSource", "castrel1", std::nullopt},
                                            RouteCase{"Empty", "", std::nullopt},
                                            RouteCase{"Absent", std::nullopt, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(DecoderTest, OfRepeatedIdsPenkoTakesTheLastRowTheOthersTheFirst) {
     Tables({{"penko7", kPenko, 0, "first"}, {"penko7", kPenko, 0, "last"}},
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, BrokenDeal,
                                            BrokenCase{"PenkoUnknownLetter", "penko1", Replace(kPenko, 0, "?")},
                                            BrokenCase{"PenkoNinthGroup", "penko1", std::string(kPenko) + ";a"},
                                            BrokenCase{"Empty", "penko1", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(DecoderTest, TheFallbackIdAlwaysGivesADeal) {
     Tables({{"penko242", std::string(kTorvel).substr(0, 40), 0, "0.5"}}, {}, {});

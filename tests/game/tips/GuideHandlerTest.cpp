@@ -1,6 +1,7 @@
 #include "core/lang/LanguageMgr.h"
 #include "game/control/GameFixture.h"
 #include "game/tips/GuideHandler.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TipCase{"StockTapWithoutItsText",
                               Board({}, {Code(13, ESuit::Heart)}, {}, {Code(5, ESuit::Spade)}), std::nullopt, true},
                       TipCase{"NothingToDo", Board({}, {Code(13, ESuit::Heart)}, {}, {}, true), std::nullopt, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(GuideHandlerTest, RankTextsAndPositions) {
     const std::pair<int, const char*> ranks[] = {{1, "A"}, {2, "2"}, {10, "10"}, {11, "J"}, {12, "Q"}, {13, "K"}};

@@ -9,7 +9,7 @@ namespace {
 std::vector<std::string> trace;
 
 struct Recorder : Component {
-    explicit Recorder(std::string name) : name(std::move(name)) {}
+    explicit Recorder(std::string label) : name(std::move(label)) {}
     void OnCreate() override { trace.push_back(name + ".create"); }
     void OnFirstFrame() override { trace.push_back(name + ".first"); }
     void OnFrame() override { trace.push_back(name + ".frame"); }

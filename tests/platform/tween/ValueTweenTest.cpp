@@ -92,18 +92,18 @@ TEST_F(ValueTweenTest, Int64CounterRisesStepByStepToItsEnd) {
 
 TEST_F(ValueTweenTest, Int64OvershootAcrossTheWholeRangeIsHeldInRange) {
     constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
-    int64_t value = kMin;
+    int64_t wide = kMin;
     std::vector<int64_t> shown;
-    auto tween = Tweens::To([&] { return value; },
+    auto tween = Tweens::To([&] { return wide; },
                             [&](int64_t v) {
-                                value = v;
+                                wide = v;
                                 shown.push_back(v);
                             },
                             kMax, 1);
     tween->SetEase(Ease::OutBack);
     Step(0.1f, 10);
     EXPECT_EQ(shown[7], kMax) << "the overshoot is clamped";
-    EXPECT_EQ(value, kMax);
+    EXPECT_EQ(wide, kMax);
 }
 
 TEST_F(ValueTweenTest, AxisConstraintChangesOnlyThatAxis) {

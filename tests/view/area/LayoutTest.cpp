@@ -83,9 +83,9 @@ TEST_P(LayoutTest, PilesStandApartInsideThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, LayoutTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Portrait" : "Landscape") +
-                                    (std::get<1>(info.param) ? "LeftHanded" : "RightHanded");
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param) ? "Portrait" : "Landscape") +
+                                    (std::get<1>(test.param) ? "LeftHanded" : "RightHanded");
                          });
 
 }  // namespace
