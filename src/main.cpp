@@ -19,6 +19,7 @@
 #include "platform/engine/UrlOpener.h"
 #include "platform/engine/WallClock.h"
 #include "platform/gui/UIRuntime.h"
+#include "platform/tween/TweenManager.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klondike: %s\n", error.c_str());
         return 1;
     }
+    platform::TweenManager::Install();
     platform::UIRuntime::Install();
     EventBusUtil::Initialize();
     platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();

@@ -20,10 +20,6 @@ namespace {
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Scene::Instance().ResetForTests();
-        Routines::Instance().ResetForTests();
-        App::Instance().ResetForTests();
-        GameManager::Instance = nullptr;
         token =
             Log::AddListener([this](const std::string& text, const std::string&, LogType) { lines.push_back(text); });
         EventBus<SysEvent>::Register(binding);
@@ -31,9 +27,6 @@ protected:
     void TearDown() override {
         EventBus<SysEvent>::Deregister(binding);
         Log::RemoveListener(token);
-        Scene::Instance().ResetForTests();
-        Routines::Instance().ResetForTests();
-        GameManager::Instance = nullptr;
     }
     GameManager& Create() { return Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>(); }
     void Step(int n = 1) {

@@ -40,6 +40,7 @@
 #include "platform/gui/UIPackage.h"
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
+#include "support/ResetAll.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "view/GameView.h"
@@ -87,6 +88,7 @@ public:
     // The screen, the UI runtime and the root object; the start routine runs in the frames that follow.
     GameManager& Begin(int width, int height) {
         platform::Screen::SetSize(width, height);
+        platform::TweenManager::Install();
         platform::UIRuntime::Install();
         return platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
     }
@@ -217,35 +219,7 @@ public:
     const std::filesystem::path& DataDirectory() const { return dataDir_; }
 
     // Everything the start touches back to its state before a start.
-    static void Reset() {
-        platform::Scene::Instance().ResetForTests();
-        platform::Routines::Instance().ResetForTests();
-        platform::App::Instance().ResetForTests();
-        platform::Time::ResetForTests();
-        platform::Input::ResetForTests();
-        platform::UIRuntime::ResetForTests();
-        platform::TweenManager::Instance().ResetForTests();
-        platform::UIPackage::RemoveAllPackages();
-        platform::FontManager::ResetForTests();
-        platform::Audio::ResetForTests();
-        platform::Preferences::Instance().ResetForTests();
-        SessionRecord::ResetForTests();
-        ResManager::Instance().ResetForTests();
-        ConfigManager::Instance().ResetForTests();
-        LanguageMgr::Instance().ResetForTests();
-        LevelManager::Instance().ResetForTests();
-        TorvelSeedPresenter::Instance().ResetForTests();
-        GuideSeedManager::Instance().ResetForTests();
-        Managers::UI::Utils::DialogManager::instance().ResetForTests();
-        SceneObjectPool::ResetForTests();
-        CardHelper::ResetForTests();
-        SAudioManager::ResetForTests();
-        Utils::TW::ClearAllTween();
-        Utils::GObjectTweenTarget::ResetForTests();
-        Managers::UI::Pages::PlayPage::needRefreshAb = true;
-        GameManager::Instance = nullptr;
-        BaseMaster::IsDebug = false;
-    }
+    static void Reset() { ResetAllForTests(); }
 
 private:
     static void Push(platform::PointerPhase phase, platform::Vec2 design) {

@@ -22,23 +22,9 @@ class UiFixture : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
-        Reset();
         platform::FontManager::RegisterFontFile("Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
         ASSERT_TRUE(AddPackage(std::string(KLONDIKE_SOURCE_DIR) + "/assets/ui/Common.json"));
         ASSERT_TRUE(AddPackage(std::string(KLONDIKE_SOURCE_DIR) + "/tests/ui/UiTestPackage.json"));
-    }
-    void TearDown() override {
-        Reset();
-        GuiFixture::TearDown();
-    }
-
-    static void Reset() {
-        Managers::UI::Utils::DialogManager::instance().ResetForTests();
-        Managers::UI::Utils::Tips::Toast::bigTipsList().clear();
-        LanguageMgr::Instance().ResetForTests();
-        Utils::TW::ClearAllTween();
-        Utils::GObjectTweenTarget::ResetForTests();
-        platform::FontManager::ResetForTests();
     }
 
     bool AddPackage(const std::string& path) {

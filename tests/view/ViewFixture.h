@@ -35,7 +35,6 @@ protected:
 
     void SetUp() override {
         PackedUiFixture::SetUp();
-        ResetViewState();
         settings = GlobalSaveData{};
         SettingDataManger::Instance().Init(settings);
         ASSERT_FALSE(res.LoadUIPackage(Gen::AssetAddresses::Common).empty());
@@ -44,23 +43,8 @@ protected:
         Managers::UI::UIManager::RegisterFont();
     }
     void TearDown() override {
-        ResetViewState();
-        SettingDataManger::Instance().GlobalSaveData = nullptr;
         platform::Screen::SetSize(1080, 1920);
         PackedUiFixture::TearDown();
-    }
-
-    // Pools, tween registries, transitions and recorded sounds back to nothing.
-    static void ResetViewState() {
-        SceneObjectPool::ResetForTests();
-        CardHelper::ResetForTests();
-        Utils::TW::ClearAllTween();
-        Utils::GObjectTweenTarget::ResetForTests();
-        platform::UITween::ResetForTests();
-        platform::Transition::ResetForTests();
-        platform::TweenManager::Instance().ResetForTests();
-        SAudioManager::ResetForTests();
-        platform::Audio::ResetForTests();
     }
 
     // Steps whole frames until `seconds` have passed.

@@ -12,7 +12,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
-#include "platform/tween/TweenManager.h"
 
 namespace platform {
 namespace {
@@ -126,8 +125,7 @@ void App::Frame(float delta) {
     // (5) routines.
     Routines::Instance().Step();
     RunHooks(FrameStep::Routines);
-    // (6) tweens, then UI transitions and tweens.
-    TweenManager::Instance().Update(delta);
+    // (6) tweens, then UI transitions and tweens (all hooks: the tween engine runs at the front).
     RunHooks(FrameStep::Tweens);
     // (7) deferred disposal.
     Scene::Instance().ProcessDisposal();
@@ -244,9 +242,9 @@ void App::Shutdown() {
     SDL_Quit();
 }
 
-int App::AddHook(FrameStep step, std::function<void()> hook) {
+int App::AddHook(FrameStep step, std::function<void()> hook, HookPlace place) {
     int token = nextToken_++;
-    hooks_.emplace(token, std::make_pair(step, std::move(hook)));
+    hooks_.emplace(token, Hook{step, place, std::move(hook)});
     return token;
 }
 
@@ -263,8 +261,9 @@ void App::RemoveHook(int token) {
 
 void App::RunHooks(FrameStep step) {
     auto snapshot = hooks_;
-    for (auto& [token, entry] : snapshot)
-        if (entry.first == step) ExceptionBoundary::Guard("frame hook", entry.second);
+    for (HookPlace place : {HookPlace::Front, HookPlace::Back})
+        for (auto& [token, hook] : snapshot)
+            if (hook.step == step && hook.place == place) ExceptionBoundary::Guard("frame hook", hook.run);
 }
 
 void App::ResetForTests() {

@@ -25,6 +25,8 @@ struct AppConfig {
 // per-frame updates, (5) routines, (6) tweens, then UI transitions and UI tweens, (7) deferred
 // disposal, (8) render.
 enum class FrameStep { Events, MainThreadQueue, FixedSteps, Components, Routines, Tweens, Disposal, Render };
+// Within a step, front hooks run before the others (the tween engine before the UI's transitions).
+enum class HookPlace { Front, Back };
 
 class App {
 public:
@@ -44,8 +46,9 @@ public:
     void Pause(bool paused);
     bool Headless() const { return config_.headless; }
 
-    // Hooks run after the built-in work of their step, in the order added; the token removes one.
-    int AddHook(FrameStep step, std::function<void()> hook);
+    // Hooks run after the built-in work of their step, front hooks first, each place in the order
+    // added; the token removes one.
+    int AddHook(FrameStep step, std::function<void()> hook, HookPlace place = HookPlace::Back);
     void RemoveHook(int token);
     // Draw hooks get the renderer after the clear.
     int AddDrawHook(std::function<void(Renderer&)> hook);
@@ -74,7 +77,12 @@ private:
     bool paused_ = false;
     float fixedAccumulator_ = 0;
     int nextToken_ = 1;
-    std::map<int, std::pair<FrameStep, std::function<void()>>> hooks_;
+    struct Hook {
+        FrameStep step;
+        HookPlace place;
+        std::function<void()> run;
+    };
+    std::map<int, Hook> hooks_;
     std::map<int, std::function<void(Renderer&)>> drawHooks_;
     Color clearColor_{0, 0, 0, 255};
     std::function<bool()> redrawCheck_;

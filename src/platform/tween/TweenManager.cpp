@@ -2,14 +2,24 @@
 
 #include <algorithm>
 
+#include "platform/engine/App.h"
 #include "platform/engine/ExceptionBoundary.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 
 namespace platform {
 
 TweenManager& TweenManager::Instance() {
     static TweenManager manager;
     return manager;
+}
+
+void TweenManager::Install() {
+    static int token = -1;
+    App& app = App::Instance();
+    app.RemoveHook(token);
+    token = app.AddHook(
+        FrameStep::Tweens, [] { Instance().Update(Time::DeltaTime()); }, HookPlace::Front);
 }
 
 void TweenManager::Update(float deltaSeconds) {

@@ -21,6 +21,9 @@ public:
     using RandomSource = std::function<float(float min, float max)>;
 
     static TweenManager& Instance();
+    // Advances the tweens in the tween step of every app frame, ahead of the UI's transitions;
+    // installing again replaces the earlier hook.
+    static void Install();
 
     // Advances every live tween that is neither manual nor paused nor inside a sequence.
     void Update(float deltaSeconds);

@@ -23,7 +23,6 @@
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
         platform::Preferences::Instance().Load(PrefsPath());
         platform::Paths::SetStreamingDirectory(KLONDIKE_BINARY_DIR "/streaming");
         platform::Paths::SetResourceDirectory(KLONDIKE_BINARY_DIR "/resources");
@@ -32,19 +31,8 @@ protected:
         ResManager::Instance()._loader = BaseMaster::AssetLoader;
     }
     void TearDown() override {
-        Reset();
         platform::Paths::SetStreamingDirectory({});
         platform::Paths::SetResourceDirectory({});
-    }
-
-    static void Reset() {
-        platform::Scene::Instance().ResetForTests();
-        platform::Audio::ResetForTests();
-        platform::Time::ResetForTests();
-        platform::Preferences::Instance().ResetForTests();
-        ResManager::Instance().ResetForTests();
-        SAudioManager::ResetForTests();
-        SAudioManager::UIToolkit = {};
     }
 
     std::filesystem::path PrefsPath() const { return data.Path() / platform::Preferences::FileName; }

@@ -26,8 +26,6 @@ protected:
         if (tz) savedTz_ = tz;
         hadTz_ = tz != nullptr;
         SetTz("JST-9");
-        Preferences::Instance().ResetForTests();
-        SessionRecord::ResetForTests();
         token_ =
             platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
                 if (type == platform::LogType::Error) errors.push_back(text);
@@ -36,8 +34,6 @@ protected:
     void TearDown() override {
         platform::Log::RemoveListener(token_);
         WallClock::SetNow(std::nullopt);
-        Preferences::Instance().ResetForTests();
-        SessionRecord::ResetForTests();
         if (hadTz_)
             setenv("TZ", savedTz_.c_str(), 1);
         else

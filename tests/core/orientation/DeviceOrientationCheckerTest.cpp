@@ -13,13 +13,11 @@ namespace {
 class DeviceOrientationCheckerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Scene::Instance().ResetForTests();
         DeviceOrientationChecker::ContentScaler = [this](int w, int h) {
             designs.push_back(std::to_string(w) + "x" + std::to_string(h));
         };
     }
     void TearDown() override {
-        platform::Scene::Instance().ResetForTests();
         DeviceOrientationChecker::ContentScaler = nullptr;
         platform::Screen::SetSize(540, 960);
     }

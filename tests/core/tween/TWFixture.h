@@ -70,13 +70,6 @@ class TWFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.02f;
 
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-
-    static void Reset() {
-        TW::ClearAllTween();
-        platform::TweenManager::Instance().ResetForTests();
-    }
     static void Advance(float seconds) {
         const int frames = static_cast<int>(seconds / kFrame + 0.5f);
         for (int i = 0; i < frames; ++i) platform::TweenManager::Instance().Update(kFrame);

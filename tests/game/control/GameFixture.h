@@ -41,13 +41,7 @@ protected:
         saves.LoadData();
         GameDataManager::Instance().Init(saves.PlayerSaveData);
         SettingDataManger::Instance().Init(saves.GlobalSaveData);
-        GuideSeedManager::Instance().ResetForTests();
-        TorvelSeedPresenter::Instance().ResetForTests();
-        LevelManager::Instance().ResetForTests();
         LevelManager::Instance().Init();
-        OstrinHandler::enable = false;
-        OstrinHandler::timeScale = 1.0f;
-        platform::Time::ResetForTests();
 
         classicGame = std::make_unique<ClassicGame>();
         classicGame->Init();
@@ -56,13 +50,6 @@ protected:
         panel = std::make_shared<RecordingPanel>();
         game().OnEnter(view, panel);
         EventBus<GameEvent>::Register(gameEvents);
-    }
-
-    void TearDown() override {
-        ClassicGame::SetRunning(nullptr);
-        OstrinHandler::enable = false;
-        OstrinHandler::timeScale = 1.0f;
-        platform::Time::ResetForTests();
     }
 
     ClassicGame& game() { return *classicGame; }

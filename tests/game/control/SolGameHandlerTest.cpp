@@ -18,7 +18,6 @@ constexpr EArea F = EArea::Fundamental;
 class SolGameHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override { settings = &DefaultSettings(); }
-    void TearDown() override { platform::Time::ResetForTests(); }
 
     void Start(std::string_view board, WinCondition goal = {}, EPlayState state = EPlayState::Playing) {
         InGameSaveData record = BoardText::Record(board);

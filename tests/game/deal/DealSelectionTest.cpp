@@ -35,7 +35,6 @@ class DealSelection : public ::testing::Test {
 protected:
     void SetUp() override {
         SaveManager::Instance().SeedData = {};
-        TorvelSeedPresenter::Instance().ResetForTests();
         TorvelSeedPresenter::Instance().OnInit(SeedRows(), SaveManager::Instance().SeedData);
         GuideSeedManager::Instance().guideSeedConfigs = GuideRows();
         platform::Random::SetGenerator([this] {
@@ -47,8 +46,6 @@ protected:
     }
     void TearDown() override {
         platform::Random::SetGenerator({});
-        TorvelSeedPresenter::Instance().ResetForTests();
-        GuideSeedManager::Instance().ResetForTests();
         SaveManager::Instance().SeedData = {};
     }
 

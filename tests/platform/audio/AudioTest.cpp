@@ -59,20 +59,12 @@ private:
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Audio::ResetForTests();
-        Time::ResetForTests();
-        Scene::Instance().ResetForTests();
         source = &Speaker();
         token = Log::AddListener([this](const std::string& text, const std::string&, LogType type) {
             if (type == LogType::Warning) warnings.push_back(text);
         });
     }
-    void TearDown() override {
-        Log::RemoveListener(token);
-        Scene::Instance().ResetForTests();
-        Audio::ResetForTests();
-        Time::ResetForTests();
-    }
+    void TearDown() override { Log::RemoveListener(token); }
 
     static AudioSource& Speaker() { return Scene::Instance().CreateObject("speaker").AddComponent<AudioSource>(); }
     static std::shared_ptr<AudioClip> Clip(const std::string& name, float seconds) {

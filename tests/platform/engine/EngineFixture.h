@@ -18,22 +18,12 @@ protected:
     static constexpr float kDelta = 1.0f / 60.0f;
 
     void SetUp() override {
-        platform::Scene::Instance().ResetForTests();
-        platform::Routines::Instance().ResetForTests();
-        platform::App::Instance().ResetForTests();
-        platform::Time::ResetForTests();
-        platform::Input::ResetForTests();
         logToken_ =
             platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
                 logs.push_back({text, type});
             });
     }
-    void TearDown() override {
-        platform::Log::RemoveListener(logToken_);
-        platform::Scene::Instance().ResetForTests();
-        platform::Routines::Instance().ResetForTests();
-        platform::App::Instance().ResetForTests();
-    }
+    void TearDown() override { platform::Log::RemoveListener(logToken_); }
 
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) platform::App::Instance().Frame(kDelta);

@@ -17,9 +17,6 @@ using platform::Preferences;
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Preferences::Instance().ResetForTests(); }
-    void TearDown() override { Preferences::Instance().ResetForTests(); }
-
     Preferences& prefs_ = Preferences::Instance();
     TempDir dir_;
 };

@@ -27,19 +27,14 @@ class GuiFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        platform::TweenManager::Instance().ResetForTests();
-        platform::UIRuntime::ResetForTests();
         platform::Screen::SetSize(1080, 1920);
+        platform::TweenManager::Install();
         platform::UIRuntime::Install();
         files["photo.png"] = PhotoPng();
         std::string error;
         ASSERT_NE(LoadTestPackage(&error), nullptr) << error;
     }
-    void TearDown() override {
-        platform::UIRuntime::ResetForTests();
-        platform::TweenManager::Instance().ResetForTests();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 
     platform::UIPackage* LoadTestPackage(std::string* error) {
         auto text = platform::ReadFile(std::string(KLONDIKE_SOURCE_DIR) + "/tests/platform/gui/TestPackage.json");

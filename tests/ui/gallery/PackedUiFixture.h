@@ -28,9 +28,6 @@ protected:
         Managers::UI::UIKitBinding::Install();
     }
     void TearDown() override {
-        res.ResetForTests();
-        platform::UIPackage::RemoveAllPackages();
-        platform::FontManager::ResetForTests();
         platform::Paths::SetStreamingDirectory({});
         platform::Paths::SetResourceDirectory({});
         GuiFixture::TearDown();

@@ -37,20 +37,11 @@ class PageFixture : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        ResetPageState();
         platform::Scene::Instance().CreateObject("Orientation").AddComponent<Utils::DeviceOrientationChecker>();
     }
     void TearDown() override {
         platform::GRoot::Instance().RemoveChildren(true);
-        ResetPageState();
         ViewFixture::TearDown();
-    }
-
-    static void ResetPageState() {
-        LanguageMgr::Instance().ResetForTests();
-        LevelManager::Instance().ResetForTests();
-        Managers::UI::Utils::DialogManager::instance().ResetForTests();
-        Managers::UI::Pages::PlayPage::needRefreshAb = true;
     }
 
     // Turns the screen; the root follows and the checker reports the change in the next frame.

@@ -59,11 +59,7 @@ protected:
         global.AutoHints = false;
         global.AutoComplete = false;
         global.GameOverPrompts = false;
-        GuideSeedManager::Instance().ResetForTests();
-        TorvelSeedPresenter::Instance().ResetForTests();
-        LevelManager::Instance().ResetForTests();
         LevelManager::Instance().Init();
-        OstrinHandler::enable = false;
 
         classicGame = std::make_unique<ClassicGame>();
         classicGame->Init();
@@ -77,11 +73,7 @@ protected:
         platform::Scene::Instance().CreateObject("GameTicker").AddComponent<GameTicker>(game());
     }
 
-    void TearDown() override {
-        ClassicGame::SetRunning(nullptr);
-        OstrinHandler::enable = false;
-        ViewFixture::TearDown();
-    }
+    void TearDown() override { ViewFixture::TearDown(); }
 
     ClassicGame& game() { return *classicGame; }
     EGameState State() { return game().Machine().CurrentStateType(); }
