@@ -20,16 +20,22 @@ public:
     static std::optional<std::filesystem::path> ResolveDataDirectory(const std::optional<std::string>& commandLineDir,
                                                                      std::string* error = nullptr);
 
-    // An empty path restores the default, <directory of the executable>/resources.
+    // An empty path restores the default, the shipped folder "resources".
     static void SetResourceDirectory(const std::filesystem::path& path);
     static std::filesystem::path ResourceDirectory();
 
-    // An empty path restores the default, <directory of the executable>/streaming.
+    // An empty path restores the default, the shipped folder "streaming".
     static void SetStreamingDirectory(const std::filesystem::path& path);
     static std::filesystem::path StreamingDirectory();
 
     // The folder holding the running program; the working directory when that cannot be read.
     static std::filesystem::path ExecutableDirectory();
+    // A folder shipped with the program: beside the executable (the build tree), else where an
+    // install puts it (<prefix>/share/klondike/ for <prefix>/bin/klondike).
+    static std::filesystem::path ShippedDirectory(const std::string& name);
+
+private:
+    static constexpr const char* kInstalledName = "klondike";
 };
 
 }  // namespace platform
