@@ -41,6 +41,7 @@
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
 #include "support/ResetAll.h"
+#include "support/TempDir.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "view/GameView.h"
@@ -61,10 +62,8 @@ public:
 
     GameStart() {
         Reset();
-        std::string pattern = (std::filesystem::temp_directory_path() / "klondike-start-XXXXXX").string();
-        if (mkdtemp(pattern.data())) dataDir_ = pattern;
-        platform::Paths::SetDataDirectory(dataDir_);
-        platform::Preferences::Instance().Load(dataDir_ / platform::Preferences::FileName);
+        platform::Paths::SetDataDirectory(dir_.Path());
+        platform::Preferences::Instance().Load(dir_.Path() / platform::Preferences::FileName);
         platform::Paths::SetStreamingDirectory(KLONDIKE_BINARY_DIR "/streaming");
         platform::Paths::SetResourceDirectory(KLONDIKE_BINARY_DIR "/resources");
         token_ =
@@ -79,8 +78,6 @@ public:
         platform::Paths::SetResourceDirectory({});
         platform::Paths::SetDataDirectory({});
         platform::Screen::SetSize(1080, 1920);
-        std::error_code ec;
-        if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
     }
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;
@@ -216,7 +213,7 @@ public:
 
     // The error and exception lines logged since the start.
     const std::vector<std::string>& Errors() const { return errors_; }
-    const std::filesystem::path& DataDirectory() const { return dataDir_; }
+    const std::filesystem::path& DataDirectory() const { return dir_.Path(); }
 
     // Everything the start touches back to its state before a start.
     static void Reset() { ResetAllForTests(); }
@@ -227,7 +224,7 @@ private:
         platform::Input::Push({phase, pixel.x, pixel.y});
     }
 
-    std::filesystem::path dataDir_;
+    TempDir dir_;
     std::vector<std::string> errors_;
     int token_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/WallClock.h"
+#include "support/TimeZone.h"
 
 using platform::Preferences;
 using platform::WallClock;
@@ -22,9 +23,6 @@ int64_t At(const char* iso) { return *WallClock::ParseIso8601(iso); }
 class SessionRecordTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        if (tz) savedTz_ = tz;
-        hadTz_ = tz != nullptr;
         SetTz("JST-9");
         token_ =
             platform::Log::AddListener([this](const std::string& text, const std::string&, platform::LogType type) {
@@ -34,17 +32,9 @@ protected:
     void TearDown() override {
         platform::Log::RemoveListener(token_);
         WallClock::SetNow(std::nullopt);
-        if (hadTz_)
-            setenv("TZ", savedTz_.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
     }
 
-    static void SetTz(const char* tz) {
-        setenv("TZ", tz, 1);
-        tzset();
-    }
+    static void SetTz(const char* tz) { ScopedTimeZone::Set(tz); }
 
     // One start of the program at the given instant.
     static SessionInfo Launch(int64_t utcMs) {
@@ -59,8 +49,7 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    std::string savedTz_;
-    bool hadTz_ = false;
+    ScopedTimeZone zone_;
     int token_ = 0;
 };
 

@@ -8,28 +8,16 @@
 #include "core/data/DateTime.h"
 #include "platform/json/JsonRecord.h"
 #include "support/TempDataDir.h"
+#include "support/TimeZone.h"
 
 namespace {
 
 class DateTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) saved = tz;
-    }
-    void TearDown() override {
-        if (saved)
-            setenv("TZ", saved->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    static void SetZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    static void SetZone(const char* zone) { ScopedTimeZone::Set(zone); }
 
+    ScopedTimeZone zone;
     TempDataDir dir;
-    std::optional<std::string> saved;
 };
 
 struct ZoneCase {

@@ -7,6 +7,7 @@
 
 #include "core/utils/TimeUtil.h"
 #include "platform/engine/WallClock.h"
+#include "support/TimeZone.h"
 
 namespace Utils {
 namespace {
@@ -17,22 +18,8 @@ using platform::WallClock;
 // Runs under a fixed POSIX zone (no zone database needed) and a fixed wall clock.
 class ZoneFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* zone = std::getenv("TZ")) saved_ = zone;
-    }
-    void TearDown() override {
-        WallClock::SetNow(std::nullopt);
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void UseZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
+    void TearDown() override { WallClock::SetNow(std::nullopt); }
+    static void UseZone(const char* zone) { ScopedTimeZone::Set(zone); }
     static void SetLocalNow(int year, int month, int day, int hour) {
         LocalTime now;
         now.Year = year, now.Month = month, now.Day = day, now.Hour = hour;
@@ -40,7 +27,7 @@ protected:
     }
 
 private:
-    std::optional<std::string> saved_;
+    ScopedTimeZone zone_;
 };
 
 struct WeekCase {

@@ -6,23 +6,9 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WallClock.h"
+#include "support/TimeZone.h"
 
 using namespace platform;
-
-namespace {
-
-struct ScopedTz {
-    explicit ScopedTz(const char* tz) {
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTz() {
-        unsetenv("TZ");
-        tzset();
-    }
-};
-
-}  // namespace
 
 TEST(Random, IntRangeExcludesItsUpperBound) {
     Random::SetSeed(7);
@@ -55,7 +41,7 @@ TEST(Random, SameSeedSameSequence) {
 }
 
 TEST(WallClock, ParsesIsoTimes) {
-    ScopedTz tz("UTC");
+    ScopedTimeZone tz("UTC");
     struct Case {
         const char* text;
         std::optional<int64_t> utcMs;
@@ -76,7 +62,7 @@ TEST(WallClock, ParsesIsoTimes) {
 }
 
 TEST(WallClock, LocalTimeFollowsTz) {
-    ScopedTz tz("JST-9");
+    ScopedTimeZone tz("JST-9");
     auto ms = WallClock::ParseIso8601("2026-12-26T20:00:00Z");
     ASSERT_TRUE(ms);
     LocalTime local = WallClock::ToLocal(*ms);

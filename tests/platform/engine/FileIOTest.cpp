@@ -7,13 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using files_test::TempDir;
-using files_test::WriteText;
 
 std::vector<std::string> FileNames(const fs::path& dir) {
     std::vector<std::string> names;

@@ -6,12 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using files_test::TempDir;
 
 // Sets the variables the resolution reads and puts the originals back afterwards.
 class DataDirectoryTest : public ::testing::Test {
@@ -90,7 +89,7 @@ TEST_F(DataDirectoryTest, RelativeCommandLineDirectoryBecomesAbsolute) {
 }
 
 TEST_F(DataDirectoryTest, FailuresAreReportedAsTextNotThrown) {
-    files_test::WriteText(dir_ / "file", "x");
+    WriteText(dir_ / "file", "x");
     struct Case {
         const char* name;
         std::optional<std::string> commandLine;

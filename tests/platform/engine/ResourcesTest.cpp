@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "platform/engine/Paths.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using files_test::TempDir;
-using files_test::WriteText;
 using platform::Resources;
 using Texts = std::vector<std::pair<std::string, std::string>>;
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace files_test {
-
-// A fresh folder per test, removed afterwards.
+// A fresh temporary folder, removed with everything in it when the object goes.
 class TempDir {
 public:
     TempDir() {
@@ -37,5 +35,3 @@ inline void WriteText(const std::filesystem::path& path, const std::string& text
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
-
-}  // namespace files_test

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TestSupport.h"
 #include "platform/engine/FileIO.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
-using files_test::TempDir;
-using files_test::WriteText;
 using platform::LogType;
 using platform::Preferences;
 
