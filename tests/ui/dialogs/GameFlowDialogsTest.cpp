@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "core/utils/FormatUtils.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Screen.h"
 #include "platform/gui/Controller.h"
+#include "platform/gui/GRoot.h"
 #include "platform/gui/Transition.h"
 #include "ui/dialogs/CompleteDialogRebuild.h"
 #include "ui/dialogs/ConditionCompleteDialog.h"
@@ -423,6 +426,42 @@ TEST_F(GameFlowDialogsTest, TheChallengeBannerClosesItselfAfter2SecondsAndThenHa
     EXPECT_TRUE(dialog->IsDisposed());
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(closedBeforeCallback);
+}
+
+TEST_F(GameFlowDialogsTest, OpenDialogsFollowTheScreenWhenItTurns) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Managers::UI::Utils::Dialog>()> open;
+        // Where the dialog's panel shows: a child that has to stay on the screen.
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"new game", [] { return NewGameDialogRebuild::OpenDialog({}); }, "bg"},
+        {"no more moves", [] { return PlayAnotherDialogRebuild::OpenDialog({}); }, "Button_NewGame"},
+        {"result", [] { return CompleteDialogRebuild::OpenDialog({}); }, "Button_NewGame"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = c.open();
+        ASSERT_NE(dialog, nullptr);
+        const auto* content = dialog->contentPane().get();
+        for (const bool portrait : {false, true}) {
+            SCOPED_TRACE(portrait ? "portrait" : "landscape");
+            platform::Screen::SetSize(portrait ? 1080 : 1920, portrait ? 1920 : 1080);
+            Wait(0.5f);
+            EXPECT_EQ(SelectedPage(content, "IsEnoughAdapter"), portrait ? "Vertical" : "Horizontal");
+            const auto panel = content->GetChildByPath(c.panel);
+            ASSERT_NE(panel, nullptr);
+            const auto& root = platform::GRoot::Instance();
+            const auto topLeft = panel->LocalToGlobal({0, 0});
+            const auto bottomRight = panel->LocalToGlobal({panel->Width(), panel->Height()});
+            EXPECT_TRUE(topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= root.Width() &&
+                        bottomRight.y <= root.Height())
+                << c.panel << " off the screen at (" << topLeft.x << ", " << topLeft.y << ")";
+        }
+        dialog->Close();
+        Wait(0.6f);
+    }
 }
 
 TEST_F(GameFlowDialogsTest, DialogsOpenedWithoutTheirRecordStillClose) {
