@@ -23,6 +23,15 @@ void DeviceOrientationChecker::OnFrame() {
 
 bool DeviceOrientationChecker::IsVertical() { return GetScreenStatus() == ScreenStatus::Vertical; }
 
+const char* DeviceOrientationChecker::ScreenStatusName(ScreenStatus status) {
+    switch (status) {
+    case ScreenStatus::Vertical: return "Vertical";
+    case ScreenStatus::Horizontal: return "Horizontal";
+    case ScreenStatus::None: break;
+    }
+    return "None";
+}
+
 ScreenStatus DeviceOrientationChecker::GetScreenStatus() {
     return Instance ? Instance->LocalOrientation : ScreenStatus::None;
 }

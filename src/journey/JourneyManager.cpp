@@ -18,6 +18,7 @@ bool JourneyManager::GetLevelParam(std::string& seedId, ConditionEnum& condition
 }
 
 void JourneyManager::ExitJourney(const std::function<void()>& /*startClickCallback*/) {}
+void JourneyManager::Complete() {}
 void JourneyManager::CheckByLevelComplete() {}
 
 }  // namespace Modules::Journey

@@ -17,6 +17,8 @@ public:
     static inline const std::string journeyPlayUIName = "journey_playpage";
     static inline const std::string journeyConditionCompleteUIName = "journey_winpage";
     static inline const std::string mainPanelJourneyButton = "main_journey";
+    static inline const std::string journey_sorry_newgame = "journey_sorry_newgame";
+    static inline const std::string journey_sorry_goback = "journey_sorry_goback";
 
     // The Journey is on.
     static inline bool enableJourney = false;
@@ -38,6 +40,8 @@ public:
                               int& playNumber);
     // The player left the Journey; the new-activity tip may open with the start action.
     static void ExitJourney(const std::function<void()>& startClickCallback);
+    // A level was won: its challenge-complete banner opened.
+    static void Complete();
     // After a won level, once the map has been reopened.
     static void CheckByLevelComplete();
 };

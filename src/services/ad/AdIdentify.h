@@ -9,6 +9,7 @@ class AdIdentify {
 public:
     static inline InterstitialAd EndingNewGame{"fl_ending_newgame"};
     static inline InterstitialAd NewGame{"fl_game_newgame"};
+    static inline InterstitialAd Refresh{"fl_refreshgame"};
 };
 
 }  // namespace SDK::AD

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/utils/PendingDialog.h"
+#include "ui/utils/DialogX.h"
 
 namespace Managers::UI::Dialogs {
 
@@ -14,8 +14,21 @@ struct ConditionCompleteDialogArgs {
 };
 inline const ConditionCompleteDialogArgs ConditionCompleteDialogArgs::Default{};
 
-// The short banner of a won Journey challenge.
-// Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class ConditionCompleteDialog : public Utils::PendingDialog<ConditionCompleteDialog> {};
+// The short banner of a won Journey challenge: it records the level, stays 2 s and closes itself; the
+// opener's action runs after the banner's own leaving steps.
+class ConditionCompleteDialog : public Utils::DialogX<ConditionCompleteDialog> {
+public:
+    static constexpr float ShowDuration = 2;
+
+protected:
+    void InitData(const Utils::DialogArgs& args) override;
+    void OnInit() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void InitTouchListener() override {}
+
+private:
+    ConditionCompleteDialogArgs args = ConditionCompleteDialogArgs::Default;
+};
 
 }  // namespace Managers::UI::Dialogs

@@ -2,7 +2,12 @@
 
 #include <functional>
 
-#include "ui/utils/PendingDialog.h"
+#include "core/utils/Multicast.h"
+#include "ui/utils/DialogX.h"
+
+namespace platform {
+class Controller;
+}
 
 namespace Managers::UI::Dialogs {
 
@@ -17,8 +22,23 @@ struct PlayAnotherDialogArgs {
 };
 inline const PlayAnotherDialogArgs PlayAnotherDialogArgs::Default{};
 
-// The no-more-moves dialog.
-// Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class PlayAnotherDialogRebuild : public Utils::PendingDialog<PlayAnotherDialogRebuild> {};
+// The no-more-moves dialog: a new hand (the challenge again in a Journey hand), or back to the hand.
+class PlayAnotherDialogRebuild : public Utils::DialogX<PlayAnotherDialogRebuild> {
+protected:
+    void InitData(const Utils::DialogArgs& args) override;
+    void OnInit() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void InitTouchListener() override;
+
+private:
+    void DeviceOrientationCallback();
+    void OnNewGameClick();
+    void OnGoBackClick();
+
+    PlayAnotherDialogArgs arg = PlayAnotherDialogArgs::Default;
+    platform::Controller* adapterController = nullptr;
+    ::Utils::Multicast<>::Token orientationChange;
+};
 
 }  // namespace Managers::UI::Dialogs

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/utils/PendingDialog.h"
+#include "ui/utils/DialogX.h"
 
 namespace Managers::UI::Dialogs {
 
@@ -14,8 +14,22 @@ struct ReplayArgs {
 };
 inline const ReplayArgs ReplayArgs::Default{};
 
-// The replay confirmation.
-// Its content comes with the game-flow dialogs; until then opening it shows nothing.
-class ReplayDialog : public Utils::PendingDialog<ReplayDialog> {};
+// The replay confirmation: restarts the hand from its deal, or goes back to it. However it closes,
+// the hand resumes.
+class ReplayDialog : public Utils::DialogX<ReplayDialog> {
+protected:
+    void InitData(const Utils::DialogArgs& args) override;
+    void OnInit() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void InitTouchListener() override;
+
+private:
+    void OnReplayClick();
+    void OnCancelClick();
+    void OnCloseClick();
+
+    ReplayArgs args = ReplayArgs::Default;
+};
 
 }  // namespace Managers::UI::Dialogs

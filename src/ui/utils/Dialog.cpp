@@ -102,7 +102,7 @@ void Dialog::SetContentWith(const std::string& pkgName, const std::string& resNa
 
 std::shared_ptr<GObject> Dialog::AddButtonClick(std::string_view name, std::function<void()> callback,
                                                 float clickInterval) {
-    auto control = _contentPane ? _contentPane->GetChildByPath(name) : nullptr;
+    auto control = FindContentChild<GObject>(name);
     return AddButtonClick(control, std::move(callback), clickInterval);
 }
 

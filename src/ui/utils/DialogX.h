@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/utils/Dialog.h"
@@ -15,6 +16,14 @@ public:
         return DialogManager::instance().OpenDialog<T>(args);
     }
     static bool isShowing() { return DialogManager::instance().HasDialog<T>(); }
+
+protected:
+    // A handler that reaches the dialog only while it lives.
+    std::function<void()> Handler(void (T::*method)()) {
+        return [weak = std::weak_ptr<T>(std::static_pointer_cast<T>(this->shared_from_this())), method] {
+            if (auto self = weak.lock(); self && !self->IsDisposed()) (self.get()->*method)();
+        };
+    }
 };
 
 }  // namespace Managers::UI::Utils
