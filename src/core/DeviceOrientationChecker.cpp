@@ -46,4 +46,13 @@ void DeviceOrientationChecker::DeviceUIContent() const {
     ContentScaler(width, height);
 }
 
+const char* DeviceOrientationChecker::ScreenStatusName(ScreenStatus status) {
+    switch (status) {
+    case ScreenStatus::Vertical: return "Vertical";
+    case ScreenStatus::Horizontal: return "Horizontal";
+    case ScreenStatus::None: break;
+    }
+    return "None";
+}
+
 }  // namespace Utils

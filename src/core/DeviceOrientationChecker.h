@@ -35,6 +35,8 @@ public:
     // None (and so not vertical) before a checker exists.
     static bool IsVertical();
     static ScreenStatus GetScreenStatus();
+    // The status's name, which layouts use as a controller page: "Vertical", "Horizontal" or "None".
+    static const char* ScreenStatusName(ScreenStatus status);
 
 private:
     // 1080 x 1920 for Vertical, 1920 x 1080 for Horizontal, 0 x 0 otherwise.

@@ -18,6 +18,8 @@ public:
     static void LoadPageClose(const std::string& value1, const std::string& value2);
     // A window was shown over a page.
     static void LoadWindowShow(const std::string& value1, const std::string& value2);
+    // A window over a page was closed.
+    static void LoadWindowClose(const std::string& value1, const std::string& value2);
     // A button was pressed.
     static void LoadButtonClick(const std::string& value1, const std::string& value2 = {});
 };

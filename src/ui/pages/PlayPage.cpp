@@ -45,7 +45,6 @@ using SDK::Track::CoreExts::EGameStartSource;
 using SDK::Track::GameTrack::TrackGameAB;
 using SDK::Track::GameTrack::TrackGameCommon;
 using ::Utils::DeviceOrientationChecker;
-using ::Utils::ScreenStatus;
 namespace Coms = PlayPageComs;
 namespace Dialogs = Managers::UI::Dialogs;
 
@@ -68,15 +67,6 @@ const GlobalSaveData& Settings() {
 }
 
 bool InJourney() { return LevelManager::Instance().GetGameMode() == EGameMode::Journey; }
-
-const char* ScreenStatusName(ScreenStatus status) {
-    switch (status) {
-    case ScreenStatus::Vertical: return "Vertical";
-    case ScreenStatus::Horizontal: return "Horizontal";
-    case ScreenStatus::None: break;
-    }
-    return "None";
-}
 
 template <class T>
 Managers::UI::Utils::DialogArgs Args(T record) {
@@ -334,7 +324,8 @@ void PlayPage::DeviceOrientationCallback() {
 
     if (controller)
         controller->SetSelectedPage(platform::Format(
-            "{0}_{1}", ScreenStatusName(DeviceOrientationChecker::GetScreenStatus()), leftHanded ? "Left" : "Right"));
+            "{0}_{1}", DeviceOrientationChecker::ScreenStatusName(DeviceOrientationChecker::GetScreenStatus()),
+            leftHanded ? "Left" : "Right"));
     if (gamePanel->ToolsArea) gamePanel->ToolsArea->SetLeftHand(leftHanded);
     if (gameView) {
         gameView->RefreshCardPosition();
