@@ -18,6 +18,7 @@
 #include "support/CaseName.h"
 #include "support/GameStart.h"
 #include "support/LogCapture.h"
+#include "support/Screenshot.h"
 #include "ui/pages/GamePanelHub.h"
 #include "ui/pages/PlayPageComs/ScoreInfoArea.h"
 #include "view/GameView.h"
@@ -38,20 +39,6 @@ void PrintTo(const ScreenCase& screen, std::ostream* os) { *os << screen.name; }
 // PNGs under the build tree's screenshots folder.
 class ScreenshotTest : public ::testing::TestWithParam<ScreenCase> {
 protected:
-    // Draws the UI root as the app does and writes it; the frame drawn, or nothing.
-    static std::shared_ptr<platform::Bitmap> Shoot(const std::string& file) {
-        std::string error;
-        auto renderer = platform::Renderer::Headless(platform::Screen::Width(), platform::Screen::Height(), &error);
-        EXPECT_NE(renderer, nullptr) << error;
-        if (!renderer) return nullptr;
-        renderer->Clear({0, 0, 0, 255});
-        platform::GRoot::Instance().Render(*renderer);
-        const auto folder = std::filesystem::path(KLONDIKE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(renderer->SavePng((folder / file).string(), &error)) << error;
-        return renderer->ReadBitmap();
-    }
-
     static platform::Color PixelAt(const platform::Bitmap& image, platform::Vec2 design) {
         const auto pixel = GameStart::ToScreen(design);
         return image.PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
