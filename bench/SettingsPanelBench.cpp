@@ -4,11 +4,12 @@
 // frame of the tap on its Back button plus the frame that disposes it once its closing transition
 // ends (the leaving step raises the page-close event and the hand resumes). The frames in between
 // (the transitions) are run untimed. Each iteration is one opening and closing; its time is the sum
-// of those three frames, without rendering. Counters: "open" and "close", mean milliseconds.
+// of those three frames in this thread's processor time (the machine may be shared), without
+// rendering. Counters: "open" and "close", mean milliseconds.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "platform/engine/App.h"
 #include "platform/engine/Log.h"
@@ -21,7 +22,13 @@ namespace {
 
 using Managers::UI::Dialogs::Settings::SettingsPanel;
 using Managers::UI::Utils::DialogManager;
-using Clock = std::chrono::steady_clock;
+
+// This thread's processor time in seconds: the frames' own cost, whatever else the machine runs.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
@@ -44,9 +51,9 @@ void BM_SettingsOpenClose(benchmark::State& state) {
             int cycles = 0;
             bool failed = false;
             const auto timed = [&] {
-                const auto begin = Clock::now();
+                const double begin = ThreadSeconds();
                 app.Frame(GameStart::FrameTime);
-                return std::chrono::duration<double>(Clock::now() - begin).count();
+                return ThreadSeconds() - begin;
             };
             for (auto _ : state) {
                 GameStart::Press(settingsPoint);
