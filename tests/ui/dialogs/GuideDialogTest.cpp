@@ -142,3 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideDialogTest, SkippingDuringADemonstrationStopsItsLoop) {
+    auto guide = OpenGuide();
+    ASSERT_NE(guide, nullptr);
+    for (int i = 0; i < 5; ++i) TapOn(guide->button_Next);
+    ASSERT_EQ(guide->guideStep, 6);
+    std::weak_ptr<GuideMoveAnimationUI> demo = guide->guideMoveAnimation;
+    ASSERT_NE(demo.lock()->lastTween, nullptr);
+    Wait(0.5f);
+    TapOn(guide->button_Skip);
+    EXPECT_EQ(Showing<GuideDialog>(), nullptr);
+    guide.reset();
+    Wait(4.0f);  // past two would-be repeats
+    if (auto alive = demo.lock()) {
+        EXPECT_TRUE(alive->IsDisposed());
+        EXPECT_EQ(alive->lastTween, nullptr);
+    }
+    EXPECT_NE(Showing<SettingsPanel>(), nullptr);
+    for (const auto& error : start.Errors()) ADD_FAILURE() << error;
+}
+
+}  // namespace

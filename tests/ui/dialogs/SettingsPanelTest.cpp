@@ -10,6 +10,7 @@
 #include "core/event/EventBus.h"
 #include "core/event/SettingEvent.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Screen.h"
 #include "platform/gui/Controller.h"
 #include "ui/dialogs/DialogStart.h"
 #include "ui/dialogs/settings/module/Setting_Exterior.h"
@@ -184,6 +185,28 @@ TEST_F(SettingsPanelTest, TheDrawTabFlipsTheDrawModeAndShowsItNextTime) {
     auto again = OpenSettings();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Page(again->exterior->drawController), "Draw3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsPanelTest, TurningTheScreenKeepsTheScreenCoveringTheTable) {
+    platform::Screen::SetSize(960, 540);
+    Wait(0.2f);
+    const auto& root = platform::GRoot::Instance();
+    ASSERT_GT(root.Width(), root.Height());
+    EXPECT_FLOAT_EQ(panel->Width(), root.Width());
+    EXPECT_FLOAT_EQ(panel->Height(), root.Height());
+    const auto list = panel->FindContentChild<platform::GObject>("ListView_Setting");
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->Width(), root.Width());
+    EXPECT_LE(list->LocalToGlobal({0, list->Height()}).y, root.Height() + 1);
+    // The modules stay in the middle.
+    const auto middle = GameStart::CentreOf(*panel->exterior).x;
+    EXPECT_NEAR(middle, root.Width() / 2, 2);
+    TapOn(panel->visualStyle->lefthanded.button);
+    EXPECT_EQ(Page(GameStart::Page()->adapterController()), "Horizontal_Left");
 }
 
 }  // namespace

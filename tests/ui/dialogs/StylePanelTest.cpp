@@ -154,3 +154,32 @@ TEST_P(StylePanelTest, ExitFromThePreviewKeepsTheMarkAndTheStyle) {
 INSTANTIATE_TEST_SUITE_P(Styles, StylePanelTest, ::testing::ValuesIn(kStyles), CaseName());
 
 }  // namespace
+
+namespace {
+
+class DamagedStyleTest : public DialogStart {};
+
+TEST_F(DamagedStyleTest, AStoredStyleOutsideTheThreeMarksNoCardAndTheTableFallsBackToNormal) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Settings().CardStyle = 42;  // a damaged settings file
+    EventBus<SettingEvent>::Raise(SettingEvent::CardStyle());
+    EXPECT_EQ(GameStart::Page()->gamePanelRef()->ButtonBackground->MainButton->Url(),
+              StyleConfig::Get(StyleConfig::GameBgDictionary, StyleMode::Base));
+
+    auto settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    TapOn(settings->exterior->button_Style);
+    Wait(0.3f);
+    auto list = Showing<StylePanel>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Marks(*list), "FFF");
+    TapOn(list->button_Night);
+    Wait(0.3f);
+    auto preview = Showing<StyleConfirmPanel>();
+    ASSERT_NE(preview, nullptr);
+    TapOn(preview->button_Use);
+    Wait(0.6f);
+    EXPECT_EQ(Settings().CardStyle, static_cast<int>(StyleMode::Night)) << "a good style mends the setting";
+}
+
+}  // namespace
