@@ -77,7 +77,8 @@ void StyleConfirmPanel::InitTouchListener() {
         TrackGameCommon::LoadButtonClick("style_option_exit");
     });
     AddButtonClick(button_Use, [this] {
-        SettingDataManger::Instance().Style(static_cast<int>(styleMode));
+        if (SettingDataManger::Instance().GlobalSaveData)
+            SettingDataManger::Instance().Style(static_cast<int>(styleMode));
         // Hidden first, so that its closing is not seen over the restyled table.
         if (auto settings = Utils::DialogManager::instance().GetDialog<Settings::SettingsPanel>())
             settings->SetVisible(false);
@@ -94,7 +95,8 @@ void StyleConfirmPanel::ApplyAdapter() {
 }
 
 void StyleConfirmPanel::DeviceOrientationCallback() {
-    const bool leftHanded = SettingDataManger::Instance().Lefthanded();
+    const auto& settingData = SettingDataManger::Instance();
+    const bool leftHanded = settingData.GlobalSaveData && settingData.Lefthanded();
     const std::string name = platform::Format(
         "{0}_{1}", DeviceOrientationChecker::ScreenStatusName(DeviceOrientationChecker::GetScreenStatus()),
         leftHanded ? "LeftMode" : "RightMode");

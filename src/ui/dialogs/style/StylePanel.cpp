@@ -51,7 +51,8 @@ void StylePanel::OnEnter() {
     button_Exit = FindContentChild<platform::GButton>("Button_Back");
     bannerTarget = FindContentChild<platform::GObject>("BannerTarget");
 
-    StyleState(static_cast<StyleMode>(SettingDataManger::Instance().Style()));
+    if (SettingDataManger::Instance().GlobalSaveData)
+        StyleState(static_cast<StyleMode>(SettingDataManger::Instance().Style()));
     TrackGameCommon::LoadWindowShow(kWindow, kPage);
     Utils::FitBannerTarget(bannerTarget.get());
     if (auto* checker = DeviceOrientationChecker::Instance)

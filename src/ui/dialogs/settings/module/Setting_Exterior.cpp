@@ -43,12 +43,14 @@ void Setting_Exterior::OnConstruct() {
 }
 
 void Setting_Exterior::RefreshUI() {
-    if (drawController)
-        drawController->SetSelectedPage(SettingDataManger::Instance().DrawNum() == 1 ? "Draw1" : "Draw3");
+    const auto& settingData = SettingDataManger::Instance();
+    if (drawController && settingData.GlobalSaveData)
+        drawController->SetSelectedPage(settingData.DrawNum() == 1 ? "Draw1" : "Draw3");
 }
 
 void Setting_Exterior::OnDrawClick() {
     auto& settingData = SettingDataManger::Instance();
+    if (!settingData.GlobalSaveData) return;
     const bool wasOne = settingData.DrawNum() == 1;
     if (tabDrawCard) {
         if (auto* transition = tabDrawCard->GetTransition(wasOne ? "come" : "back")) transition->Play();
