@@ -7,6 +7,13 @@
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UIObjectFactory.h"
 #include "platform/gui/UIPackage.h"
+#include "ui/dialogs/guide/GuideMoveAnimationUI.h"
+#include "ui/dialogs/settings/StatisticsInfoUI.h"
+#include "ui/dialogs/settings/StatisticsPanel.h"
+#include "ui/dialogs/settings/module/Setting_Exterior.h"
+#include "ui/dialogs/settings/module/Setting_Information.h"
+#include "ui/dialogs/settings/module/Setting_Perferences.h"
+#include "ui/dialogs/settings/module/Setting_VisualStyle.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"
@@ -61,6 +68,17 @@ void UIManager::RegisterUI() {
     UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::ScoreInfoArea>(main + "ScoreInfoArea");
     UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::GuideArea>(main + "GuideTapMoveTip");
     UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::ConditionArea>(main + "ConditionArea");
+
+    namespace Settings = Dialogs::Settings;
+    const std::string settings = "ui://" + Package_Settings + "/";
+    UIObjectFactory::SetPackageItemExtension<Settings::StatisticsPanel>(settings + "StatisticsPanel");
+    UIObjectFactory::SetPackageItemExtension<Settings::StatisticsInfoUI>(settings + "StatisticsInfoUI");
+    UIObjectFactory::SetPackageItemExtension<Settings::Module::Setting_Exterior>(settings + "Setting_Exterior");
+    UIObjectFactory::SetPackageItemExtension<Settings::Module::Setting_Perferences>(settings + "Setting_Perferences");
+    UIObjectFactory::SetPackageItemExtension<Settings::Module::Setting_VisualStyle>(settings + "Setting_VisualStyle");
+    UIObjectFactory::SetPackageItemExtension<Settings::Module::Setting_Information>(settings + "Setting_Information");
+    UIObjectFactory::SetPackageItemExtension<Dialogs::Guide::GuideMoveAnimationUI>("ui://" + Package_Guide +
+                                                                                   "/GuideMoveAnimationUI");
 }
 
 void UIManager::RegisterFont() {

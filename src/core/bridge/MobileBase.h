@@ -12,6 +12,10 @@ public:
     static std::string GetLanguageCode();
     // Tells the Java layer that loading is over and the game has been entered.
     static void OnGameEnter();
+    // Shows the privacy policy; the Java layer is given no address. True when it was shown.
+    static bool OpenPrivacyPage(const std::string& url);
+    // Shows the terms of service; the Java layer is given no address.
+    static void OpenTermsServicePage(const std::string& url);
 };
 
 }  // namespace MobileApp

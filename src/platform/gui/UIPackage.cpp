@@ -56,7 +56,9 @@ UIPackage* UIPackage::GetById(std::string_view id) {
 }
 
 bool UIPackage::RemovePackage(std::string_view nameOrId) {
-    return std::erase_if(Packages(), [&](const auto& p) { return p->name_ == nameOrId || p->id_ == nameOrId; }) > 0;
+    // A copy: the view may be the name or id of a package this removes.
+    const std::string key(nameOrId);
+    return std::erase_if(Packages(), [&](const auto& p) { return p->name_ == key || p->id_ == key; }) > 0;
 }
 
 void UIPackage::RemoveAllPackages() { Packages().clear(); }

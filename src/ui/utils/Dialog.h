@@ -48,6 +48,12 @@ public:
                                                       float clickInterval = 0);
     std::shared_ptr<platform::GObject> AddButtonClick(const std::shared_ptr<platform::GObject>& control,
                                                       std::function<void()> callback, float clickInterval = 0);
+    // The content's child at the dotted path as a T; null, reported with the item URL and the path,
+    // when it is missing or of another class.
+    template <class T>
+    std::shared_ptr<T> FindContentChild(std::string_view path) const {
+        return _contentPane ? _contentPane->FindChild<T>(path) : nullptr;
+    }
     // The component and everything inside it stop taking touches.
     static void DisabledAllTouch(platform::GComponent& component);
 
@@ -63,13 +69,6 @@ public:
     }
 
 protected:
-    // The content pane's child at the dotted path as a T; null, reported with the item's URL and the
-    // path, when it is missing or of another class, so that a faulty item leaves its control inert.
-    template <class T>
-    std::shared_ptr<T> FindContentChild(std::string_view path) const {
-        return _contentPane ? _contentPane->template FindChild<T>(path) : nullptr;
-    }
-
     // True: the content's own transitions animate the dialog and the base scale and fade are skipped.
     virtual bool useContentAnimation() const { return true; }
     virtual float modalLayerAlpha() const { return 0.7f; }

@@ -45,6 +45,17 @@ TEST_F(PackageTest, LoadingAPackageAgainGivesTheLoadedOne) {
     EXPECT_EQ(UIPackage::GetItemByURL("ui://Test/Card"), nullptr);
 }
 
+TEST_F(PackageTest, APackageIsRemovedByItsOwnNameOrId) {
+    for (bool byId : {false, true}) {
+        UIPackage* package = UIPackage::GetByName("Test");
+        if (!package) package = LoadTestPackage(nullptr);
+        ASSERT_NE(package, nullptr);
+        // The view points into the package being removed.
+        EXPECT_TRUE(UIPackage::RemovePackage(byId ? package->Id() : package->Name()));
+        EXPECT_EQ(UIPackage::GetByName("Test"), nullptr);
+    }
+}
+
 TEST_F(PackageTest, FaultyDescriptionsAreRefusedWithWhereTheFaultIs) {
     struct Case {
         const char* description;
