@@ -24,6 +24,7 @@
 #include "game/control/LevelManager.h"
 #include "game/deal/GuideSeedManager.h"
 #include "game/deal/TorvelSeedPresenter.h"
+#include "journey/JourneyManager.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
@@ -40,6 +41,7 @@
 #include "platform/gui/UIPackage.h"
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
+#include "services/ab/GameAbManager.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "view/GameView.h"
@@ -236,6 +238,8 @@ public:
         LevelManager::Instance().ResetForTests();
         TorvelSeedPresenter::Instance().ResetForTests();
         GuideSeedManager::Instance().ResetForTests();
+        Modules::Journey::JourneyManager::ResetForTests();
+        SDK::Ab::GameAbManager::Instance().ResetForTests();
         Managers::UI::Utils::DialogManager::instance().ResetForTests();
         SceneObjectPool::ResetForTests();
         CardHelper::ResetForTests();
