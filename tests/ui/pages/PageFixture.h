@@ -13,6 +13,7 @@
 #include "core/tween/GObjectTweenTarget.h"
 #include "core/tween/TW.h"
 #include "game/control/LevelManager.h"
+#include "journey/JourneyManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/UIPackage.h"
 #include "platform/gui/UITween.h"
 #include "platform/tween/TweenManager.h"
+#include "services/ab/GameAbManager.h"
 #include "ui/UIManager.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/pages/GamePanelHub.h"
@@ -51,6 +53,10 @@ protected:
         LevelManager::Instance().ResetForTests();
         Managers::UI::Utils::DialogManager::instance().ResetForTests();
         Managers::UI::Pages::PlayPage::needRefreshAb = true;
+        // As the loading leaves it when no host answers: the Journey off, no activity.
+        SDK::Ab::GameAbManager::Instance().ResetForTests();
+        Modules::Journey::JourneyManager::ResetForTests();
+        Modules::Journey::JourneyManager::AbTest();
     }
 
     // Turns the screen; the root follows and the checker reports the change in the next frame.
