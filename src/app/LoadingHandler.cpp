@@ -16,6 +16,7 @@
 #include "services/ad/AdHandler.h"
 #include "services/track/TrackGameCommon.h"
 #include "ui/UIManager.h"
+#include "ui/journey/JourneyDialogs.h"
 
 // The loading page, its consent step, the notifications and the page's fixed waits come with the
 // loading page; until then the sequence runs straight through behind the blank screen.
@@ -26,6 +27,7 @@ platform::Routine LoadingHandler::Load() {
     InitMapAndLevel();
     Managers::UI::UIManager::Init();
     Handlers::AdHandler::Init();
+    Modules::Journey::JourneyManager::dialogs = &Modules::Journey::UI::JourneyDialogs::Instance();
     Modules::Journey::JourneyManager::AbTest();
     Modules::Journey::JourneyManager::Init();
     Modules::Journey::Condition::ConditionManager::Init();

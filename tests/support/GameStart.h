@@ -24,6 +24,7 @@
 #include "game/control/LevelManager.h"
 #include "game/deal/GuideSeedManager.h"
 #include "game/deal/TorvelSeedPresenter.h"
+#include "journey/JourneyManager.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"

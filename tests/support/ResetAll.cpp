@@ -15,6 +15,7 @@
 #include "game/deal/GuideSeedManager.h"
 #include "game/deal/TorvelSeedPresenter.h"
 #include "game/ostrin/OstrinHandler.h"
+#include "journey/JourneyManager.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Input.h"
@@ -25,6 +26,7 @@
 #include "platform/gui/FontManager.h"
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
+#include "services/ab/GameAbManager.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -51,6 +53,8 @@ void ResetAllForTests() {
     LevelManager::Instance().ResetForTests();
     TorvelSeedPresenter::Instance().ResetForTests();
     GuideSeedManager::Instance().ResetForTests();
+    Modules::Journey::JourneyManager::ResetForTests();
+    SDK::Ab::GameAbManager::Instance().ResetForTests();
     OstrinHandler::enable = false;
     OstrinHandler::timeScale = 1.0f;
     Managers::UI::Utils::DialogManager::instance().ResetForTests();

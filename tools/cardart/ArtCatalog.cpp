@@ -7,6 +7,7 @@
 #include "cardart/CardFace.h"
 #include "cardart/CardGlow.h"
 #include "cardart/CardSize.h"
+#include "cardart/JourneyArt.h"
 #include "cardart/SlotMark.h"
 #include "cardart/TableArt.h"
 #include "cardart/TipIcon.h"
@@ -72,6 +73,18 @@ std::vector<ArtItem> BuildCatalog() {
     }
     items.push_back({"Common", "Game_ImgP_CardLight", kCardWidth + 2 * kGlowMargin, kCardHeight + 2 * kGlowMargin,
                      [](cairo_t* cr) { DrawCardGlow(cr); }});
+    for (int index = 1; index <= kJourneyPaintingCount; ++index) {
+        items.push_back({"Journey", "JourneyPainting" + std::to_string(index), kJourneyPaintingSize,
+                         kJourneyPaintingSize, [index](cairo_t* cr) { DrawJourneyPainting(cr, index); }});
+    }
+    for (int quality = 1; quality <= kJourneyFrameCount; ++quality) {
+        items.push_back({"Journey", "JourneyFrame" + std::to_string(quality), kJourneyFrameSize, kJourneyFrameSize,
+                         [quality](cairo_t* cr) { DrawJourneyFrame(cr, quality); }});
+    }
+    for (int season = 1; season <= kJourneySeasonCount; ++season) {
+        items.push_back({"Journey", "JourneyActivity" + std::to_string(season), kJourneyActivityWidth,
+                         kJourneyActivityHeight, [season](cairo_t* cr) { DrawJourneyActivity(cr, season); }});
+    }
     return items;
 }
 

@@ -4,6 +4,7 @@
 #include "core/res/ResManager.h"
 #include "core/res/TextAsset.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/TextFormat.h"
 #include "ui/gen/AssetMap.h"
@@ -34,7 +35,7 @@ void ConditionManager::Init() {
     LoadConditionRecorder(table->Text);
 }
 
-void ConditionManager::Update() {}
+void ConditionManager::Update() { timer.Update(platform::Time::DeltaTime()); }
 
 bool ConditionManager::LoadConditionRecorder(std::string_view tableText) {
     std::map<int, ConditionRecorder> rows;

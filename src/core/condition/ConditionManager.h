@@ -7,6 +7,7 @@
 #include "core/card/ESuit.h"
 #include "core/condition/ConditionEnum.h"
 #include "core/condition/ConditionRecorder.h"
+#include "core/timer/STimer.h"
 
 namespace Modules::Journey::Condition {
 
@@ -29,6 +30,8 @@ public:
 
     // The language key of each goal type's text, read by the rules engine.
     static inline std::map<ConditionEnum, ConditionRecorder> conditionRecorderMap;
+    // The challenge timer, ticked every frame.
+    static inline ::Utils::STimer timer;
 };
 
 }  // namespace Modules::Journey::Condition

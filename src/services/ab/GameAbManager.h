@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/ab/GameAbData.h"
+
 namespace SDK::Ab {
 
 // The remote A/B values in use.
@@ -9,6 +11,17 @@ public:
 
     // Reads the remote values again (the first tap on the play page).
     void Refresh();
+
+    // The values in use; the defaults until the host answers.
+    const GameAbData& AbData() const { return _abData; }
+    // The Journey is switched on.
+    bool OpenJourney() const { return _abData.journey_1 != 0; }
+
+    void ResetForTests() { _abData = {}; }
+    GameAbData& AbDataForTests() { return _abData; }
+
+private:
+    GameAbData _abData;
 };
 
 }  // namespace SDK::Ab

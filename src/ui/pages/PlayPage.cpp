@@ -356,6 +356,8 @@ void PlayPage::DeviceOrientationCallback() {
 
 void PlayPage::OnGameSuccess() {
     if (InJourney()) {
+        // Recorded as the challenge-complete banner opens; a second call for the same win does nothing.
+        JourneyManager::Complete();
         TrackGameCommon::LoadPageClose(JourneyManager::journeyPlayUIName,
                                        JourneyManager::journeyConditionCompleteUIName);
         TrackGameCommon::LoadPageShow(JourneyManager::journeyConditionCompleteUIName,
@@ -474,6 +476,8 @@ void PlayPage::BackFromJourney(bool backClassic) {
 }
 
 void PlayPage::ShowJourneyMainUI() {
+    // The map shows the current activity: without one (it ended during the hand) it stays shut.
+    if (JourneyManager::journeyData.currentActivityId == 0) return;
     OpenJourneyMainUI();
     TrackGameCommon::LoadPageClose(GetPageName(), JourneyManager::journeyMainUIName);
     TrackGameCommon::LoadPageShow(JourneyManager::journeyMainUIName, GetPageName());

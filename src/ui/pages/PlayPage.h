@@ -42,6 +42,9 @@ public:
     // Lays the page out for the orientation and the handedness setting.
     void DeviceOrientationCallback();
 
+    // The Journey map's play action: deals the current activity's next level with its challenge.
+    void OnJourneyPlayClick();
+
     // The tracking name of the page in the current game mode.
     std::string GetPageName() const;
 
@@ -95,7 +98,6 @@ private:
     void ShowJourneyMainUI();
     void ShowJourneyMainUIByActivityUI();
     void OpenJourneyMainUI();
-    void OnJourneyPlayClick();
     void OnJourneyMainUICloseClick();
     void BackToClassicGame();
     void StartGame();

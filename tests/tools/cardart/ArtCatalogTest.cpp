@@ -1,4 +1,5 @@
 #include "cardart/ArtCatalog.h"
+#include "cardart/JourneyArt.h"
 
 #include <map>
 #include <string>
@@ -74,8 +75,10 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
     for (const auto& [package, item] : expected) {
         EXPECT_TRUE(items.count({package, item})) << "ui://" << package << "/" << item;
     }
-    // Nothing beyond the faces and the list above, and no name twice (a file would be overwritten).
-    EXPECT_EQ(ArtCatalog().size(), 3u * 52u + std::size(expected));
+    // Nothing beyond the faces, the list above and the Journey's images, and no name twice (a file
+    // would be overwritten).
+    EXPECT_EQ(ArtCatalog().size(), 3u * 52u + std::size(expected) + cardart::kJourneyPaintingCount +
+                                       cardart::kJourneyFrameCount + cardart::kJourneySeasonCount);
     EXPECT_EQ(items.size(), ArtCatalog().size());
 }
 
@@ -92,6 +95,19 @@ TEST(ArtCatalogTest, SlotMarksAndBacksHaveTheCardSizeAndTheGlowSurroundsIt) {
     EXPECT_GT(glow.width, 154);
     EXPECT_GT(glow.height, 231);
     EXPECT_EQ(glow.width - 154, glow.height - 231);
+}
+
+TEST(ArtCatalogTest, HoldsTheJourneysPaintingsFramesAndActivityPictures) {
+    const auto items = ByUrl();
+    const std::pair<std::string, double> kinds[] = {{"JourneyPainting", cardart::kJourneyPaintingCount},
+                                                    {"JourneyFrame", cardart::kJourneyFrameCount},
+                                                    {"JourneyActivity", cardart::kJourneySeasonCount}};
+    for (const auto& [prefix, count] : kinds) {
+        for (int index = 1; index <= count; ++index) {
+            EXPECT_TRUE(items.count({"Journey", prefix + std::to_string(index)})) << prefix << index;
+        }
+    }
+    EXPECT_FALSE(items.count({"Journey", "JourneyPainting0"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/tween/GObjectTweenTarget.h"
 #include "core/tween/TW.h"
 #include "game/control/LevelManager.h"
+#include "journey/JourneyManager.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/UIPackage.h"
 #include "platform/gui/UITween.h"
 #include "platform/tween/TweenManager.h"
+#include "services/ab/GameAbManager.h"
 #include "ui/UIManager.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/pages/GamePanelHub.h"
@@ -37,6 +39,8 @@ class PageFixture : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
+        // As the loading leaves it when no host answers: the Journey off, no activity.
+        Modules::Journey::JourneyManager::AbTest();
         platform::Scene::Instance().CreateObject("Orientation").AddComponent<Utils::DeviceOrientationChecker>();
     }
     void TearDown() override {

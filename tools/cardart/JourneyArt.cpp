@@ -1,0 +1,96 @@
+#include "cardart/JourneyArt.h"
+
+#include <cmath>
+
+#include "cardart/ArtStyle.h"
+#include "cardart/Paint.h"
+
+namespace cardart {
+
+namespace {
+
+// Sky top, sky bottom, near hills, far hills, sun: one palette per season.
+struct Palette {
+    Rgba skyTop, skyBottom, near, far, sun;
+};
+
+constexpr Palette kPalettes[] = {
+    {Hex(0x7fa7d8), Hex(0xe6eef7), Hex(0xf4f7fb), Hex(0xb8c8dc), Hex(0xfff6d8)},
+    {Hex(0x6cc3f0), Hex(0xd8f2ff), Hex(0x5dab4a), Hex(0x9bd27a), Hex(0xffe36b)},
+    {Hex(0x2f8fd6), Hex(0xaee3ff), Hex(0xe7cf8e), Hex(0x3a9fc0), Hex(0xffd23a)},
+    {Hex(0xd9834a), Hex(0xf8d9a6), Hex(0x9c4a22), Hex(0xc8732e), Hex(0xfff0c0)},
+};
+
+void DrawLandscape(cairo_t* cr, const Palette& palette, double width, double height, int variant) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_add_color_stop_rgb(sky, 0, palette.skyTop.r, palette.skyTop.g, palette.skyTop.b);
+    cairo_pattern_add_color_stop_rgb(sky, 1, palette.skyBottom.r, palette.skyBottom.g, palette.skyBottom.b);
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+
+    const double sunX = width * (0.2 + 0.6 * ((variant * 37) % 100) / 100.0);
+    const double sunY = height * (0.2 + 0.15 * (variant % 3));
+    SetColor(cr, palette.sun);
+    cairo_arc(cr, sunX, sunY, height * (0.08 + 0.02 * (variant % 4)), 0, 2 * M_PI);
+    cairo_fill(cr);
+
+    // Two rows of hills, their waves shifted by the variant.
+    const Rgba rows[] = {palette.far, palette.near};
+    for (int row = 0; row < 2; ++row) {
+        const double base = height * (0.58 + 0.16 * row);
+        const double amplitude = height * (0.07 + 0.02 * ((variant + row) % 3));
+        const double waves = 1.5 + ((variant + 2 * row) % 4) * 0.5;
+        cairo_move_to(cr, 0, height);
+        for (int step = 0; step <= 48; ++step) {
+            const double x = width * step / 48.0;
+            cairo_line_to(cr, x, base - amplitude * std::sin(waves * M_PI * x / width + variant + row));
+        }
+        cairo_line_to(cr, width, height);
+        cairo_close_path(cr);
+        SetColor(cr, rows[row]);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+void DrawJourneyPainting(cairo_t* cr, int index) {
+    const double size = kJourneyPaintingSize;
+    AppendRoundedRect(cr, 0, 0, size, size, 12);
+    cairo_clip(cr);
+    DrawLandscape(cr, kPalettes[(index - 1) % kJourneySeasonCount], size, size, index);
+    cairo_reset_clip(cr);
+}
+
+void DrawJourneyFrame(cairo_t* cr, int quality) {
+    constexpr Rgba kFrames[] = {Hex(0x9a6a3a), Hex(0xb9bcc8), Hex(0xe2b23a)};
+    const double size = kJourneyFrameSize;
+    const double ring = (kJourneyFrameSize - kJourneyPaintingSize) / 2;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    AppendRoundedRect(cr, 0, 0, size, size, 18);
+    AppendRoundedRect(cr, ring, ring, size - 2 * ring, size - 2 * ring, 12);
+    SetColor(cr, kFrames[(quality - 1) % kJourneyFrameCount]);
+    cairo_fill(cr);
+    SetColor(cr, Hex(0x000000, 0.3));
+    cairo_set_line_width(cr, 2);
+    AppendRoundedRect(cr, 1, 1, size - 2, size - 2, 18);
+    cairo_stroke(cr);
+    // One stud per grade along the bottom edge.
+    SetColor(cr, Hex(0xffffff, 0.85));
+    for (int stud = 0; stud < quality; ++stud) {
+        cairo_arc(cr, size / 2 + (stud - (quality - 1) / 2.0) * 24, size - ring / 2, 6, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+void DrawJourneyActivity(cairo_t* cr, int season) {
+    AppendRoundedRect(cr, 0, 0, kJourneyActivityWidth, kJourneyActivityHeight, 24);
+    cairo_clip(cr);
+    DrawLandscape(cr, kPalettes[(season - 1) % kJourneySeasonCount], kJourneyActivityWidth, kJourneyActivityHeight,
+                  season * 5);
+    cairo_reset_clip(cr);
+}
+
+}  // namespace cardart
