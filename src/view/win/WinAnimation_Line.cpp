@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* FlySound = "sound_winani2";
 
-platform::Vec2 Lerp(platform::Vec2 a, platform::Vec2 b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+platform::Vec2 Lerp(platform::Vec2 a, platform::Vec2 b, float t) {
+    return t >= 1 ? b : a + (b - a) * std::max(t, 0.0f);
+}
 
 // Kings first, suit by suit, down to the Ace of Hearts; cards without data last.
 int OrderKey(const WinAnimationPokerItem* item) {
