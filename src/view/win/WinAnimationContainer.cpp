@@ -127,6 +127,8 @@ void WinAnimationContainer::ShowWinAnimation(std::function<void()> onEnter, std:
 
 void WinAnimationContainer::ShowWinAnimationWithTargetIndex(int index, std::function<void()> onEnter,
                                                             std::function<void()> onExit) {
+    // Not set up: nothing is shown and nothing reported; the Success state ends on its own limit.
+    if (!_isInit) return;
     enterWinAnimAction = std::move(onEnter);
     exitWinAnimAction = std::move(onExit);
     Show(button_AnimationSkip, true);
