@@ -38,11 +38,6 @@ platform::GameObject* Live(uint64_t id) { return id ? platform::Scene::Instance(
 
 }  // namespace
 
-WinAnimationContainer::~WinAnimationContainer() {
-    DestroyActor();
-    if (auto* copy = Live(winAniObj)) copy->Destroy();
-}
-
 platform::GameObject* WinAnimationContainer::ActorObject() const { return Live(actorObject); }
 platform::GameObject* WinAnimationContainer::WinAniObject() const { return Live(winAniObj); }
 UIAnimationShape* WinAnimationContainer::AnimationShape() const {

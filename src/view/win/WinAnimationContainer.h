@@ -33,8 +33,6 @@ public:
     static constexpr float LandscapeActorScale = 90.0f;
     static constexpr float LandscapeCardScale = 0.5f;
 
-    ~WinAnimationContainer() override;
-
     // Once, from the table view's set-up: its timer and the four foundations' screen positions
     // (suit order Spade, Diamond, Club, Heart).
     void InitUI(Utils::STimer* timer, const std::vector<platform::Vec2>& foundationPositions);
@@ -89,7 +87,8 @@ private:
     std::vector<platform::Vec2> locationReceivings;
     std::vector<platform::Vec2> _receivingAreaPos;
 
-    // Scene objects by id: the scene owns them.
+    // Scene objects by id: the scene owns them, and they stay there while they play even after
+    // this container is gone (the table view keeps it for the whole run).
     uint64_t winAniObj = 0;
     int curIndex = -1;
     uint64_t actorObject = 0;
