@@ -29,7 +29,9 @@
 #include "view/card/CardBlockView.h"
 #include "view/card/CardEffect.h"
 #include "view/card/CardView.h"
+#include "view/win/WinAnimationConst.h"
 #include "view/win/WinAnimationContainer.h"
+#include "view/win/WinAnimationPokerItem.h"
 
 namespace Managers::UI {
 
@@ -61,6 +63,7 @@ void UIManager::RegisterUI() {
     UIObjectFactory::SetPackageItemExtension<StockView>(main + "DealArea");
     UIObjectFactory::SetPackageItemExtension<TableauView>(main + "PlayingArea");
     UIObjectFactory::SetPackageItemExtension<WinAnimationContainer>(main + "WinAnimationContainer");
+    UIObjectFactory::SetPackageItemExtension<WinAnimationPokerItem>(WinAnimationConst::WinAnimationPokerItemUrl);
     UIObjectFactory::SetPackageItemExtension<GameView>(main + "GamePanel");
     UIObjectFactory::SetPackageItemExtension<Pages::PlayPage>(main + "MainPanel");
     UIObjectFactory::SetPackageItemExtension<Pages::PlayPageComs::BackgroundButton>(main + "ButtonWindowChange");

@@ -221,7 +221,10 @@ void GameView::TickAnimation() {
     if (!HasTable()) return;
     _aniMgr->Tick();
     _timer.Update(platform::Time::DeltaTime());
-    if (_needRelayout && !IsAnyAniRunning()) ApplyRelayout();
+    if (_needRelayout && !_aniMgr->HasCardFlights()) {
+        _needRelayout = false;
+        ApplyRelayout();
+    }
     if (_isInComplete) return;
     for (int column = 0; column < TableauView::ColumnCount; ++column) {
         if (!_aniMgr->IsTableIndexPlayAni(column)) _tableauView->TryRefreshPadding(column);
@@ -234,6 +237,7 @@ void GameView::TickAnimation() {
 void GameView::Clear() {
     if (!HasTable()) return;
     _isInComplete = false;
+    _wonCards.clear();
     _aniMgr->Clear();
     _foundationView->Clear();
     _stockView->Clear();
@@ -630,6 +634,7 @@ void GameView::PlayAutoComplete(const GameOverRet& gameOverRet) {
         }
         // A move the views hold no card for cannot fly.
         if (!item->Card) continue;
+        _wonCards.emplace_back(item->Card, move.To.Index);
         data->List.push_back(std::move(item));
     }
     data->AniCom = _aniCom;
@@ -662,7 +667,7 @@ void GameView::OnExitWinAni() {
 void GameView::PlayActorAniDebug(int index) {
     if (!HasTable() || !_winAnimationContainer) return;
     std::weak_ptr<platform::GObject> self = weak_from_this();
-    _winAnimationContainer->PlayActorAniDebug(
+    _winAnimationContainer->ShowWinAnimationWithTargetIndex(
         index,
         [self, this]() {
             if (self.lock()) OnEnterWinAni();
@@ -698,21 +703,38 @@ void GameView::DeviceOrientationCallback() {
     RequestRelayout();
 }
 
-// Views inside a flight or drag node would be displaced by placing them now; the layout waits until
-// every animation has handed its cards back.
-void GameView::RequestRelayout() { _needRelayout = true; }
-
-bool GameView::IsAnyAniRunning() const {
-    const auto& handles = _aniMgr->Handles();
-    return std::any_of(handles.begin(), handles.end(), [](const AniHandle& handle) { return !handle.IsComplete(); });
+// Cards in a flight or drag node would be displaced by placing them now: the piles place only the
+// cards at home, and everything is placed again once the flights that carry cards have landed.
+void GameView::RequestRelayout() {
+    _needRelayout = true;
+    ApplyRelayout();
 }
 
 void GameView::ApplyRelayout() {
-    _needRelayout = false;
-    for (int column = 0; column < TableauView::ColumnCount; ++column) _tableauView->SetNeedRefreshPadding(column, true);
     _foundationView->RefreshCardPosition();
     _stockView->RefreshCardPosition();
-    _effectContainer->RefreshPos(FoundationGlobalPositions());
+    const auto foundations = FoundationGlobalPositions();
+    _effectContainer->RefreshPos(foundations);
+    if (_winAnimationContainer) _winAnimationContainer->SetReceivingAreaPos(foundations);
+    if (_aniMgr->HasCardFlights()) return;
+    if (!_isInComplete) {
+        for (int column = 0; column < TableauView::ColumnCount; ++column)
+            _tableauView->SetNeedRefreshPadding(column, true);
+        return;
+    }
+    // After an auto-complete the columns' lists still hold the cards that flew: the columns are
+    // placed first, then every card that flew goes to its foundation.
+    _tableauView->RefreshAllPadding();
+    PlaceWonCards();
+}
+
+void GameView::PlaceWonCards() {
+    for (const auto& [weak, foundation] : _wonCards) {
+        const auto card = weak.lock();
+        if (!card || card->Parent() != _foundationView.get()) continue;
+        const platform::Vec2 slot = _foundationView->GlobalToLocal(_foundationView->GetCardGlobalPos(foundation));
+        card->SetXY(slot.x, slot.y);
+    }
 }
 
 std::string GameView::GetPageName() const {

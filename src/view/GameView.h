@@ -111,10 +111,11 @@ private:
     void SubStockCount();
     std::vector<platform::Vec2> FoundationGlobalPositions() const;
 
-    // Layout: a new layout is applied to the piles once no animation holds cards.
+    // Layout: the cards at home in their piles move at once, those in the air once they have landed.
     void RequestRelayout();
-    bool IsAnyAniRunning() const;
     void ApplyRelayout();
+    // The auto-completed cards that have landed, on their foundation slots.
+    void PlaceWonCards();
 
     Utils::STimer _timer;
     std::shared_ptr<FoundationView> _foundationView;
@@ -123,6 +124,8 @@ private:
     std::unique_ptr<EffectContainer> _effectContainer;
     std::shared_ptr<WinAnimationContainer> _winAnimationContainer;
     std::shared_ptr<platform::GComponent> _effectCom;
+    // Each auto-completed card and its foundation: the piles' lists keep them where they were.
+    std::vector<std::pair<std::weak_ptr<CardView>, int>> _wonCards;
     CardViewList _hintCardViews;
     std::shared_ptr<AniNode> _hintAniNode;
     std::unique_ptr<AnimationManager> _aniMgr;

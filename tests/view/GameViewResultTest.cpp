@@ -211,6 +211,75 @@ TEST_F(GameViewResultTest, OrientationChangeRelaysEveryPileAfterTheFlights) {
     }
 }
 
+// A won hand's cards stay in their columns' lists while their views sit on the foundations, and the
+// win animation keeps the auto-complete running: turning the screen then still puts every card on
+// its slot of the new layout.
+TEST_F(GameViewResultTest, OrientationChangeAfterTheAutoCompletePutsEveryCardOnItsSlot) {
+    SetOrientation(Orientation::Portrait);
+    SelectLayout(*view, Orientation::Portrait, false);
+    StartHand(
+        "F0: AS 2S 3S 4S 5S 6S 7S 8S 9S 10S JS QS\nF1: AD 2D 3D 4D 5D 6D 7D 8D 9D 10D JD QD KD\n"
+        "F2: AC 2C 3C 4C 5C 6C 7C 8C 9C 10C JC QC\nF3: AH 2H 3H 4H 5H 6H 7H 8H 9H 10H JH\nT0: KS\nT1: KC\nT2: QH\n"
+        "T3: KH");
+    GameOverRet ret;
+    ret.WinMoves = {Move({EArea::Tableau, 0, 0}, {EArea::Fundamental, 0, 12}),
+                    Move({EArea::Tableau, 1, 0}, {EArea::Fundamental, 2, 12}),
+                    Move({EArea::Tableau, 2, 0}, {EArea::Fundamental, 3, 11}),
+                    Move({EArea::Tableau, 3, 0}, {EArea::Fundamental, 3, 12})};
+    ret.WinCards = {Card("KS"), Card("KC"), Card("QH"), Card("KH")};
+    ret.HasMoveAnimation = true;
+    ret.HasActorAnimation = true;
+    ret.PlayResultSound = false;
+    const std::vector<std::pair<std::shared_ptr<CardView>, int>> won = {
+        {TopOf(0), 0}, {TopOf(1), 2}, {TopOf(2), 3}, {TopOf(3), 3}};
+
+    view->PlayAutoComplete(ret);
+    Advance(0.8f);
+    ASSERT_TRUE(view->IsPlayingWinAni()) << "the win animation runs";
+    ASSERT_EQ(CardsOnAniLayer(), 0) << "every card has landed";
+
+    SetOrientation(Orientation::Landscape);
+    SelectLayout(*view, Orientation::Landscape, false);
+    view->DeviceOrientationCallback();
+    Step();
+    for (const auto& [card, foundation] : won)
+        ExpectNear(CardHelper::GetGlobalPos(*card), Foundations().GetCardGlobalPos(foundation),
+                   CardOf(card).ToString() + " on foundation " + std::to_string(foundation));
+    for (int i = 0; i < FoundationView::Count; ++i)
+        for (const auto& card : FoundationPile(i))
+            ExpectNear(CardHelper::GetGlobalPos(*card), Foundations().GetCardGlobalPos(i),
+                       "foundation " + std::to_string(i));
+}
+
+// The stock and the waste cards that are not in the air move to the new layout in the frame the
+// screen turns, not when the draw's flight lands.
+TEST_F(GameViewResultTest, OrientationChangeDuringADrawMovesTheRestingStockAndWasteAtOnce) {
+    SetOrientation(Orientation::Portrait);
+    SelectLayout(*view, Orientation::Portrait, false);
+    StartHand("T0: KD\nW: 4H 6D 3S\nS: QC JC 9H");
+    TapOn(*Stock().GetStockCard());
+    ASSERT_EQ(HandlesOf(EAniType::Draw), 1);
+
+    SetOrientation(Orientation::Landscape);
+    SelectLayout(*view, Orientation::Landscape, false);
+    view->DeviceOrientationCallback();
+    Step();
+    ASSERT_GT(CardsOnAniLayer(), 0) << "the draw still flies";
+    const auto& waste = Stock().GetWastesCardList();
+    int resting = 0;
+    for (int i = 0; i < static_cast<int>(waste.size()); ++i) {
+        if (waste[i]->Parent() != Stock().GetParent().get()) continue;
+        ++resting;
+        const int depth = static_cast<int>(waste.size()) - 1 - i;
+        ExpectNear(CardHelper::GetGlobalPos(*waste[i]), Stock().GetWastesPos(depth),
+                   "waste depth " + std::to_string(depth));
+    }
+    EXPECT_GT(resting, 0);
+    const auto stockCard = Stock().GetStockCard();
+    ASSERT_NE(stockCard, nullptr);
+    ExpectNear(CardHelper::GetGlobalPos(*stockCard), CardHelper::GetGlobalPos(*Stock().GetEmptyPoker()), "stock card");
+}
+
 // A view that was never built from the package has no table: it answers that nothing runs.
 TEST(GameViewWithoutTable, DoesNothingAndReportsNothingRunning) {
     auto bare = std::make_shared<GameView>();

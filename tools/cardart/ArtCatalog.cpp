@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardart/ActorParts.h"
 #include "cardart/ArtStyle.h"
 #include "cardart/CardBack.h"
 #include "cardart/CardFace.h"
@@ -73,6 +74,7 @@ std::vector<ArtItem> BuildCatalog() {
     }
     items.push_back({"Common", "Game_ImgP_CardLight", kCardWidth + 2 * kGlowMargin, kCardHeight + 2 * kGlowMargin,
                      [](cairo_t* cr) { DrawCardGlow(cr); }});
+    for (ArtItem& part : ActorParts()) items.push_back(std::move(part));
     for (int index = 1; index <= kJourneyPaintingCount; ++index) {
         items.push_back({"Journey", "JourneyPainting" + std::to_string(index), kJourneyPaintingSize,
                          kJourneyPaintingSize, [index](cairo_t* cr) { DrawJourneyPainting(cr, index); }});

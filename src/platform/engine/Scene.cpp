@@ -51,6 +51,12 @@ GameObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
+GameObject* Scene::Get(uint64_t id) const {
+    for (auto& o : objects_)
+        if (o->Id() == id) return o->IsDestroyed() ? nullptr : o.get();
+    return nullptr;
+}
+
 void Scene::Register(Component* component) { order_.push_back(component); }
 
 template <class F>

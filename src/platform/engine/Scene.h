@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ public:
 
     GameObject& CreateObject(std::string name);
     GameObject* Find(const std::string& name) const;
+    // The live object with this id; none once it is destroyed or the scene cleared.
+    GameObject* Get(uint64_t id) const;
 
     void RunFixedStep();
     void RunFrame();

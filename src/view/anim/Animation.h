@@ -26,6 +26,8 @@ public:
     int GetId() const { return _id; }
     bool IsComplete() const { return _isComplete; }
     bool IsPlaying() const { return _isPlaying; }
+    // Still holds or will take card views away from their piles; a new layout waits for these.
+    virtual bool CarriesCards() const { return !_isComplete; }
     void Clear();
 
 protected:

@@ -211,6 +211,12 @@ bool AnimationManager::IsWinAniComplete() const {
     });
 }
 
+bool AnimationManager::HasCardFlights() const {
+    return std::any_of(_handles.begin(), _handles.end(), [](const AniHandle& handle) {
+        return handle.Animation && !handle.IsComplete() && handle.Animation->CarriesCards();
+    });
+}
+
 bool AnimationManager::IsWinActorAniPlay() const {
     for (const auto& handle : _handles) {
         if (handle.Type != EAniType::Complete || handle.IsComplete()) continue;

@@ -49,6 +49,8 @@ public:
     bool IsWinAniComplete() const;
     bool IsPlayingCompleteAni() const { return !IsWinAniComplete(); }
     bool IsWinActorAniPlay() const;
+    // Some animation holds or will take card views away from their piles.
+    bool HasCardFlights() const;
     const std::vector<AniHandle>& Handles() const { return _handles; }
 
 private:

@@ -20,6 +20,9 @@ public:
     void OnClear() override;
     void Release(std::unique_ptr<Animation> self) override;
 
+    // Flights still to start or in the air; the win animation that follows carries no cards.
+    bool CarriesCards() const override { return !_nodes.empty() || !_timer.empty(); }
+
     // In the win-animation phase.
     bool IsPlayingActorAni() const { return _isPlayingActorAni; }
 

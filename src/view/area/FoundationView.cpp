@@ -89,8 +89,9 @@ void FoundationView::SetAllCardsVisible(bool visible) {
 void FoundationView::RefreshCardPosition() {
     for (int i = 0; i < Count; ++i) {
         const platform::Vec2 pos = GetPos(i);
+        // A card in the air is placed when it lands.
         for (const auto& view : _cardViews[i])
-            if (view) view->SetXY(pos.x, pos.y);
+            if (view && view->Parent() == this) view->SetXY(pos.x, pos.y);
     }
 }
 

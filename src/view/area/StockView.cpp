@@ -127,13 +127,17 @@ void StockView::SetAllCardsVisible(bool visible) {
 }
 
 void StockView::RefreshCardPosition() {
-    if (_stockCard) {
+    // A card away from its pile (in the air, or flown to a foundation) is not placed here.
+    const auto atHome = [this](const std::shared_ptr<CardView>& view) {
+        return view && view->Parent() == GetParent().get();
+    };
+    if (atHome(_stockCard)) {
         const platform::Vec2 pos = EmptyLocalPos();
         _stockCard->SetXY(pos.x, pos.y);
     }
     const int count = static_cast<int>(_wastes.size());
     for (int i = 0; i < count; ++i) {
-        if (!_wastes[i]) continue;
+        if (!atHome(_wastes[i])) continue;
         const platform::Vec2 pos = WastesLocalPos(count - 1 - i);
         _wastes[i]->SetXY(pos.x, pos.y);
     }

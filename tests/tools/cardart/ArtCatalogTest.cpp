@@ -70,6 +70,21 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
         {"Main", "Game_Img_Tip_Club"},
         {"Main", "Game_Img_Tip_Heart"},
         {"Common", "Game_ImgP_CardLight"},
+        // The dancing figure's parts.
+        {"Main", "Actor_Head"},
+        {"Main", "Actor_Hair"},
+        {"Main", "Actor_Torso"},
+        {"Main", "Actor_Limb"},
+        {"Main", "Actor_Hand"},
+        {"Main", "Actor_Foot"},
+        {"Main", "Actor_Prop_Hat"},
+        {"Main", "Actor_Prop_Cane"},
+        {"Main", "Actor_Prop_Maraca"},
+        {"Main", "Actor_Prop_Fan"},
+        {"Main", "Actor_Prop_Flag"},
+        {"Main", "Actor_Prop_Mic"},
+        {"Main", "Actor_Prop_Glasses"},
+        {"Main", "Actor_Prop_Pompom"},
     };
     const auto items = ByUrl();
     for (const auto& [package, item] : expected) {
