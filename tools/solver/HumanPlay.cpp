@@ -35,6 +35,7 @@ bool HumanPlay::Play(const Deal& deal, EDrawMode mode, std::uint64_t seed, int& 
     std::mt19937_64 random(seed);
     const double noise = 0.25 * Uniform(random);
     const double notice = 0.7 + 0.3 * Uniform(random);
+    const int drawCount = mode == EDrawMode::Draw1 ? 1 : 3;
     Board board(deal);
     std::vector<Step> moves;
     std::vector<Step> choices;
@@ -68,7 +69,8 @@ bool HumanPlay::Play(const Deal& deal, EDrawMode mode, std::uint64_t seed, int& 
         const Step& step = choices[pick];
         if (step.Type == Step::Kind::Draw) {
             // Twice through the stock without a card played: the player sees no way on.
-            if (++idleDraws > 2 * (board.StockAndWasteCount() + 1)) break;
+            const int perPass = (board.StockAndWasteCount() + drawCount - 1) / drawCount + 1;
+            if (++idleDraws > 2 * perPass) break;
         } else {
             idleDraws = 0;
         }

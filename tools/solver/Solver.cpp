@@ -61,7 +61,7 @@ Solution Solver::Solve(const Deal& deal, EDrawMode mode, long nodeBudget) {
         solution.Steps = std::move(path);
         return solution;
     }
-    SeenSet seen(static_cast<std::size_t>(std::min(nodeBudget, 1L << 20)));
+    SeenSet seen(4096);
     seen.Insert(root.Key());
     std::vector<Step> moves;
     std::vector<Step> scratch;
