@@ -58,10 +58,6 @@ int Board::PileFor(int card) const {
 
 bool Board::FitsFoundation(int card) const { return PileFor(card) >= 0; }
 
-bool Board::FitsColumn(int card) const {
-    return std::any_of(_columns.begin(), _columns.end(), [&](const Column& column) { return Accepts(column, card); });
-}
-
 void Board::Moves(std::vector<Step>& steps) const {
     const auto toColumns = [&](Step::Kind kind, const BoardPosition& from, int card, int skip) {
         for (int t = 0; t < 7; ++t) {
@@ -143,7 +139,7 @@ void Board::Play(const Step& step, EDrawMode mode) {
     }
 }
 
-void Board::PlaySafeFoundationMoves(std::vector<Step>* played, EDrawMode mode) {
+void Board::PlaySafeFoundationMoves(std::vector<Step>& played, EDrawMode mode) {
     for (bool again = true; again;) {
         again = false;
         std::array<int, 4> bySuit{};
@@ -162,7 +158,7 @@ void Board::PlaySafeFoundationMoves(std::vector<Step>* played, EDrawMode mode) {
             if (pile < 0 || !safe(card)) return false;
             const Step step{kind, {from, PileAt(pile)}};
             Play(step, mode);
-            if (played != nullptr) played->push_back(step);
+            played.push_back(step);
             return true;
         };
         for (int c = 0; c < 7 && !again; ++c) {
@@ -184,12 +180,6 @@ bool Board::Won() const {
 int Board::FoundationCount() const {
     int count = 0;
     for (const auto pile : _pileCount) count += pile;
-    return count;
-}
-
-int Board::FaceDownCount() const {
-    int count = 0;
-    for (const auto& column : _columns) count += column.Down;
     return count;
 }
 

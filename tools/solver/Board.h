@@ -39,12 +39,11 @@ public:
     void Play(const Step& step, EDrawMode mode);
     // Plays and appends every foundation move that can never be wanted back: an Ace or a Two, or a card
     // whose opposite-colour followers are all on the foundations already.
-    void PlaySafeFoundationMoves(std::vector<Step>* played, EDrawMode mode);
+    void PlaySafeFoundationMoves(std::vector<Step>& played, EDrawMode mode);
 
     // No card lies face down: the game's win with auto-complete on.
     bool Won() const;
     int FoundationCount() const;
-    int FaceDownCount() const;
     int StockAndWasteCount() const { return _stockSize + _wasteSize; }
     // The position whatever the columns' order and the foundation piles' order: columns holding the
     // same cards play alike wherever they stand.
@@ -58,9 +57,7 @@ public:
     // The moving card of a step (-1 for a draw).
     int MovingCard(const Step& step) const;
     bool FitsFoundation(int card) const;
-    bool FitsColumn(int card) const;
     int WasteTop() const { return _wasteSize > 0 ? _waste[_wasteSize - 1] : -1; }
-    const std::uint8_t* Stock() const { return _stock.data(); }
     int StockSize() const { return _stockSize; }
 
     static int Rank(int card) { return card / 4 + 1; }

@@ -55,7 +55,7 @@ Solution Solver::Solve(const Deal& deal, EDrawMode mode, long nodeBudget) {
     Solution solution;
     std::vector<Step> path;
     Board root(deal);
-    root.PlaySafeFoundationMoves(&path, mode);
+    root.PlaySafeFoundationMoves(path, mode);
     if (root.Won()) {
         solution.Result = Verdict::Won;
         solution.Steps = std::move(path);
@@ -91,7 +91,7 @@ Solution Solver::Solve(const Deal& deal, EDrawMode mode, long nodeBudget) {
         path.push_back(step);
         Board child = frame.Position;
         child.Play(step, mode);
-        child.PlaySafeFoundationMoves(&path, mode);
+        child.PlaySafeFoundationMoves(path, mode);
         if (child.Won()) {
             solution.Result = Verdict::Won;
             solution.Steps = std::move(path);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FixtureDeals.h"
 #include "game/rules/Solitaire.h"
 #include "seeds/DealMaker.h"
 #include "solver/Board.h"
@@ -18,11 +19,6 @@ using solver::EngineReplay;
 using solver::Solver;
 using solver::Step;
 using solver::Verdict;
-
-// A shuffled deck both draw modes win.
-constexpr solver::Deal kWinnable = {36, 1,  51, 37, 5,  43, 25, 44, 31, 8,  28, 23, 40, 47, 14, 46, 45, 48,
-                                    24, 29, 39, 27, 3,  11, 35, 38, 20, 50, 15, 26, 34, 13, 9,  33, 49, 17,
-                                    42, 16, 32, 4,  21, 18, 12, 41, 22, 6,  10, 7,  19, 2,  0,  30};
 
 struct ModeCase {
     const char* name;
