@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "game/rules/Solitaire.h"
-#include "seeds/DealLayout.h"
+#include "solver/EngineReplay.h"
 
 namespace seedgen {
 
 bool DeadDealCheck::NoCardCanMove(const Deal& deal) {
     for (const EDrawMode mode : {EDrawMode::Draw1, EDrawMode::Draw3}) {
         Solitaire solitaire;
-        solitaire.Load(DealLayout::ToRecord(deal));
+        solitaire.Load(solver::EngineReplay::Record(deal));
         std::vector<Move> moves;
         std::vector<PokerCard> drawn;
         for (int draw = 0; draw <= 3 * (StockCount + 1); ++draw) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/data/InGameSaveData.h"
 #include "game/deal/GameTableConfig.h"
 #include "seeds/Deal.h"
 
@@ -11,9 +10,6 @@ namespace seedgen {
 // Between a deal, the decoders' answer and the piles of an in-game record.
 class DealLayout {
 public:
-    // The piles as the game deals them: column k gets k - 1 face-down cards and one face-up card; the
-    // rest is the stock.
-    static InGameSaveData ToRecord(const Deal& deal);
     // The decoded deal's card codes; nothing unless it is 52 different valid cards.
     static std::optional<Deal> FromConfig(const GameTableConfig& config);
 };

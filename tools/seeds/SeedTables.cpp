@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <utility>
 
 #include "platform/engine/FileIO.h"
 #include "platform/json/JsonRecord.h"
@@ -14,13 +14,6 @@ namespace {
 
 constexpr int GuideDifficulty = 1;
 constexpr int DeadDifficulty = 10;
-constexpr int GuideCount = 5;
-
-// Easiest first: the higher mean progress, then the higher win rate; ties keep their order.
-bool Easier(const SeedEntry& a, const SeedEntry& b) {
-    if (a.Score.Progress != b.Score.Progress) return a.Score.Progress > b.Score.Progress;
-    return a.Score.WinRate > b.Score.WinRate;
-}
 
 // One record per line, in the layout of the other tables.
 std::string RowText(const platform::Json& row) {
@@ -45,6 +38,7 @@ std::string ListText(const std::vector<Row>& rows, const std::string& indent) {
 
 SeedEntry SeedTables::Name(int number, const Deal& deal) {
     SeedEntry entry;
+    entry.Number = number;
     entry.Cards = deal;
     const std::string digits = std::to_string(number);
     switch (number % 3) {
@@ -75,40 +69,36 @@ void SeedTables::AddRow(const SeedEntry& entry, int difficulty) {
     }
 }
 
-void SeedTables::Fill(const std::vector<SeedEntry>& playable, const std::vector<SeedEntry>& dead, int perColumn) {
-    std::vector<SeedEntry> byEase = playable;
-    std::stable_sort(byEase.begin(), byEase.end(), [](const SeedEntry& a, const SeedEntry& b) {
-        return a.Score.WinRate != b.Score.WinRate ? a.Score.WinRate > b.Score.WinRate : Easier(a, b);
-    });
-    std::map<std::string, int> difficulty;
-    for (int i = 0; i < GuideCount; ++i) {
-        const std::string& id = byEase[static_cast<std::size_t>(i)].TableId;
-        GameConfig.TableGuideSeed.push_back({i + 1, id});
-        difficulty[id] = GuideDifficulty;
+void SeedTables::Fill(const std::vector<SeedEntry>& guide, const std::vector<std::vector<SeedEntry>>& columns,
+                      const std::vector<SeedEntry>& dead) {
+    std::vector<std::pair<const SeedEntry*, int>> byNumber;
+    for (std::size_t i = 0; i < guide.size(); ++i) {
+        GameConfig.TableGuideSeed.push_back({static_cast<int>(i) + 1, guide[i].TableId});
+        byNumber.emplace_back(&guide[i], GuideDifficulty);
     }
-    byEase.erase(byEase.begin(), byEase.begin() + GuideCount);
-    std::stable_sort(byEase.begin(), byEase.end(), Easier);
-
     using Column = std::string TableTorvelSeedConfig::*;
-    constexpr std::array<Column, 7> columns = {&TableTorvelSeedConfig::Round3, &TableTorvelSeedConfig::Round4,
-                                               &TableTorvelSeedConfig::Round5, &TableTorvelSeedConfig::Round6,
-                                               &TableTorvelSeedConfig::Round7, &TableTorvelSeedConfig::Round8,
-                                               &TableTorvelSeedConfig::Round9};
+    constexpr std::array<Column, 7> cells = {&TableTorvelSeedConfig::Round3, &TableTorvelSeedConfig::Round4,
+                                             &TableTorvelSeedConfig::Round5, &TableTorvelSeedConfig::Round6,
+                                             &TableTorvelSeedConfig::Round7, &TableTorvelSeedConfig::Round8,
+                                             &TableTorvelSeedConfig::Round9};
+    std::size_t rowCount = dead.size();
+    for (const auto& column : columns) rowCount = std::max(rowCount, column.size());
     auto& rows = GameConfig.TableTorvelSeed;
-    rows.resize(std::max(static_cast<std::size_t>(perColumn), dead.size()));
+    rows.resize(rowCount);
     for (std::size_t r = 0; r < rows.size(); ++r) rows[r].Id = static_cast<int>(r) + 1;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        for (std::size_t r = 0; r < static_cast<std::size_t>(perColumn); ++r) {
-            const std::string& id = byEase[c * static_cast<std::size_t>(perColumn) + r].TableId;
-            rows[r].*columns[c] = id;
-            difficulty[id] = static_cast<int>(c) + 3;
+    for (std::size_t c = 0; c < columns.size() && c < cells.size(); ++c) {
+        for (std::size_t r = 0; r < columns[c].size(); ++r) {
+            rows[r].*cells[c] = columns[c][r].TableId;
+            byNumber.emplace_back(&columns[c][r], static_cast<int>(c) + 3);
         }
     }
-    for (std::size_t r = 0; r < dead.size(); ++r) rows[r].RoundFail = dead[r].TableId;
-
-    // The seed tables list their rows in id order.
-    for (const auto& entry : playable) AddRow(entry, difficulty[entry.TableId]);
-    for (const auto& entry : dead) AddRow(entry, DeadDifficulty);
+    for (std::size_t r = 0; r < dead.size(); ++r) {
+        rows[r].RoundFail = dead[r].TableId;
+        byNumber.emplace_back(&dead[r], DeadDifficulty);
+    }
+    std::sort(byNumber.begin(), byNumber.end(),
+              [](const auto& a, const auto& b) { return a.first->Number < b.first->Number; });
+    for (const auto& [entry, difficulty] : byNumber) AddRow(*entry, difficulty);
 }
 
 bool SeedTables::Write(const std::filesystem::path& folder, std::string& error) const {

@@ -7,13 +7,14 @@
 #include "core/config/GameConfig.h"
 #include "core/config/RoundTableData.h"
 #include "seeds/Deal.h"
-#include "seeds/DealGrader.h"
+#include "seeds/DealGrade.h"
 #include "seeds/SeedFormat.h"
 
 namespace seedgen {
 
 // One generated deal on its way into the tables.
 struct SeedEntry {
+    int Number = 0;
     std::string TableId;
     SeedFormat Format = SeedFormat::Penko;
     Deal Cards{};
@@ -27,11 +28,12 @@ public:
     // (every other one in dealing order) by i mod 3, and each id contains its source word.
     static SeedEntry Name(int number, const Deal& deal);
 
-    // `playable` holds five deals more than seven times `perColumn`. The five with the best win rate
-    // become the guide games, easiest first; the rest, from easiest to hardest, fill Round3 to Round9
-    // with `perColumn` each. `dead` fill RoundFail. Difficulty is the column's number, 1 for a guide
-    // deal and 10 for a dead one; WinningRate the share of won tries.
-    void Fill(const std::vector<SeedEntry>& playable, const std::vector<SeedEntry>& dead, int perColumn);
+    // `guide` become the guide games in their order, `columns[c]` fill Round<c + 3> from the first row
+    // on, `dead` RoundFail. Each of them gets a row in its seed table, the rows in the order of their
+    // numbers. Difficulty is the column's number, 1 for a guide deal and 10 for a dead one; WinningRate
+    // the measured win rate.
+    void Fill(const std::vector<SeedEntry>& guide, const std::vector<std::vector<SeedEntry>>& columns,
+              const std::vector<SeedEntry>& dead);
 
     // "penko_config.json", "dunmere_config.json", "torvel_config.json" and "game_config.json".
     bool Write(const std::filesystem::path& folder, std::string& error) const;

@@ -7,30 +7,20 @@
 
 #include "core/config/GameConfig.h"
 #include "core/config/RoundTableData.h"
+#include "game/control/LevelMapHelper.h"
 #include "game/deal/MapLoader.h"
 #include "game/rules/Solitaire.h"
-#include "platform/engine/FileIO.h"
-#include "platform/json/JsonRecord.h"
+#include "support/ShippedConfig.h"
 
 namespace {
-
-template <class T>
-T LoadTable(const std::string& name) {
-    T table{};
-    const auto text = platform::ReadFile(std::string(KLONDIKE_SOURCE_DIR "/assets/config/") + name + ".json");
-    EXPECT_TRUE(text.has_value()) << name;
-    std::string error;
-    EXPECT_TRUE(text && platform::JsonFromText(*text, table, &error)) << name << ": " << error;
-    return table;
-}
 
 class ShippedTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        penko = LoadTable<std::vector<RoundTableData>>("penko_config");
-        dunmere = LoadTable<std::vector<RoundTableData>>("dunmere_config");
-        torvel = LoadTable<std::vector<RoundTableData>>("torvel_config");
-        game = LoadTable<GameConfig>("game_config");
+        penko = LoadShippedTable<std::vector<RoundTableData>>("penko_config");
+        dunmere = LoadShippedTable<std::vector<RoundTableData>>("dunmere_config");
+        torvel = LoadShippedTable<std::vector<RoundTableData>>("torvel_config");
+        game = LoadShippedTable<GameConfig>("game_config");
     }
     void SetUp() override { MapLoader::InitConfig(penko, dunmere, torvel); }
     void TearDown() override { MapLoader::InitConfig({}, {}, {}); }
@@ -89,6 +79,23 @@ TEST_F(ShippedTables, EveryIdOfTheGameConfigHasARealRow) {
         const GameTableConfig* deal = MapLoader::LoadTableConfig(id);
         ASSERT_NE(deal, nullptr);
         EXPECT_TRUE(HasRow(TableOf(*deal), id)) << "decoded from the built-in default, not a row";
+    }
+}
+
+// Saved hands and player records keep the ids of earlier tables; a regeneration drops deals the solver
+// could not prove winnable. These ids were shipped once and have no row now: each still deals a hand.
+TEST_F(ShippedTables, AStartWithAnIdThatNoLongerHasARowStillDealsAFullHand) {
+    for (const std::string id : {"dunmere1", "penko5", "torvel3", "torvelspeed12"}) {
+        SCOPED_TRACE(id);
+        const GameTableConfig* deal = MapLoader::LoadTableConfig(id);
+        ASSERT_NE(deal, nullptr);
+        ASSERT_FALSE(HasRow(TableOf(*deal), id)) << "pick an id the tables no longer hold";
+        InGameSaveData record;
+        LevelMapHelper::CreateGame(id, 1, record);
+        EXPECT_TRUE(record.HasFullDeck());
+        EXPECT_EQ(record.SeedId, id);
+        EXPECT_EQ(record.T7.size(), 6u);
+        EXPECT_EQ(record.S.size(), 24u);
     }
 }
 
