@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/data/SettingDataManger.h"
+#include "support/BoardText.h"
 #include "game/control/SolGameHandler.h"
 #include "game/rules/BoardInfoHelper.h"
 #include "game/rules/PoolLease.h"
@@ -39,21 +40,9 @@ GlobalSaveData settings;
 // A shuffled standard deal played for `actions` seeded random actions (listed moves and draws).
 InGameSaveData MidGame(unsigned seed, int actions) {
     SettingDataManger::Instance().Init(settings);
-    std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
-    std::mt19937 random(seed);
-    std::shuffle(deck.begin(), deck.end(), random);
-    InGameSaveData record;
+    InGameSaveData record = BoardText::Deal(seed);
     record.PlayState = EPlayState::Playing;
-    record.GameId = "0123456789abcdef0123456789abcdef";
-    record.SeedId = "bench-seed-0001";
-    record.WinningRate = "0.5";
-    std::size_t next = 0;
-    for (int column = 0; column < 7; ++column) {
-        for (int i = 0; i < column; ++i) SaveFields::FaceDown(record, column).push_back(deck[next++]);
-        SaveFields::FaceUp(record, column).push_back(deck[next++]);
-    }
-    record.S.assign(deck.begin() + static_cast<std::ptrdiff_t>(next), deck.end());
+    std::mt19937 random(seed);
 
     SolGameHandler handler;
     handler.Load(record, {});

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/config/GameConfig.h"
+#include "core/config/RoundTableData.h"
+#include "game/deal/MapLoader.h"
 #include "platform/engine/FileIO.h"
 #include "platform/json/JsonRecord.h"
 
@@ -26,3 +30,20 @@ T LoadShippedTable(const std::string& name) {
     EXPECT_TRUE(ReadShippedTable(name, table, error)) << name << ": " << error;
     return table;
 }
+
+// The committed seed tables and game configuration, read once per suite; the map loader reads the
+// seed tables during each test.
+class ShippedSeedTables : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        penko = LoadShippedTable<std::vector<RoundTableData>>("penko_config");
+        dunmere = LoadShippedTable<std::vector<RoundTableData>>("dunmere_config");
+        torvel = LoadShippedTable<std::vector<RoundTableData>>("torvel_config");
+        game = LoadShippedTable<GameConfig>("game_config");
+    }
+    void SetUp() override { MapLoader::InitConfig(penko, dunmere, torvel); }
+    void TearDown() override { MapLoader::InitConfig({}, {}, {}); }
+
+    static inline std::vector<RoundTableData> penko, dunmere, torvel;
+    static inline GameConfig game;
+};

@@ -14,17 +14,8 @@
 
 namespace {
 
-class ShippedTables : public ::testing::Test {
+class ShippedTables : public ShippedSeedTables {
 protected:
-    static void SetUpTestSuite() {
-        penko = LoadShippedTable<std::vector<RoundTableData>>("penko_config");
-        dunmere = LoadShippedTable<std::vector<RoundTableData>>("dunmere_config");
-        torvel = LoadShippedTable<std::vector<RoundTableData>>("torvel_config");
-        game = LoadShippedTable<GameConfig>("game_config");
-    }
-    void SetUp() override { MapLoader::InitConfig(penko, dunmere, torvel); }
-    void TearDown() override { MapLoader::InitConfig({}, {}, {}); }
-
     // The table the id's decoder reads, told by the channel of its answer.
     static const std::vector<RoundTableData>& TableOf(const GameTableConfig& deal) {
         return deal.DataChannel == DataChannel::Penko    ? penko
@@ -38,9 +29,6 @@ protected:
         }
         return false;
     }
-
-    static inline std::vector<RoundTableData> penko, dunmere, torvel;
-    static inline GameConfig game;
 };
 
 TEST_F(ShippedTables, EveryRowRoutesToItsOwnTableAndDecodesToFiftyTwoDifferentCards) {

@@ -23,17 +23,8 @@ constexpr long GradingBudget = 150000;
 // Rows of each column solved again.
 constexpr std::size_t SampleRows = 3;
 
-class CommittedTables : public ::testing::Test {
+class CommittedTables : public ShippedSeedTables {
 protected:
-    static void SetUpTestSuite() {
-        penko = LoadShippedTable<std::vector<RoundTableData>>("penko_config");
-        dunmere = LoadShippedTable<std::vector<RoundTableData>>("dunmere_config");
-        torvel = LoadShippedTable<std::vector<RoundTableData>>("torvel_config");
-        game = LoadShippedTable<GameConfig>("game_config");
-    }
-    void SetUp() override { MapLoader::InitConfig(penko, dunmere, torvel); }
-    void TearDown() override { MapLoader::InitConfig({}, {}, {}); }
-
     static std::optional<solver::Deal> DealOf(const std::string& id) {
         const GameTableConfig* config = MapLoader::LoadTableConfig(id);
         return config != nullptr ? seedgen::DealLayout::FromConfig(*config) : std::nullopt;
@@ -47,9 +38,6 @@ protected:
         }
         return ids;
     }
-
-    static inline std::vector<RoundTableData> penko, dunmere, torvel;
-    static inline GameConfig game;
 };
 
 TEST_F(CommittedTables, EveryRowDecodesToFiftyTwoDifferentCardsWithATwoDecimalWinRate) {
