@@ -47,11 +47,15 @@ float TweenManager::RandomRange(float min, float max) {
     return Random::Range(min, max);
 }
 
-void TweenManager::ResetForTests() {
+void TweenManager::KillAll() {
     for (size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->Die(false);
+    FlushIfIdle();
+}
+
+void TweenManager::ResetForTests() {
+    KillAll();
     errorHandler_ = nullptr;
     randomSource_ = nullptr;
-    FlushIfIdle();
 }
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }

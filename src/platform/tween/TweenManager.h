@@ -39,7 +39,9 @@ public:
     template <class F>
     void Call(const char* where, F&& call);
 
-    // Drops every tween without running its callbacks and restores the defaults.
+    // Kills every tween without running its callbacks.
+    void KillAll();
+    // KillAll, and the defaults restored.
     void ResetForTests();
 
 private:
