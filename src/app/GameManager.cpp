@@ -14,7 +14,9 @@
 #include "core/event/EventBus.h"
 #include "core/event/SysEvent.h"
 #include "core/res/ResManager.h"
+#include "core/tween/TW.h"
 #include "journey/JourneyManager.h"
+#include "platform/engine/App.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Screen.h"
@@ -26,6 +28,7 @@
 #include "ui/UIKitBinding.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/utils/DialogManager.h"
+#include "view/card/SceneObjectPool.h"
 
 using SDK::Track::GameTrack::TrackGameCommon;
 
@@ -46,6 +49,22 @@ void GameManager::OnCreate() {
     SetupFunctionManager();
     TrackGameCommon::SystemInit();
     Instance = this;
+    platform::App::Instance().AddShutdownHook(&GameManager::Shutdown);
+}
+
+// In this order: the running game lets go of the table view and the panels, the dialogs close, and
+// the game's tweens and the pool of table objects go, while the UI tree and the tween engine they
+// use still stand. Then the UI runtime drops the tree, and the engine its routines, objects and tweens.
+void GameManager::Shutdown() {
+    if (Instance != nullptr && Instance->ClassicGame != nullptr) {
+        Instance->_isReady = false;
+        Instance->ClassicGame->OnLeave();
+        if (::ClassicGame::Running() == Instance->ClassicGame.get()) ::ClassicGame::SetRunning(nullptr);
+        Instance->ClassicGame.reset();
+    }
+    Managers::UI::Utils::DialogManager::instance().Clear();
+    Utils::TW::ClearAllTween();
+    SceneObjectPool::Shutdown();
 }
 
 void GameManager::SetupEngine() {

@@ -24,6 +24,8 @@ public:
 
     platform::Routine StartRoutine();
     void Tick();
+    // The game's part of the quit path, run before the UI tree and the engine go (a shutdown hook).
+    static void Shutdown();
 
     bool IsReady() const { return _isReady; }
 

@@ -12,6 +12,7 @@
 #include "core/data/SettingDataManger.h"
 #include "core/event/EventBus.h"
 #include "game/control/ClassicGame.h"
+#include "game/control/DataChecker.h"
 #include "game/control/LevelManager.h"
 #include "game/deal/GuideSeedManager.h"
 #include "game/deal/MapLoader.h"
@@ -259,6 +260,7 @@ void SoakRunner::CheckFiles(const InGameSaveData& ended, std::vector<std::string
     const auto& saves = SaveManager::Instance();
     if (const auto ingame = ReadSaved<InGameSaveData>(SaveManager::SaveKeyInGame, failures)) {
         if (!ingame->HasFullDeck()) Fail(failures, "the saved hand is not 52 different cards");
+        if (!DataChecker::UndoListReplays(*ingame)) Fail(failures, "the saved undo list does not replay");
         if (ingame->GameId != ended.GameId || ingame->PlayState != ended.PlayState || ingame->Moves != ended.Moves ||
             ingame->UndoActions.size() != ended.UndoActions.size()) {
             Fail(failures, "the saved hand is not the hand that ended");

@@ -4,6 +4,7 @@
 
 #include "core/session/DateTimeUtil.h"
 #include "core/session/SessionRecord.h"
+#include "core/utils/Saturating.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -60,7 +61,7 @@ void BaseMaster::CreateSessionInfo() {
     const bool newDay = today > lastDay;
     if (newDay) {
         record.LastLoginDay = today;
-        record.LivingDayCount += 1;
+        SaturatingIncrement(record.LivingDayCount);
         record.Save();
     }
     const bool newVersion = version > lastVersion;

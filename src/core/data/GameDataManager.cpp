@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data/SaveManager.h"
+#include "core/utils/Saturating.h"
 
 GameDataManager& GameDataManager::Instance() {
     static GameDataManager manager;
@@ -12,12 +13,12 @@ GameDataManager& GameDataManager::Instance() {
 void GameDataManager::Save() { SaveManager::Instance().SavePlayerData(); }
 
 void GameDataManager::AddGameCount() {
-    ++_data->PlayCount;
+    SaturatingIncrement(_data->PlayCount);
     Save();
 }
 
 void GameDataManager::AddNewGameCount() {
-    ++_data->NewGameCount;
+    SaturatingIncrement(_data->NewGameCount);
     Save();
 }
 
@@ -27,7 +28,7 @@ void GameDataManager::SetNewGameCount(int count) {
 }
 
 void GameDataManager::AddTodayGameCount() {
-    ++_data->TodayPlayCount;
+    SaturatingIncrement(_data->TodayPlayCount);
     Save();
 }
 
@@ -37,17 +38,17 @@ void GameDataManager::ResetToday() {
 }
 
 void GameDataManager::AddWinGameCount() {
-    ++_data->WinGameCount;
+    SaturatingIncrement(_data->WinGameCount);
     Save();
 }
 
 void GameDataManager::AddPlayerClickCount() {
-    ++_data->PlayerClickCount;
+    SaturatingIncrement(_data->PlayerClickCount);
     Save();
 }
 
 void GameDataManager::AddTotalAddCount() {
-    ++_data->TotalAdCount;
+    SaturatingIncrement(_data->TotalAdCount);
     Save();
 }
 
@@ -74,7 +75,7 @@ void GameDataManager::UpdateBestTime(int seconds) {
     Save();
 }
 
-int GameDataManager::GetAllScore() { return GetStatistics(0).TotalScore + GetStatistics(1).TotalScore; }
+int GameDataManager::GetAllScore() { return SaturatingAdd(GetStatistics(0).TotalScore, GetStatistics(1).TotalScore); }
 
 GameStatistics& GameDataManager::GetStatistics(int mode) {
     // A record bound without its load-time check still has both blocks.
@@ -84,21 +85,21 @@ GameStatistics& GameDataManager::GetStatistics(int mode) {
 
 void GameDataManager::AddStatistics(int mode, int score, int moves, int seconds) {
     auto& stats = GetStatistics(mode);
-    ++stats.GameCount;
-    ++stats.WinCount;
+    SaturatingIncrement(stats.GameCount);
+    SaturatingIncrement(stats.WinCount);
     stats.HighestScore = std::max(stats.HighestScore, score);
-    stats.TotalScore += score;
+    stats.TotalScore = SaturatingAdd(stats.TotalScore, score);
     stats.ShortestMove = std::min(stats.ShortestMove, moves);
-    stats.TotalMove += moves;
+    stats.TotalMove = SaturatingAdd(stats.TotalMove, moves);
     stats.ShortestTime = std::min(stats.ShortestTime, seconds);
-    stats.TotalTime += seconds;
-    ++stats.WinStreak;
+    stats.TotalTime = SaturatingAdd(stats.TotalTime, seconds);
+    SaturatingIncrement(stats.WinStreak);
     Save();
 }
 
 void GameDataManager::AddStatistics(int mode) {
     auto& stats = GetStatistics(mode);
-    ++stats.GameCount;
+    SaturatingIncrement(stats.GameCount);
     stats.LongestWinStreak = std::max(stats.LongestWinStreak, stats.WinStreak);
     stats.WinStreak = 0;
     Save();
@@ -108,7 +109,8 @@ GameStatisticsData GameDataManager::GetStatisticsData(int mode) {
     const auto& stats = GetStatistics(mode);
     GameStatisticsData data;
     data.GamesCount = static_cast<float>(stats.GameCount);
-    if (stats.WinCount == 0) return data;
+    // A count from a tampered file below one has no averages (and INT_MIN / -1 would trap).
+    if (stats.WinCount <= 0) return data;
     data.GameWon = static_cast<float>(stats.WinCount);
     data.HighestScore = static_cast<float>(stats.HighestScore);
     data.AverageScore = static_cast<float>(stats.TotalScore / stats.WinCount);

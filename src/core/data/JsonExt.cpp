@@ -4,6 +4,7 @@
 
 #include "core/base/Log.h"
 #include "platform/engine/FileIO.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"
 
 namespace {
@@ -30,11 +31,14 @@ bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::p
 
 void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message) {
     LogError("Load " + fileName + " failed: " + message);
-    auto aside = path;
-    aside += ".broken";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) LogError("Keep aside " + fileName + " failed: " + ec.message());
+    std::string error;
+    if (!platform::KeepAside(path, &error)) LogError("Keep aside " + fileName + " failed: " + error);
+}
+
+void JsonExt::RemoveTemporaries(const std::string& fileName) {
+    if (const int removed = platform::RemoveTemporaries(PathOf(fileName)); removed > 0) {
+        platform::Log::Info("Removed " + std::to_string(removed) + " unfinished save(s) of " + fileName);
+    }
 }
 
 void JsonExt::WriteText(const std::string& fileName, const std::string& text) {

@@ -6,8 +6,9 @@
 #include "platform/json/JsonRecord.h"
 
 // The save-file layer: one compact JSON record per file "<key>.dat" in the data directory. A missing
-// file gives the default; an unreadable one is logged, kept aside as "<key>.dat.broken" so the next
-// save cannot destroy it, and gives the default too. Nothing here throws.
+// file gives the default; an unreadable one is logged, kept aside as "<key>.dat.broken" (earlier
+// copies kept, numbered) so the next save cannot destroy it, and gives the default too. Nothing here
+// throws.
 class JsonExt {
 public:
     template <class T>
@@ -31,6 +32,8 @@ public:
     }
 
     static void SafeDelete(const std::string& fileName);
+    // Removes the temporary files interrupted saves of the file left behind, unread.
+    static void RemoveTemporaries(const std::string& fileName);
 
 private:
     static std::filesystem::path PathOf(const std::string& fileName);

@@ -7,7 +7,16 @@ SaveManager& SaveManager::Instance() {
     return manager;
 }
 
+namespace {
+
+constexpr const char* SaveKeys[] = {SaveManager::SaveKeyInGame, SaveManager::SaveKeyPlayer,
+                                    SaveManager::SaveKeyInfo,   SaveManager::SaveKeyGlobal,
+                                    SaveManager::SaveKeySeed,   SaveManager::SaveKeyJourney};
+
+}  // namespace
+
 void SaveManager::LoadData() {
+    for (const char* key : SaveKeys) JsonExt::RemoveTemporaries(key);
     InGameSaveData = JsonExt::SafeLoad(SaveKeyInGame, ::InGameSaveData{});
     PlayerSaveData = JsonExt::SafeLoad(SaveKeyPlayer, ::PlayerSaveData{});
     SaveInfoSaveData = JsonExt::SafeLoad(SaveKeyInfo, ::SaveInfoSaveData{});
@@ -25,7 +34,5 @@ void SaveManager::SaveSeedData() { JsonExt::SafeSave(SeedData, SaveKeySeed); }
 void SaveManager::SaveJourneyData() { JsonExt::SafeSave(JourneyData, SaveKeyJourney); }
 
 void SaveManager::DeleteAll() {
-    for (const char* key : {SaveKeyInGame, SaveKeyPlayer, SaveKeyInfo, SaveKeyGlobal, SaveKeySeed, SaveKeyJourney}) {
-        JsonExt::SafeDelete(key);
-    }
+    for (const char* key : SaveKeys) JsonExt::SafeDelete(key);
 }

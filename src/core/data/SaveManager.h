@@ -21,7 +21,8 @@ public:
     static SaveManager& Instance();
 
     void Init() { LoadData(); }
-    // Loads the six files in key order; a missing or unreadable file gives its default record.
+    // Removes what interrupted saves left, then loads the six files in key order; a missing or
+    // unreadable file gives its default record.
     void LoadData();
 
     void SaveInGameData();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/data/SettingDataManger.h"
+#include "core/utils/Saturating.h"
 #include "game/control/LevelManager.h"
 #include "game/rules/BoardInfoHelper.h"
 #include "game/rules/CardRules.h"
@@ -45,6 +46,8 @@ void SolGameHandler::Load(const InGameSaveData& saveData, const WinCondition& wi
     IsNewMoveRecord = false;
     IsNewScoreRecord = false;
     IsNewTimeRecord = false;
+    // Finished is saved only once a won hand's bookkeeping has run (Success saves it at once).
+    IsWinRecorded = saveData.PlayState == EPlayState::Finished;
 
     switch (saveData.PlayState) {
     case EPlayState::NotStart:
@@ -161,7 +164,7 @@ void SolGameHandler::TickTime(float frameTime, TimeTickRet& ret) {
     if (_data.IsTimePaused) return;
     const double elapsedMs = static_cast<double>(frameTime) * 1000.0 + _timeRemainderMs;
     const double wholeMs = std::floor(elapsedMs);
-    _data.TimeMs += static_cast<int>(wholeMs);
+    _data.TimeMs = SaturatingAdd(_data.TimeMs, static_cast<int>(wholeMs));
     _timeRemainderMs = elapsedMs - wholeMs;
     ret.Time = _data.Seconds();
     _winLostHandler.AddFailTime(frameTime);
@@ -186,7 +189,7 @@ void SolGameHandler::RefuseMove(MoveRet& ret) {
     ret.MoveInterval = MoveInterval();
     ret.MoveCount = _data.Moves;
     _quickMoveHandler.OnBadMove();
-    ++_data.BadMoveCount;
+    SaturatingIncrement(_data.BadMoveCount);
 }
 
 void SolGameHandler::Move(const ::Move& move, MoveRet& ret) {
@@ -214,18 +217,18 @@ void SolGameHandler::Move(const ::Move& move, MoveRet& ret) {
     }
 
     if (effective) {
-        ++_data.EffectiveMoves;
+        SaturatingIncrement(_data.EffectiveMoves);
         _data.StreakIneffectiveMoves = 0;
     } else {
-        ++_data.StreakIneffectiveMoves;
+        SaturatingIncrement(_data.StreakIneffectiveMoves);
     }
-    ++_data.Moves;
-    if (move.From.Area == EArea::Stock) ++_data.StockClickNumber;
+    SaturatingIncrement(_data.Moves);
+    if (move.From.Area == EArea::Stock) SaturatingIncrement(_data.StockClickNumber);
 
     FinishMove(showedCard, ret);
     if (RaisesDifficulty(MoveHelper::MoveCode(ret))) {
-        _data.DiffScore += 3;
-        _data.DiffMove += 1;
+        _data.DiffScore = SaturatingAdd(_data.DiffScore, 3);
+        SaturatingIncrement(_data.DiffMove);
     }
 
     AssignText(ret.GameId, _data.GameId);
@@ -259,7 +262,7 @@ void SolGameHandler::Draw(EDrawMode mode, DrawRet& ret) {
     ret.DrawMode = mode;
     ret.CountOfDay = _data.CountOfDay;
     if (_solitaire.IsStockEmpty()) {
-        ++_data.BadMoveCount;
+        SaturatingIncrement(_data.BadMoveCount);
         return;
     }
     CardSet showedCard;
@@ -272,10 +275,10 @@ void SolGameHandler::Draw(EDrawMode mode, DrawRet& ret) {
     _quickMoveHandler.OnDraw();
 
     _data.StreakIneffectiveMoves = 0;
-    ++_data.ClickCount;
-    ++_data.EffectiveMoves;
-    ++_data.Moves;
-    ++_data.StockClickNumber;
+    SaturatingIncrement(_data.ClickCount);
+    SaturatingIncrement(_data.EffectiveMoves);
+    SaturatingIncrement(_data.Moves);
+    SaturatingIncrement(_data.StockClickNumber);
 
     _winLostHandler.CheckLightByDrawCard(showedCard, ret.DrawCards, ret.LightCards);
     FillConditionValue(!ret.LightCards.empty(), ret.ConditionValue, ret.ConditionOnlyValueChange);
@@ -303,8 +306,8 @@ bool SolGameHandler::CheckQuickMove(MoveRet& ret) {
     CardSet showedCard;
     _solitaire.GetShowedCard(showedCard);
     if (!RunBaseMove(move, ret)) return false;
-    ++_data.EffectiveMoves;
-    ++_data.Moves;
+    SaturatingIncrement(_data.EffectiveMoves);
+    SaturatingIncrement(_data.Moves);
     _data.StreakIneffectiveMoves = 0;
     FinishMove(showedCard, ret);
     ret.MoveCount = _data.Moves;
@@ -433,8 +436,8 @@ void SolGameHandler::CreateWinMoves(GameOverRet& ret) {
         ret.WinCards.push_back(card);
     }
 
-    _data.Moves += found;
-    _data.EffectiveMoves += found;
+    _data.Moves = SaturatingAdd(_data.Moves, found);
+    _data.EffectiveMoves = SaturatingAdd(_data.EffectiveMoves, found);
     _data.StreakIneffectiveMoves = 0;
     ret.Moves = _data.Moves;
     ret.EffectiveMoves = _data.EffectiveMoves;
@@ -459,7 +462,7 @@ void SolGameHandler::Undo(UndoRet& ret) {
             ret.Type = EUndoType::Move;
             UndoMove(action.Move, action.IsMoveFlip, ret.Move);
         }
-        ++_data.Moves;
+        SaturatingIncrement(_data.Moves);
         _scoreHandler.OnUndo(ret);
         _quickMoveHandler.OnUndo();
     }

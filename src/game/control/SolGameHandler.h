@@ -6,6 +6,7 @@
 #include "core/card/BoardPosition.h"
 #include "core/card/Move.h"
 #include "core/data/InGameSaveData.h"
+#include "core/utils/Saturating.h"
 #include "game/ostrin/OstrinHandler.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/EDrawMode.h"
@@ -101,8 +102,8 @@ public:
     // Counter steps of the input handling.
     void StartTimeCount() { _data.IsTimePaused = false; }
     void UpdateTapTime() { _data.LastTapTime = _data.Seconds(); }
-    void AddClick() { ++_data.ClickCount; }
-    void AddDrag() { ++_data.DragCount; }
+    void AddClick() { SaturatingIncrement(_data.ClickCount); }
+    void AddDrag() { SaturatingIncrement(_data.DragCount); }
 
     const InGameData& GetInGameData() const { return _data; }
     int GetScore() const { return _scoreHandler.GetScore(); }
@@ -113,6 +114,8 @@ public:
     bool IsNewMoveRecord = false;
     bool IsNewScoreRecord = false;
     bool IsNewTimeRecord = false;
+    // The hand's win is in the statistics already: it was loaded Finished, or Success has run.
+    bool IsWinRecorded = false;
 
 private:
     void RefuseMove(MoveRet& ret);

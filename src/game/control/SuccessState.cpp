@@ -40,6 +40,10 @@ void SuccessState::OnEnter(ClassicGame& game) {
         _timeCountdown = CountDownWithoutWinAni;
     }
 
+    // A hand brought back after its win was recorded (the saved hand re-attached, a return from Journey)
+    // shows its win again but counts, tracks and steps the difficulty only once.
+    if (handler.IsWinRecorded) return;
+    handler.IsWinRecorded = true;
     const GameInfoRet info = game.GetGameInfo();
     auto& data = GameDataManager::Instance();
     const bool wonBefore = data.GetWinGameCount() != 0;

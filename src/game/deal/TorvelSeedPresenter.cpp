@@ -8,24 +8,22 @@ namespace {
 
 using Column = std::string TableTorvelSeedConfig::*;
 
-// The column of a distribute value; 0 (no adaptive pick yet) reads Round6.
+// The column of a distribute value. 0 (no adaptive pick yet) and any value outside 3..9 (a tampered
+// record) read Round6, so no pick falls back for want of a column.
 Column ColumnOf(int value) {
     switch (value) {
-    case 0: return &TableTorvelSeedConfig::Round6;
     case 3: return &TableTorvelSeedConfig::Round3;
     case 4: return &TableTorvelSeedConfig::Round4;
     case 5: return &TableTorvelSeedConfig::Round5;
-    case 6: return &TableTorvelSeedConfig::Round6;
     case 7: return &TableTorvelSeedConfig::Round7;
     case 8: return &TableTorvelSeedConfig::Round8;
     case 9: return &TableTorvelSeedConfig::Round9;
-    default: return nullptr;
+    default: return &TableTorvelSeedConfig::Round6;
     }
 }
 
 // A uniform pick among the column's non-empty cells, in row order.
 std::optional<std::string> PickFrom(const std::vector<TableTorvelSeedConfig>& rows, Column column) {
-    if (column == nullptr) return std::nullopt;
     std::vector<const std::string*> candidates;
     for (const auto& row : rows) {
         if (!(row.*column).empty()) candidates.push_back(&(row.*column));

@@ -31,7 +31,7 @@ public:
     // The deal of game `n` (counted from the first game, guide games included) after a hand ending
     // with `state`. Nothing when the column has no seed id; the deal creation then falls back.
     std::optional<std::string> LoadTableSeedId(int n, SeedState state);
-    // A seed id of the distribute value's column (Round6 while the value is still 0).
+    // A seed id of the distribute value's column (Round6 while the value is 0 or outside 3..9).
     std::optional<std::string> LoadRandomSeed() const;
     std::optional<std::string> LoadDeadSeed() const;
     void AddDistribute(int step);

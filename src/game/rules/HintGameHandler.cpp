@@ -1,5 +1,6 @@
 #include "game/rules/HintGameHandler.h"
 
+#include "core/utils/Saturating.h"
 #include "game/rules/MoveHelper.h"
 
 namespace {
@@ -71,7 +72,7 @@ void HintGameHandler::GetHintMove(const std::vector<Move>& allMoves, const Board
     hintRet.IsStockEmpty = boardInfo.Stock.empty();
     hintRet.Move = move;
     if (!hintRet.IsFlip) GetCardsByMove(boardInfo, move, hintRet.Cards);
-    if (hintRet.HasMove) ++_hintTimes;
+    if (hintRet.HasMove) SaturatingIncrement(_hintTimes);
 }
 
 void HintGameHandler::GetCardsByMove(const BoardInfo& boardInfo, const Move& move, std::vector<PokerCard>& cards) {

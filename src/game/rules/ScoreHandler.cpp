@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/utils/Saturating.h"
 #include "game/rules/CardSet.h"
 #include "platform/engine/Log.h"
 
@@ -30,7 +31,7 @@ void ScoreHandler::OnMove(MoveRet& moveRet) {
     const bool toFoundation = IsTo(move, EArea::Fundamental);
     int arrivals = 0;
     if (toFoundation) {
-        if (int* counter = ReceiveCounter(moveRet.MainCard)) arrivals = ++*counter;
+        if (int* counter = ReceiveCounter(moveRet.MainCard)) arrivals = *counter = SaturatingAdd(*counter, 1);
     }
 
     _inFlip = false;
@@ -62,7 +63,7 @@ void ScoreHandler::OnMove(MoveRet& moveRet) {
     }
     if (flipped) points += 5 * m;
 
-    _score += points;
+    _score = SaturatingAdd(_score, points);
     moveRet.AddedScore = points;
     moveRet.Score = _score;
     moveRet.Combo = _comboCount;
@@ -90,7 +91,7 @@ void ScoreHandler::OnUndo(UndoRet& undoRet) {
     const ActionRecord& action = undoRet.Action;
     _comboCount = std::max(0, _comboCount - action.ComboAdded);
     _streakCount = std::max(0, _streakCount - action.StreakAdded);
-    _score = std::max(0, _score - action.ScoreAdded);
+    _score = std::max(0, SaturatingSub(_score, action.ScoreAdded));
     undoRet.Score = _score;
     if (action.Type == EActionType::Move && action.Move.To.Area == EArea::Fundamental) {
         if (int* counter = ReceiveCounter(undoRet.Move.MainCard)) --*counter;
@@ -106,7 +107,7 @@ std::vector<int> ScoreHandler::GetComboList() const {
 
 void ScoreHandler::RaiseCombo() {
     if (_inCombo) {
-        ++_comboCount;
+        SaturatingIncrement(_comboCount);
     } else {
         _inCombo = true;
         _comboCount = 1;
@@ -115,7 +116,7 @@ void ScoreHandler::RaiseCombo() {
 
 void ScoreHandler::RaiseStreak() {
     if (_inStreak) {
-        ++_streakCount;
+        SaturatingIncrement(_streakCount);
     } else {
         _inStreak = true;
         _streakCount = 1;
@@ -124,7 +125,7 @@ void ScoreHandler::RaiseStreak() {
 
 void ScoreHandler::RaiseBadMoveStreak() {
     if (_inBadMoveStreak) {
-        ++_badMoveStreakCount;
+        SaturatingIncrement(_badMoveStreakCount);
     } else {
         _inBadMoveStreak = true;
         _badMoveStreakCount = 1;
@@ -134,7 +135,7 @@ void ScoreHandler::RaiseBadMoveStreak() {
 void ScoreHandler::EndCombo() {
     if (_inCombo) {
         _comboList.push_back(_comboCount);
-        ++_comboBreakCount;
+        SaturatingIncrement(_comboBreakCount);
     }
     _inCombo = false;
     _comboCount = 0;

@@ -50,6 +50,8 @@ bool SortOutsideRun(const BoardPosition& pos, const TableauSlot& slot) {
            (pos.Sort < 0 || pos.Sort >= static_cast<int>(slot.FaceUpCards.size()));
 }
 
+bool IsKnownArea(EArea area) { return area == EArea::Stock || area == EArea::Tableau || area == EArea::Fundamental; }
+
 // Hands each target of a run starting with `card` to `emit`: foundations first for a single card, then columns.
 template <class Emit>
 void ForEachTarget(const FoundationArea& foundation, const TableauArea& tableau, const ColumnAcceptance& columns,
@@ -254,6 +256,11 @@ bool Solitaire::CheckFaceUp(const BoardPosition& from, PokerCard& upPokerCard) {
 }
 
 PokerCard Solitaire::ForceMove(const ::Move& move) {
+    // A saved undo entry may name any area: one this board does not have takes nothing off it.
+    if (!IsKnownArea(move.From.Area) || !IsKnownArea(move.To.Area)) {
+        platform::Log::Error(platform::Format("[Solitaire] ForceMove refused, unknown area: {0}", move.ToString()));
+        return PokerCard{};
+    }
     if (SortOutsideRun(move.From, _tableau.GetSlot(move.From.Index))) {
         platform::Log::Error(
             platform::Format("[Solitaire] ForceMove refused, Sort outside the run: {0}", move.ToString()));

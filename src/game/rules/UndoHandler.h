@@ -4,6 +4,7 @@
 
 #include "core/data/ActionRecord.h"
 #include "core/data/InGameSaveData.h"
+#include "core/utils/Saturating.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/MoveRet.h"
 
@@ -20,7 +21,7 @@ public:
     // Takes the top record off; false with the zero record when the stack is empty.
     bool GetUndoAction(ActionRecord& action);
     int GetUndoCount() const { return _undoTimes; }
-    void AddUndoCount() { ++_undoTimes; }
+    void AddUndoCount() { SaturatingIncrement(_undoTimes); }
 
     void Load(const InGameSaveData& record);
     void Save(InGameSaveData& record) const;

@@ -236,6 +236,11 @@ void App::Shutdown() {
     if (!started_) return;
     started_ = false;
     Scene::Instance().Quit();
+    auto hooks = std::move(shutdownHooks_);
+    shutdownHooks_.clear();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) ExceptionBoundary::Guard("shutdown hook", it->second);
+    Routines::Instance().StopAll();
+    Scene::Instance().Clear();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -254,9 +259,16 @@ int App::AddDrawHook(std::function<void(Renderer&)> hook) {
     return token;
 }
 
+int App::AddShutdownHook(std::function<void()> hook) {
+    int token = nextToken_++;
+    shutdownHooks_.emplace(token, std::move(hook));
+    return token;
+}
+
 void App::RemoveHook(int token) {
     hooks_.erase(token);
     drawHooks_.erase(token);
+    shutdownHooks_.erase(token);
 }
 
 void App::RunHooks(FrameStep step) {
@@ -269,6 +281,7 @@ void App::RunHooks(FrameStep step) {
 void App::ResetForTests() {
     hooks_.clear();
     drawHooks_.clear();
+    shutdownHooks_.clear();
     quitRequested_ = false;
     paused_ = false;
     fixedAccumulator_ = 0;

@@ -38,7 +38,9 @@ public:
     int Run();
     // One frame of the fixed order. Headless frames are exactly 1/60 s.
     void Frame(float delta);
-    // Runs the quit hooks once and closes the window.
+    // Runs the quit hooks once, then tears everything down before static destruction, so an exit is
+    // clean whatever is moving: the shutdown hooks, the last added first; the routines; the scene
+    // objects; the tweens; then the window.
     void Shutdown();
 
     void RequestQuit() { quitRequested_ = true; }
@@ -52,6 +54,9 @@ public:
     void RemoveHook(int token);
     // Draw hooks get the renderer after the clear.
     int AddDrawHook(std::function<void(Renderer&)> hook);
+    // Run by Shutdown while every engine service still stands, the last added first: what is built on
+    // an earlier layer is torn down before it. RemoveHook takes the token too.
+    int AddShutdownHook(std::function<void()> hook);
 
     // Asked before each windowed frame is drawn: false when nothing on screen changed, so a still
     // screen costs no drawing. Window events that spoil the picture redraw regardless.
@@ -84,6 +89,7 @@ private:
     };
     std::map<int, Hook> hooks_;
     std::map<int, std::function<void(Renderer&)>> drawHooks_;
+    std::map<int, std::function<void()>> shutdownHooks_;
     Color clearColor_{0, 0, 0, 255};
     std::function<bool()> redrawCheck_;
     bool redrawForced_ = true;

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -16,11 +18,27 @@ std::string Reason(const std::string& what, const fs::path& path, int err) {
     return what + " " + path.string() + ": " + std::generic_category().message(err);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
 // Unique within the process through the counter and across processes through the pid.
 fs::path TemporaryPath(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    std::string suffix = ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    std::string suffix = std::string(kTemporaryMark) + std::to_string(::getpid()) + "." + std::to_string(counter++);
     return target.parent_path() / (target.filename().string() + suffix);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "<target>.tmp.<pid>.<counter>" exactly, so no other file that merely starts alike is touched.
+bool IsTemporaryOf(std::string_view name, std::string_view target) {
+    if (name.size() <= target.size() + kTemporaryMark.size() || name.substr(0, target.size()) != target) return false;
+    name.remove_prefix(target.size());
+    if (name.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+    name.remove_prefix(kTemporaryMark.size());
+    const auto dot = name.find('.');
+    return dot != std::string_view::npos && AllDigits(name.substr(0, dot)) && AllDigits(name.substr(dot + 1));
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -76,6 +94,37 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
     if (std::rename(temporary.c_str(), path.c_str()) != 0) return discard("cannot replace", path);
     SyncDirectory(path.parent_path());
     return true;
+}
+
+std::optional<fs::path> KeepAside(const fs::path& path, std::string* error) {
+    fs::path aside = path;
+    aside += ".broken";
+    std::error_code ec;
+    for (int copy = 2; copy <= KeptBrokenCopies && fs::exists(fs::symlink_status(aside, ec)); ++copy) {
+        aside = path;
+        aside += ".broken." + std::to_string(copy);
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        if (error) *error = Reason("cannot rename", path, errno);
+        return std::nullopt;
+    }
+    SyncDirectory(path.parent_path());
+    return aside;
+}
+
+int RemoveTemporaries(const fs::path& path) {
+    const std::string target = path.filename().string();
+    const fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsTemporaryOf(it->path().filename().string(), target) && !it->is_directory(ec)) {
+            leftovers.push_back(it->path());
+        }
+    }
+    int removed = 0;
+    for (const auto& leftover : leftovers) removed += ::unlink(leftover.c_str()) == 0 ? 1 : 0;
+    return removed;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {

@@ -29,12 +29,17 @@ Preferences& Preferences::Instance() {
 void Preferences::Load(const std::filesystem::path& path) {
     path_ = path;
     values_ = Json::object();
+    RemoveTemporaries(path);
     auto text = ReadFile(path);
     if (!text) return;
 
     Json parsed = Json::parse(*text, nullptr, false);
     if (!parsed.is_object()) {
-        Log::Warning("Preferences file " + path.string() + " is broken; starting with empty preferences");
+        std::string error;
+        const auto aside = KeepAside(path, &error);
+        Log::Warning("Preferences file " + path.string() + " is broken; " +
+                     (aside ? "kept as " + aside->filename().string() : "keeping it aside failed: " + error) +
+                     "; starting with empty preferences");
         return;
     }
     // Only the two value types the store knows survive; an int outside 32 bits is not an int.

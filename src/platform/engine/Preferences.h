@@ -15,9 +15,10 @@ public:
 
     static Preferences& Instance();
 
-    // Reads the store from `path` and makes it the file Save() writes. A missing file gives an
-    // empty store; a broken one gives an empty store and one warning, and stays on disk until
-    // the next Save() replaces it.
+    // Reads the store from `path` and makes it the file Save() writes, after removing what
+    // interrupted saves left. A missing file gives an empty store; a broken one is kept aside as
+    // "prefs.json.broken" (numbered like the save files' copies) and gives an empty store and one
+    // warning.
     void Load(const std::filesystem::path& path);
     // Back to an empty store that has no file (Save() then writes nothing).
     void ResetForTests();

@@ -41,6 +41,7 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> h) noexcept {
     if (!entry) return;
     entry->leaf = h;
     entry->wait = wait;
+    entry->suspendedInFrame = Time::FrameCount();
     entry->resumeAt = Time::TimeSinceStart() + seconds;
     entry->predicate = std::move(predicate);
 }
@@ -87,7 +88,7 @@ void Routines::Finish(const std::shared_ptr<RoutineEntry>& entry) {
 void Routines::Step() {
     auto snapshot = entries_;
     for (auto& entry : snapshot) {
-        if (entry->stopped || entry->root.Done()) continue;
+        if (entry->stopped || entry->root.Done() || entry->suspendedInFrame == Time::FrameCount()) continue;
         bool due = false;
         switch (entry->wait) {
         case RoutineWait::Frame: due = true; break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -19,7 +20,8 @@ struct Until {
 
 struct RoutineEntry;
 
-// A routine is a coroutine resumed by the engine once per frame in the routine step. Awaiting a
+// A routine is a coroutine resumed by the engine once per frame in the routine step, at the earliest in
+// the frame after it suspended, whoever started it and wherever in the frame. Awaiting a
 // nested routine runs the child at once to its first suspension; the parent resumes in the frame,
 // and at the moment, the child ends.
 class Routine {
@@ -87,6 +89,9 @@ struct RoutineEntry {
     std::coroutine_handle<> leaf;
     RoutineWait wait = RoutineWait::None;
     double resumeAt = 0;
+    // The frame the routine last suspended in: never resumed again in that frame, so a wait armed from
+    // a hook or a click before the routine step still lasts into the next frame.
+    int64_t suspendedInFrame = -1;
     std::function<bool()> predicate;
     bool stopped = false;
     bool running = false;

@@ -41,6 +41,7 @@ void UIRuntime::Install() {
         UITween::AdvanceAll(Time::DeltaTime());
     }));
     Tokens().push_back(app.AddDrawHook([](Renderer& renderer) { GRoot::Instance().Render(renderer); }));
+    Tokens().push_back(app.AddShutdownHook(&UIRuntime::Shutdown));
     app.SetRedrawCheck([drawn = std::optional<std::uint64_t>()]() mutable {
         const std::uint64_t stamp = GObject::DrawStamp();
         const bool changed = drawn != stamp;
@@ -55,7 +56,7 @@ void UIRuntime::Uninstall() {
     Tokens().clear();
 }
 
-void UIRuntime::ResetForTests() {
+void UIRuntime::Shutdown() {
     Uninstall();
     UITween::ResetForTests();
     Transition::ResetForTests();

@@ -15,11 +15,15 @@ TweenManager& TweenManager::Instance() {
 }
 
 void TweenManager::Install() {
-    static int token = -1;
+    static int update = -1, shutdown = -1;
     App& app = App::Instance();
-    app.RemoveHook(token);
-    token = app.AddHook(
+    app.RemoveHook(update);
+    app.RemoveHook(shutdown);
+    update = app.AddHook(
         FrameStep::Tweens, [] { Instance().Update(Time::DeltaTime()); }, HookPlace::Front);
+    // Installed before the UI and the game, so it runs after their teardown: every tween still
+    // running dies while what it animates is gone and the manager still stands.
+    shutdown = app.AddShutdownHook([] { Instance().KillAll(); });
 }
 
 void TweenManager::Update(float deltaSeconds) {
@@ -57,11 +61,15 @@ float TweenManager::RandomRange(float min, float max) {
     return Random::Range(min, max);
 }
 
-void TweenManager::ResetForTests() {
+void TweenManager::KillAll() {
     for (size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->Die(false);
+    FlushIfIdle();
+}
+
+void TweenManager::ResetForTests() {
+    KillAll();
     errorHandler_ = nullptr;
     randomSource_ = nullptr;
-    FlushIfIdle();
 }
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }

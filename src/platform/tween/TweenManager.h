@@ -21,8 +21,8 @@ public:
     using RandomSource = std::function<float(float min, float max)>;
 
     static TweenManager& Instance();
-    // Advances the tweens in the tween step of every app frame, ahead of the UI's transitions;
-    // installing again replaces the earlier hook.
+    // Advances the tweens in the tween step of every app frame, ahead of the UI's transitions, and
+    // kills them all in the app's shutdown; installing again replaces the earlier hooks.
     static void Install();
 
     // Advances every live tween that is neither manual nor paused nor inside a sequence.
@@ -42,7 +42,9 @@ public:
     template <class F>
     void Call(const char* where, F&& call);
 
-    // Drops every tween without running its callbacks and restores the defaults.
+    // Kills every tween without running its callbacks.
+    void KillAll();
+    // KillAll, and the defaults restored.
     void ResetForTests();
 
 private:

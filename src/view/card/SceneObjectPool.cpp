@@ -25,7 +25,7 @@ SceneObjectPool& SceneObjectPool::Instance() {
     return *Slot();
 }
 
-void SceneObjectPool::ResetForTests() {
+void SceneObjectPool::Shutdown() {
     if (auto pool = std::move(Slot())) {
         for (const auto& object : pool->_coms)
             if (object) object->Dispose();

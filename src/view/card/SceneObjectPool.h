@@ -14,7 +14,9 @@ class GObject;
 class SceneObjectPool {
 public:
     static SceneObjectPool& Instance();
-    static void ResetForTests();
+    // Disposes every object, lent or pooled, and drops the pool (the quit path).
+    static void Shutdown();
+    static void ResetForTests() { Shutdown(); }
 
     // Visible and touchable, listed as lent.
     std::shared_ptr<platform::GObject> GetObject(const std::string& url);

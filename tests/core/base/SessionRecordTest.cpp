@@ -221,3 +221,15 @@ TEST(VersionTest, ParsesAndComparesByPart) {
     }
     EXPECT_FALSE(Version::Parse("1.2.3") > Version::Parse("1.2.3"));
 }
+
+TEST_F(SessionRecordTest, LivingDaysFromTheRecordStopAtTheirLimit) {
+    Preferences::Instance().SetString(
+        "session_record", R"({"install_timestamp": 1798328322117, "last_login_day": 1, "last_login_version": "1.0.0",)"
+                          R"( "living_day_count": 2147483647, "uid": "46080d8c-b788-4171-8dcb-384bcab4c493"})");
+    const SessionInfo session = Launch(At("2026-12-26T09:30:00Z"));
+    EXPECT_TRUE(session.IsNewDay);
+    EXPECT_FALSE(session.IsNewUser);
+    EXPECT_EQ(session.LivingDayCount, 2147483647);
+    EXPECT_EQ(platform::Json::parse(Stored())["living_day_count"], 2147483647);
+    EXPECT_TRUE(errors.empty());
+}

@@ -8,6 +8,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/data/JsonExt.h"
 #include "core/data/SaveManager.h"
+#include "platform/engine/FileIO.h"
 #include "support/CaseName.h"
 #include "support/TempDataDir.h"
 
@@ -154,6 +155,41 @@ TEST_F(GameDataManagerTest, CountersAreWrittenAtOnce) {
     EXPECT_EQ(stored.TodayPlayCount, 0);
     EXPECT_EQ(stored.NewGameCount, 9);
     EXPECT_EQ(stored.PlayCount, 1);
+}
+
+// Counters as a tampered or very old "player" file may hold them: at the int limits.
+TEST_F(GameDataManagerTest, CountersFromAFileStopAtTheirLimit) {
+    ASSERT_TRUE(platform::WriteFileAtomic(
+        dir.Path() / "player.dat",
+        R"({"PlayCount":2147483647,"NewGameCount":2147483647,"TodayPlayCount":2147483647,"WinGameCount":2147483647,)"
+        R"("PlayerClickCount":2147483647,"TotalAdCount":2147483647,)"
+        R"("Draw1":{"GameCount":2147483647,"WinCount":2147483647,"TotalScore":2147483647,"TotalTime":2147483647,)"
+        R"("TotalMove":2147483647,"WinStreak":2147483647,"ShortestTime":5,"ShortestMove":5},)"
+        R"("Draw3":{"GameCount":0,"WinCount":-1,"TotalScore":-2147483648,"TotalTime":-2147483648,)"
+        R"("TotalMove":-2147483648}})"));
+    SetUp();
+    data.AddGameCount();
+    data.AddNewGameCount();
+    data.AddTodayGameCount();
+    data.AddWinGameCount();
+    data.AddPlayerClickCount();
+    data.AddTotalAddCount();
+    data.AddStatistics(0, 500, 90, 60);
+    data.AddStatistics(0);
+
+    const PlayerSaveData stored = Stored();
+    for (int counter :
+         {stored.PlayCount, stored.NewGameCount, stored.TodayPlayCount, stored.WinGameCount, stored.PlayerClickCount,
+          stored.TotalAdCount, stored.Draw1->GameCount, stored.Draw1->WinCount, stored.Draw1->TotalScore,
+          stored.Draw1->TotalTime, stored.Draw1->TotalMove, stored.Draw1->LongestWinStreak}) {
+        EXPECT_EQ(counter, INT_MAX);
+    }
+    // A win count below one gives no averages rather than a division that traps (INT_MIN / -1).
+    const GameStatisticsData draw3 = data.GetStatisticsData(1);
+    EXPECT_EQ(draw3.GameWon, 0);
+    EXPECT_EQ(draw3.AverageScore, 0);
+    EXPECT_EQ(draw3.AverageWinningTime, 0);
+    EXPECT_EQ(data.GetStatisticsData(0).AverageScore, 1.0f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/data/SaveManager.h"
 #include "platform/json/JsonRecord.h"
@@ -277,6 +278,31 @@ TEST_F(SaveManagerTest, DeleteAllRemovesTheSixFiles) {
 
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
     EXPECT_TRUE(Exists("log.txt"));
+    EXPECT_TRUE(dir.errors.empty());
+}
+
+TEST_F(SaveManagerTest, ASecondBrokenFileKeepsTheFirstCopy) {
+    Write("player.dat", "{\"PlayCount\":");
+    saves.Init();
+    saves.SavePlayerData();
+    Write("player.dat", "[\"second\"]");
+    saves.Init();
+    EXPECT_EQ(Read("player.dat.broken"), "{\"PlayCount\":");
+    EXPECT_EQ(Read("player.dat.broken.2"), "[\"second\"]");
+    EXPECT_EQ(dir.errors.size(), 2u);
+}
+
+TEST_F(SaveManagerTest, LeftoversOfInterruptedSavesAreRemovedUnreadAtStart) {
+    Write("global.dat", R"({"DrawNumber":3})");
+    // What kill -9 during a save leaves: the old file whole and the new one half written beside it.
+    const std::vector<std::string> leftovers = {"global.dat.tmp.311.0", "player.dat.tmp.311.1", "ingame.dat.tmp.8.2",
+                                                "journey.dat.tmp.77.0", "seed.dat.tmp.1.1",     "info.dat.tmp.2.9"};
+    for (const auto& name : leftovers) Write(name, "{\"DrawNumber\":");
+    Write("notes.txt.tmp.1.2", "not ours");
+    saves.Init();
+    EXPECT_EQ(saves.GlobalSaveData.DrawNumber, 3);
+    for (const auto& name : leftovers) EXPECT_FALSE(Exists(name)) << name;
+    EXPECT_TRUE(Exists("notes.txt.tmp.1.2"));
     EXPECT_TRUE(dir.errors.empty());
 }
 

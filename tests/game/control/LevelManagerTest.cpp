@@ -5,6 +5,7 @@
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapLoader.h"
 #include "support/CaseName.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -158,6 +159,57 @@ TEST_F(LevelManagerTest, AWinIsRecordedAndTheNextDealPicked) {
     EXPECT_EQ(savedPlayer.SeedId, "penko_c5");
 }
 
+// The win of a hand is recorded once, however often its saved record comes back.
+TEST_F(LevelManagerTest, AWonHandBroughtBackShowsItsWinAgainButCountsItOnce) {
+    Settings().AutoComplete = false;
+    player.PlayCount = player.NewGameCount = 5;
+    StartHandInIdle(OneMoveFromWin());
+    Drop({EArea::Tableau, 0, 0}, {EArea::Fundamental, 3, 12});
+    Frames(2);
+    ASSERT_EQ(State(), EGameState::Success);
+    Frames(700);
+    ASSERT_EQ(successEvents, 1);
+    const auto seedId = data.GetSeedId();
+    const auto distribute = SaveManager::Instance().SeedData.DistributeValue;
+    const auto won = [&] {
+        return std::vector<int>{data.GetWinGameCount(), data.GetStatistics(0).WinCount, data.GetStatistics(0).GameCount,
+                                data.GetStatistics(0).WinStreak, player.BestScore};
+    };
+    const auto afterWin = won();
+    EXPECT_EQ(afterWin[0], 1);
+
+    // The Journey button and back: the won hand is saved Finished, then classic mode starts it again.
+    levels.StartJourneyGame("penko_g4", ConditionEnum::ReceivingOneCard, "Heart;1");
+    game().Start(levels.GetStartParam());
+    FramesUntil(EGameState::Idle);
+    levels.ChangeGameMode(EGameMode::Classic);
+    for (int attach = 0; attach < 2; ++attach) {
+        SCOPED_TRACE(attach);
+        game().Start(levels.GetStartParam());
+        FramesUntil(EGameState::Success, 10);
+        EXPECT_EQ(State(), EGameState::Success) << "the won board is still noticed";
+        Frames(700);
+        EXPECT_EQ(successEvents, 2 + attach) << "the win is shown again";
+        EXPECT_EQ(won(), afterWin);
+        EXPECT_EQ(data.GetSeedId(), seedId) << "the difficulty stepped once";
+        EXPECT_EQ(SaveManager::Instance().SeedData.DistributeValue, distribute);
+        EXPECT_FALSE(Hand().IsNewScoreRecord || Hand().IsNewMoveRecord || Hand().IsNewTimeRecord);
+        const auto stored = JsonExt::SafeLoad(SaveManager::SaveKeyPlayer, PlayerSaveData{});
+        EXPECT_EQ(stored.WinGameCount, 1);
+    }
+
+    // A won board saved before its win was recorded (Playing) is counted when it comes back.
+    InGameSaveData wonBoard = OneMoveFromWin();
+    wonBoard.T1up.clear();
+    wonBoard.F4 = Foundation(ESuit::Heart, 13);
+    StartHand(wonBoard);
+    FramesUntil(EGameState::Success, 10);
+    EXPECT_EQ(data.GetWinGameCount(), 2);
+    game().Start(levels.GetStartParam());
+    FramesUntil(EGameState::Success, 10);
+    EXPECT_EQ(data.GetWinGameCount(), 2);
+}
+
 TEST_F(LevelManagerTest, AReplayDealsTheSameHandAgainAndCountsALoss) {
     levels.CheckState();
     const auto piles = LaidOut(saved);
@@ -248,6 +300,95 @@ TEST_F(LevelManagerTest, AnIntactSavedHandIsLeftAlone) {
     DataChecker::CheckData(saved);
     EXPECT_EQ(saved.GameId, gameId);
     EXPECT_EQ(saved.SeedId, "penko_g5");
+}
+
+// A dealt hand after three draws, saved as the game saves it.
+class UndoListCheck : public LevelManagerTest {
+protected:
+    InGameSaveData PlayedHand() {
+        InGameSaveData record;
+        LevelMapHelper::CreateGame(std::string("penko_g5"), 1, record);
+        StartHandInIdle(record);
+        for (int i = 0; i < 3; ++i) view->inputs.push_back({UserInputType::Draw, {EArea::Stock, 0, 0}, {}});
+        Frames(3);
+        game().Save(record);
+        EXPECT_EQ(record.UndoActions.size(), 3u);
+        return record;
+    }
+};
+
+struct UndoTamper {
+    const char* name;
+    void (*tamper)(InGameSaveData&);
+};
+
+class UndoListDropped : public UndoListCheck, public ::testing::WithParamInterface<UndoTamper> {};
+
+TEST_P(UndoListDropped, AListThatDoesNotReplayIsDroppedAndTheHandStays) {
+    InGameSaveData record = PlayedHand();
+    GetParam().tamper(record);
+    saved = record;
+    LogCapture log;
+    DataChecker::CheckData(saved);
+    EXPECT_TRUE(saved.UndoActions.empty());
+    EXPECT_EQ(saved.GameId, record.GameId);
+    EXPECT_EQ(saved.S, record.S);
+    EXPECT_EQ(saved.W, record.W);
+    EXPECT_EQ(saved.T1up, record.T1up);
+    EXPECT_TRUE(saved.HasFullDeck());
+    const auto errors = log.Of(platform::LogType::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("undo list"), std::string::npos) << errors.back();
+}
+
+// The last entry is undone first; each names a step this board cannot take back.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndoListDropped,
+    ::testing::Values(
+        UndoTamper{"MoveFromAnUnknownArea",
+                   [](InGameSaveData& r) {
+                       const int top = static_cast<int>(r.T7up.size()) - 1;
+                       r.UndoActions.emplace_back(Move({static_cast<EArea>(7), 0, 0}, {EArea::Tableau, 6, top}), false,
+                                                  0, 0, 0);
+                   }},
+        UndoTamper{
+            "MoveFromAnEmptyFoundation",
+            [](InGameSaveData& r) {
+                r.UndoActions.emplace_back(Move({EArea::Tableau, 0, 0}, {EArea::Fundamental, 0, 0}), false, 0, 0, 0);
+            }},
+        UndoTamper{"EarlierEntryOfAnUnknownArea",
+                   [](InGameSaveData& r) {
+                       r.UndoActions.insert(
+                           r.UndoActions.begin(),
+                           ActionRecord(Move({EArea::Tableau, 0, 0}, {static_cast<EArea>(-3), 0, 0}), false, 0, 0, 0));
+                   }},
+        UndoTamper{"DrawOfMoreCardsThanTheWasteHolds", [](InGameSaveData& r) { r.UndoActions.back().DrawCount = 40; }},
+        UndoTamper{"NegativeDrawCount", [](InGameSaveData& r) { r.UndoActions.back().DrawCount = -2; }},
+        UndoTamper{"RecycleWithCardsOnTheWaste", [](InGameSaveData& r) { r.UndoActions.back().IsDrawFlip = true; }},
+        UndoTamper{"NoAction", [](InGameSaveData& r) { r.UndoActions.back() = ActionRecord{}; }},
+        UndoTamper{"UnknownActionType",
+                   [](InGameSaveData& r) { r.UndoActions.back().Type = static_cast<EActionType>(9); }}),
+    CaseName());
+
+TEST_F(UndoListCheck, ListsAsTheGameRecordedThemAreKept) {
+    InGameSaveData draws = PlayedHand();
+    // The King of Hearts moved to an empty column: a move entry.
+    Settings().AutoComplete = false;
+    InGameSaveData move = OneMoveFromWin();
+    move.SeedId = "penko_test";
+    StartHandInIdle(move);
+    Drop({EArea::Tableau, 0, 0}, {EArea::Tableau, 1, 0});
+    Frames(2);
+    game().Save(move);
+    ASSERT_EQ(move.UndoActions.size(), 1u);
+    ASSERT_EQ(move.UndoActions[0].Type, EActionType::Move);
+    for (InGameSaveData* record : {&draws, &move}) {
+        const auto actions = record->UndoActions.size();
+        LogCapture log;
+        DataChecker::CheckData(*record);
+        EXPECT_EQ(record->UndoActions.size(), actions);
+        EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/condition/ConditionManager.h"
 #include "game/control/SolGameHandler.h"
 #include "game/rules/MoveHelper.h"
@@ -169,6 +171,39 @@ TEST_F(SolGameHandlerTest, ClockKeepsTheFractionOfAMillisecondAndStandsWhilePaus
     Start("T0: 5H", {}, EPlayState::Finished);
     EXPECT_FALSE(handler.GetInGameData().IsTimePaused);
     EXPECT_FALSE(handler.GetInGameData().NeedStartAni);
+}
+
+// A saved hand whose clock and counters stand at the int limit, as a tampered "ingame" file may hold them.
+TEST_F(SolGameHandlerTest, ClockAndCountersFromTheFileStopAtTheirLimit) {
+    InGameSaveData record = BoardText::Record("T0: 8C | 5H\nT1: 6S\nW: 2D 4S\nS: 9H");
+    record.PlayState = EPlayState::Playing;
+    record.SeedId = "s1";
+    record.Time = INT_MAX;
+    record.Moves = INT_MAX;
+    record.EffectiveMove = INT_MAX;
+    record.StockClickNumber = INT_MAX;
+    record.ClickCount = INT_MAX;
+    record.BadMoveCount = INT_MAX;
+    record.Score = INT_MAX;
+    record.UndoTimes = INT_MAX;
+    handler.Clear();
+    handler.Load(record, {});
+    handler.StartTimeCount();
+    TimeTickRet tick;
+    handler.TickTime(1.0f, tick);
+    EXPECT_EQ(tick.Time, INT_MAX / 1000);
+    Tap({T, 0, 0});
+    DrawOnce();
+    Play(Move({T, 1, 0}, {T, 1, 0}));
+    Undo();
+
+    InGameSaveData saved;
+    handler.Save(saved);
+    for (int counter : {saved.Time, saved.Moves, saved.EffectiveMove, saved.StockClickNumber, saved.ClickCount,
+                        saved.BadMoveCount, saved.UndoTimes}) {
+        EXPECT_EQ(counter, INT_MAX);
+    }
+    EXPECT_GE(saved.Score, 0);
 }
 
 TEST_F(SolGameHandlerTest, DrawsAndRecyclesAreEffectiveClicks) {

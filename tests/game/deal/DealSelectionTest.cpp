@@ -117,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"NoValueYetStepsFromSix", {0, 0, false}, 9, SeedState::Win, {7, 0, false}, "R7a"},
         StepCase{"ValueBelowTheRangeStepsFromSix", {1, 0, false}, 9, SeedState::Lose, {4, 0, false}, "R4a"},
         StepCase{"ValueAboveTheRangeStepsFromSix", {12, 0, false}, 9, SeedState::Win, {7, 0, false}, "R7a"},
-        StepCase{"ValueAboveTheRangeNamesNoColumn", {12, 0, false}, 9, SeedState::Init, {12, 0, false}, std::nullopt}),
+        StepCase{"ValueAboveTheRangeReadsSix", {12, 0, false}, 9, SeedState::Init, {12, 0, false}, "R6a"},
+        StepCase{"ValueBelowTheRangeReadsSix", {-4, 0, false}, 9, SeedState::None, {-4, 0, false}, "R6a"},
+        StepCase{"ValueBetweenZeroAndThreeReadsSix", {2, 0, false}, 9, SeedState::Init, {2, 0, false}, "R6a"}),
     CaseName());
 
 TEST_F(DealSelection, EveryNonEmptyCellOfTheColumnCanBeDrawnInRowOrder) {

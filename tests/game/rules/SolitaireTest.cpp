@@ -161,13 +161,16 @@ TEST(SolitaireForceMove, RefusesWhatItCannotPlaceWhole) {
         {"a run onto the waste", M(T, 0, 0, S, 0, 0)},
         {"Sort past the run", M(T, 0, 5, T, 1, 0)},
         {"negative Sort", M(T, 0, -2, T, 1, 0)},
+        {"an unknown target area", M(T, 1, 0, static_cast<EArea>(7), 0, 0)},
+        {"an unknown target area below the known ones", M(T, 1, 0, static_cast<EArea>(-1), 0, 0)},
+        {"an unknown source area", M(static_cast<EArea>(7), 0, 0, T, 0, 2)},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Solitaire solitaire = Board("T0: 3H 2S");
+        Solitaire solitaire = Board("T0: 3H 2S\nT1: 9C");
         LogCapture errors;
         EXPECT_EQ(solitaire.ForceMove(row.move), PokerCard{});
-        EXPECT_EQ(Describe(solitaire), "T0: 3H 2S\n");
+        EXPECT_EQ(Describe(solitaire), "T0: 3H 2S\nT1: 9C\n");
         EXPECT_EQ(errors.Count(platform::LogType::Error), 1u);
     }
 }

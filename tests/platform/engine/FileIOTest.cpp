@@ -84,4 +84,50 @@ TEST(FileIOTest, ReadFileGivesNothingForMissingFilesAndDirectories) {
     EXPECT_EQ(platform::ReadFile(dir.Path()), std::nullopt);
 }
 
+TEST(FileIOTest, KeepAsideKeepsEveryEarlierCopyUpToTheCap) {
+    TempDir dir;
+    const auto file = dir / "player.dat";
+    // Seven broken files in turn: the first five keep their own copies, the later ones take the last.
+    const std::vector<std::string> aside = {"player.dat.broken",   "player.dat.broken.2", "player.dat.broken.3",
+                                            "player.dat.broken.4", "player.dat.broken.5", "player.dat.broken.5",
+                                            "player.dat.broken.5"};
+    for (std::size_t i = 0; i < aside.size(); ++i) {
+        SCOPED_TRACE(i);
+        WriteText(file, "broken " + std::to_string(i));
+        std::string error;
+        const auto kept = platform::KeepAside(file, &error);
+        ASSERT_TRUE(kept.has_value()) << error;
+        EXPECT_EQ(kept->filename(), aside[i]);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(platform::ReadFile(*kept), "broken " + std::to_string(i));
+    }
+    EXPECT_EQ(platform::ReadFile(dir / "player.dat.broken"), "broken 0") << "the first copy is never replaced";
+    EXPECT_EQ(platform::ReadFile(dir / "player.dat.broken.4"), "broken 3");
+    EXPECT_EQ(FileNames(dir.Path()).size(), static_cast<std::size_t>(platform::KeptBrokenCopies));
+
+    std::string error;
+    EXPECT_EQ(platform::KeepAside(dir / "absent.dat", &error), std::nullopt);
+    EXPECT_NE(error.find("absent.dat"), std::string::npos) << error;
+}
+
+TEST(FileIOTest, RemoveTemporariesRemovesOnlyWhatWritesOfThatFileLeft) {
+    TempDir dir;
+    const std::vector<std::string> leftovers = {"player.dat.tmp.1234.0", "player.dat.tmp.99999.17"};
+    const std::vector<std::string> others = {"player.dat",          "player.dat.broken",          "player.dat.tmp.",
+                                             "player.dat.tmp.12",   "player.dat.tmp.1.2.x",       "player.dat.tmp.a.1",
+                                             "player.dat.tmp..1",   "player.data.tmp.1.2",        "seed.dat.tmp.1.2",
+                                             "xplayer.dat.tmp.1.2", "player.dat.tmp.1.2.tmp.3.4x"};
+    for (const auto& name : leftovers) WriteText(dir / name, "{\"half\":");
+    for (const auto& name : others) WriteText(dir / name, "kept");
+    fs::create_directory(dir / "player.dat.tmp.5.6");
+
+    EXPECT_EQ(platform::RemoveTemporaries(dir / "player.dat"), 2);
+    std::vector<std::string> expected = others;
+    expected.push_back("player.dat.tmp.5.6");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FileNames(dir.Path()), expected);
+    EXPECT_EQ(platform::RemoveTemporaries(dir / "player.dat"), 0);
+    EXPECT_EQ(platform::RemoveTemporaries(dir / "missing-folder" / "player.dat"), 0);
+}
+
 }  // namespace

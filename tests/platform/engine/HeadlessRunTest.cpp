@@ -6,6 +6,8 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Screen.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/Tweens.h"
 
 using namespace platform;
 
@@ -13,11 +15,13 @@ namespace {
 
 class HeadlessRun : public EngineFixture {};
 
+// Counts into the test's variables: the quit path destroys the component itself.
 struct FrameCounter : Component {
+    FrameCounter(int& frameCount, bool& quitSeen) : frames(frameCount), quit(quitSeen) {}
     void OnFrame() override { ++frames; }
     void OnQuit() override { quit = true; }
-    int frames = 0;
-    bool quit = false;
+    int& frames;
+    bool& quit;
 };
 
 }  // namespace
@@ -37,11 +41,13 @@ TEST_F(HeadlessRun, RunsTheFramesAsksForThenQuitsAndWritesTheScreenshot) {
     std::string error;
     ASSERT_TRUE(app.Start(config, &error)) << error;
     app.SetClearColor({10, 20, 30, 255});
-    auto& counter = Scene::Instance().CreateObject("root").AddComponent<FrameCounter>();
+    int frames = 0;
+    bool quit = false;
+    Scene::Instance().CreateObject("root").AddComponent<FrameCounter>(frames, quit);
     EXPECT_EQ(app.Run(), 0);
 
-    EXPECT_EQ(counter.frames, 5);
-    EXPECT_TRUE(counter.quit);
+    EXPECT_EQ(frames, 5);
+    EXPECT_TRUE(quit);
     EXPECT_NEAR(Time::TimeSinceStart(), 5.0 / 60.0, 1e-6);
 
     SDL_Surface* image = IMG_Load(png.string().c_str());
@@ -64,27 +70,31 @@ TEST_F(HeadlessRun, RequestedQuitEndsTheLoopEarly) {
     auto& app = App::Instance();
     ASSERT_TRUE(app.Start(config, nullptr));
     struct Quitter : Component {
+        explicit Quitter(int& frameCount) : frames(frameCount) {}
         void OnFrame() override {
             if (++frames == 3) App::Instance().RequestQuit();
         }
-        int frames = 0;
+        int& frames;
     };
-    auto& quitter = Scene::Instance().CreateObject("root").AddComponent<Quitter>();
+    int frames = 0;
+    Scene::Instance().CreateObject("root").AddComponent<Quitter>(frames);
     app.Run();
-    EXPECT_EQ(quitter.frames, 3);
+    EXPECT_EQ(frames, 3);
 }
 
 TEST_F(HeadlessRun, WindowEventsBecomePauseResumeAndQuit) {
     struct PauseRecorder : Component {
+        explicit PauseRecorder(std::vector<std::string>& lines) : seen(lines) {}
         void OnPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
         void OnQuit() override { seen.push_back("quit"); }
-        std::vector<std::string> seen;
+        std::vector<std::string>& seen;
     };
     AppConfig config;
     config.headless = true;
     auto& app = App::Instance();
     ASSERT_TRUE(app.Start(config, nullptr));
-    auto& recorder = Scene::Instance().CreateObject("root").AddComponent<PauseRecorder>();
+    std::vector<std::string> seen;
+    Scene::Instance().CreateObject("root").AddComponent<PauseRecorder>(seen);
     auto push = [](Uint32 type, Uint8 windowEvent) {
         SDL_Event event{};
         event.type = type;
@@ -98,7 +108,7 @@ TEST_F(HeadlessRun, WindowEventsBecomePauseResumeAndQuit) {
     EXPECT_FALSE(app.QuitRequested());
     push(SDL_QUIT, 0);
     EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume", "quit"}));
 }
 
 TEST_F(HeadlessRun, ResizingTheWindowIsRotatingTheScreen) {
@@ -116,4 +126,46 @@ TEST_F(HeadlessRun, ResizingTheWindowIsRotatingTheScreen) {
     EXPECT_EQ(Screen::Width(), 960);
     EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
     App::Instance().Shutdown();
+}
+
+// Quitting while things move: nothing the run made outlives the quit path, so static destruction
+// finds nothing left to tear down.
+TEST_F(HeadlessRun, TheQuitPathTearsDownInOrderBeforeItReturns) {
+    AppConfig config;
+    config.headless = true;
+    config.frames = 3;
+    auto& app = App::Instance();
+    ASSERT_TRUE(app.Start(config, nullptr));
+    // Installed first, as the program does: the tweens die after every later teardown.
+    TweenManager::Install();
+    std::vector<std::string> order;
+    struct Tracked : Component {
+        explicit Tracked(std::vector<std::string>& lines) : order(lines) {}
+        void OnQuit() override { order.push_back("quit hook"); }
+        ~Tracked() override {
+            order.push_back("object destroyed, tweens " + std::to_string(TweenManager::Instance().Count()));
+        }
+        std::vector<std::string>& order;
+    };
+    Scene::Instance().CreateObject("root").AddComponent<Tracked>(order);
+    app.AddShutdownHook([&] { order.push_back("first added"); });
+    const int removed = app.AddShutdownHook([&] { order.push_back("removed"); });
+    app.AddShutdownHook(
+        [&] { order.push_back("last added, routines " + std::to_string(Routines::Instance().Count())); });
+    app.RemoveHook(removed);
+    float value = 0;
+    bool completed = false;
+    Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 10.0f)->OnComplete([&] { completed = true; });
+    auto forever = []() -> Routine {
+        for (;;) co_await NextFrame{};
+    };
+    Routines::Instance().Start(forever());
+
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(order, (std::vector<std::string>{"quit hook", "last added, routines 1", "first added",
+                                               "object destroyed, tweens 0"}));
+    EXPECT_EQ(Routines::Instance().Count(), 0u);
+    EXPECT_EQ(TweenManager::Instance().Count(), 0u);
+    EXPECT_FALSE(completed) << "killed tweens run no callbacks";
+    EXPECT_EQ(Scene::Instance().Find("root"), nullptr);
 }

@@ -1,5 +1,7 @@
 #include "platform/engine/Preferences.h"
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,13 +79,42 @@ TEST_F(PreferencesTest, BrokenFileGivesAnEmptyStoreAndOneWarning) {
         EXPECT_FALSE(prefs_.HasKey("stale"));
         EXPECT_FALSE(prefs_.HasKey("a"));
         EXPECT_EQ(log.Count(LogType::Warning), 1u);
-        // The broken file stays until the next Save replaces it.
-        EXPECT_EQ(platform::ReadFile(file), std::string(text));
+        EXPECT_EQ(platform::ReadFile(file), std::nullopt) << "kept aside before the next Save can replace it";
         prefs_.SetInt("a", 2);
         ASSERT_TRUE(prefs_.Save());
         prefs_.Load(file);
         EXPECT_EQ(prefs_.GetInt("a"), 2);
     }
+}
+
+TEST_F(PreferencesTest, EveryBrokenFileIsKeptAsideNumbered) {
+    const char* broken[] = {"{\"a\": 1,", "[1, 2]", "null", "\"text\"", "\xff\xfe"};
+    const char* aside[] = {"prefs.json.broken", "prefs.json.broken.2", "prefs.json.broken.3", "prefs.json.broken.4",
+                           "prefs.json.broken.5"};
+    auto file = dir_ / Preferences::FileName;
+    for (const char* text : broken) {
+        WriteText(file, text);
+        LogCapture log;
+        prefs_.Load(file);
+        prefs_.SetString("sound", "on");
+        ASSERT_TRUE(prefs_.Save());
+        ASSERT_EQ(log.Count(LogType::Warning), 1u);
+        EXPECT_NE(log.Of(LogType::Warning)[0].find("prefs.json.broken"), std::string::npos);
+    }
+    for (std::size_t i = 0; i < std::size(broken); ++i) EXPECT_EQ(platform::ReadFile(dir_ / aside[i]), broken[i]);
+}
+
+TEST_F(PreferencesTest, LeftoversOfInterruptedSavesAreRemovedUnread) {
+    auto file = dir_ / Preferences::FileName;
+    WriteText(file, "{\"sound\": 1}");
+    WriteText(dir_ / "prefs.json.tmp.4242.0", "{\"sound\": 0, \"half\":");
+    WriteText(dir_ / "prefs.json.tmp.4242.1", "");
+    LogCapture log;
+    prefs_.Load(file);
+    EXPECT_EQ(prefs_.GetInt("sound"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.json.tmp.4242.0"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.json.tmp.4242.1"));
+    EXPECT_EQ(log.Count(LogType::Warning) + log.Count(LogType::Error), 0u);
 }
 
 TEST_F(PreferencesTest, ValuesOfUnknownTypesAreDroppedWithOneWarning) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "EngineFixture.h"
+#include "support/CaseName.h"
 
 using namespace platform;
 
@@ -171,3 +175,66 @@ TEST_F(RoutineTest, StartingARoutineFromARoutineRunsItOnceInThatFrame) {
     Step();
     EXPECT_EQ(trace.back(), "inner next@2");
 }
+
+namespace {
+
+// Where inside frame 1 a routine is started: a frame hook of a step before the routine step, or a
+// component's per-frame update.
+struct StartPlace {
+    const char* name;
+    std::optional<FrameStep> hookStep;  // none: from a component's per-frame update
+};
+
+// Records when each of its waits ends.
+class StartedInAFrame : public RoutineTest, public ::testing::WithParamInterface<StartPlace> {
+protected:
+    Routine Waits() {
+        trace.push_back(At("begin"));
+        co_await NextFrame{};
+        trace.push_back(At("next frame"));
+        co_await Seconds{0.0f};
+        trace.push_back(At("zero seconds"));
+        co_await Until{[] { return true; }};
+        trace.push_back(At("until"));
+    }
+    // Starts Waits() once, in frame 1, at the place of the case.
+    void StartInFirstFrame() {
+        auto start = [this] {
+            if (Time::FrameCount() == 1 && !started_) {
+                started_ = true;
+                Routines::Instance().Start(Waits());
+            }
+        };
+        if (GetParam().hookStep) {
+            App::Instance().AddHook(*GetParam().hookStep, start);
+        } else {
+            Scene::Instance().CreateObject("starter").AddComponent<FrameCallback>().onFrame = start;
+        }
+    }
+
+    struct FrameCallback : Component {
+        std::function<void()> onFrame;
+        void OnFrame() override { onFrame(); }
+    };
+
+private:
+    bool started_ = false;
+};
+
+}  // namespace
+
+TEST_P(StartedInAFrame, FirstResumptionIsInTheNextFrame) {
+    StartInFirstFrame();
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin@1"}));
+    Step(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"begin@1", "next frame@2", "zero seconds@3", "until@4"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, StartedInAFrame,
+                         ::testing::Values(StartPlace{"EventsHook", FrameStep::Events},
+                                           StartPlace{"MainThreadQueueHook", FrameStep::MainThreadQueue},
+                                           StartPlace{"FixedStepsHook", FrameStep::FixedSteps},
+                                           StartPlace{"ComponentsHook", FrameStep::Components},
+                                           StartPlace{"ComponentUpdate", std::nullopt}),
+                         CaseName());

@@ -114,4 +114,22 @@ TEST_F(InputTest, ACapturerDisposedMidTouchGetsNothingMore) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(InputTest, ARoutineStartedFromAClickFirstResumesInTheNextFrame) {
+    auto panel = StagePanel();
+    std::vector<std::string> trace;
+    const auto at = [&](const char* what) { trace.push_back(what + ("@" + std::to_string(Time::FrameCount()))); };
+    auto routine = [&]() -> Routine {
+        at("click");
+        co_await NextFrame{};
+        at("next frame");
+        co_await Until{[] { return true; }};
+        at("until");
+    };
+    panel->GetChild("card")->OnClick().Add([&] { Routines::Instance().Start(routine()); });
+    Tap(110, 310);
+    EXPECT_EQ(trace, (std::vector<std::string>{"click@1"}));
+    Step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"click@1", "next frame@2", "until@3"}));
+}
+
 }  // namespace
