@@ -48,7 +48,12 @@ public:
 private:
     DataDir() {
         platform::Log::SetStderrSink(false);
-        std::string pattern = (std::filesystem::temp_directory_path() / "klondike-fuzz-XXXXXX").string();
+        // In memory where the system has it: every save flushes its file to disk, which would make
+        // each input wait for the disk.
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "klondike-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         path_ = pattern;
     }
