@@ -93,11 +93,11 @@ public:
 
     // Steps until the hand is dealt and the game idles; the frames it took, or -1 after `frameBound`.
     int StepUntilDealt(int frameBound = 600) {
-        return StepUntil([this] { return Dealt(); }, frameBound);
+        return StepUntil([] { return Dealt(); }, frameBound);
     }
     // Steps until no card animation runs any more (the flights landed); the frames it took, or -1.
     int StepUntilSettled(int frameBound = 600) {
-        return StepUntil([this] { return Settled(); }, frameBound);
+        return StepUntil([] { return Settled(); }, frameBound);
     }
 
     template <class Pred>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/tween/SceneTargetId.h"
 #include "platform/engine/Vec.h"
 
 namespace Utils {
@@ -10,7 +11,7 @@ namespace Utils {
 // transform is destroyed they read zero and write nothing.
 class ITweenTransform {
 public:
-    ITweenTransform() : id_(++lastId_) {}
+    ITweenTransform() : id_(NextSceneTargetId()) {}
     ITweenTransform(const ITweenTransform&) = delete;
     ITweenTransform& operator=(const ITweenTransform&) = delete;
     virtual ~ITweenTransform() = default;
@@ -28,11 +29,10 @@ public:
     // Destroys the scene object the transform belongs to.
     virtual void DestroyObject() = 0;
 
-    // Identity for the tween registries: never reused, unlike an address or a hash code.
+    // Identity for the tween registries.
     uint64_t TweenTargetId() const { return id_; }
 
 private:
-    static inline uint64_t lastId_ = 0;
     const uint64_t id_;
 };
 

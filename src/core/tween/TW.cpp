@@ -262,6 +262,8 @@ std::shared_ptr<TW::TWAction> TW::TWAction::SetDelay(float delay) {
     return shared_from_this();
 }
 
+TW::Tween TW::TWAction::ApplyTween(const Rigidbody&) { return IdleTween(); }
+
 std::shared_ptr<platform::FloatTween> TW::TWAction::IdleTween() const {
     return platform::Tweens::To(s_emptyFloatGetter, s_emptyFloatSetter, 1.0f, _duration);
 }
@@ -313,6 +315,11 @@ TW::Tween TW::RunTweenX(const UIObject& target, const std::shared_ptr<TWAction>&
 }
 
 TW::Tween TW::RunTweenX(const Transform& target, const std::shared_ptr<TWAction>& action) {
+    if (!target || !action) return nullptr;
+    return RegisterManual(s_allTweenY, target->TweenTargetId(), action->ApplyTween(target));
+}
+
+TW::Tween TW::RunTweenX(const Rigidbody& target, const std::shared_ptr<TWAction>& action) {
     if (!target || !action) return nullptr;
     return RegisterManual(s_allTweenY, target->TweenTargetId(), action->ApplyTween(target));
 }

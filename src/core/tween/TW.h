@@ -11,6 +11,7 @@
 
 #include "core/tween/ITweenTransform.h"
 #include "core/tween/ITweenUIObject.h"
+#include "core/tween/RigidbodyTweenTarget.h"
 #include "core/utils/Color.h"
 #include "platform/engine/Vec.h"
 #include "platform/tween/Ease.h"
@@ -21,15 +22,15 @@
 
 namespace Utils {
 
-// The program's layer over the tween engine. Factories make actions; applying an action to a UI object or
-// a transform starts a tween. RunTween also remembers the tween under its target, so StopAllTween can kill
-// every tween of a target at once. Targets are keyed by their never-reused id and held weakly.
-// Main thread only.
+// The program's layer over the tween engine. Factories make actions; applying an action to a UI object,
+// a transform or a rigid body starts a tween. RunTween also remembers the tween under its target, so StopAllTween can
+// kill every tween of a target at once. Targets are keyed by their never-reused id and held weakly. Main thread only.
 class TW {
 public:
     using Tween = std::shared_ptr<platform::Tween>;
     using UIObject = std::shared_ptr<ITweenUIObject>;
     using Transform = std::shared_ptr<ITweenTransform>;
+    using Rigidbody = std::shared_ptr<RigidbodyTweenTarget>;
     using Ease = platform::Ease;
 
     // How a text counter prints its number.
@@ -149,6 +150,7 @@ public:
     // The same, but the tween is advanced only by UpdateTweenX.
     static Tween RunTweenX(const UIObject& target, const std::shared_ptr<TWAction>& action);
     static Tween RunTweenX(const Transform& target, const std::shared_ptr<TWAction>& action);
+    static Tween RunTweenX(const Rigidbody& target, const std::shared_ptr<TWAction>& action);
     static void UpdateTweenX(float dt);
 
     // Kills every registered tween of the target without completing it: no completion callback runs.
@@ -178,7 +180,7 @@ private:
     static std::map<uint64_t, TweenList> s_allTweenB;    // transform id
     static ManualList s_allTweenListX;                   // every manual tween, in start order
     static std::map<uint64_t, ManualNodes> s_allTweenX;  // UI object id
-    static std::map<uint64_t, ManualNodes> s_allTweenY;  // transform id
+    static std::map<uint64_t, ManualNodes> s_allTweenY;  // transform or rigid body id
 };
 
 // The parameters of one kind of animation: duration, ease, loops and start delay, plus those of the
@@ -192,6 +194,9 @@ public:
 
     // Null when the action has no form for the target kind.
     virtual Tween ApplyTween(const UIObject& target) = 0;
+    // Only moves drive a rigid body (through physics moves); for the other actions this idle tween of
+    // the action's duration stands in, which subclasses bring into scope with a using-declaration.
+    virtual Tween ApplyTween(const Rigidbody& target);
     virtual Tween ApplyTween(const Transform& target) = 0;
     // Puts into the sequence what this action made for the sequence's target: by default the tween itself.
     virtual void ApplySequence(platform::TweenSequence& sequence, const Tween& tween);

@@ -9,6 +9,7 @@ class TW::TWAlphaTo : public TW::TWAction {
 public:
     TWAlphaTo(float duration, float alpha) : TWAction(duration), _alpha(alpha) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override;
     Tween ApplyTween(const Transform& target) override;
 

@@ -12,6 +12,7 @@ public:
     TWBezierFromTo(float duration, float fromX, float fromY, float toX, float toY, float length1, float height1,
                    float length2, float height2, int dir);
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override;
     Tween ApplyTween(const Transform&) override { return nullptr; }
 

@@ -12,6 +12,7 @@ public:
     TWBezierFromToXZY(float duration, platform::Vec3 from, platform::Vec3 to, float length1, float height1,
                       float length2, float height2, int dir);
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject&) override { return nullptr; }
     Tween ApplyTween(const Transform& target) override;
 

@@ -13,6 +13,7 @@ public:
 
     Tween ApplyTween(const UIObject&) override { return Run(); }
     Tween ApplyTween(const Transform&) override { return Run(); }
+    Tween ApplyTween(const Rigidbody&) override { return Run(); }
 
 private:
     Tween Run() const;

@@ -10,6 +10,7 @@ class TW::TWDelay : public TW::TWAction {
 public:
     explicit TWDelay(float duration) : TWAction(duration) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject&) override { return IdleTween(); }
     Tween ApplyTween(const Transform&) override { return IdleTween(); }
     void ApplySequence(platform::TweenSequence& sequence, const Tween& tween) override;

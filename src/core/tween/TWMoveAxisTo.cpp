@@ -33,3 +33,16 @@ TW::Tween TW::TWMoveAxisTo::Move(const Transform& target, bool relative) const {
 }
 
 }  // namespace Utils
+
+namespace Utils {
+
+TW::Tween TW::TWMoveAxisTo::Move(const Rigidbody& target, bool relative) const {
+    auto tween = platform::Tweens::To(
+        TWTargetAccess::Getter<Vec3>(target, [](RigidbodyTweenTarget& b) { return b.Position(); }),
+        TWTargetAccess::Setter<Vec3>(target, [](RigidbodyTweenTarget& b, Vec3 v) { b.MovePosition(v); }), End(),
+        _duration);
+    tween->SetRelative(relative).SetAxisConstraint(_axis);
+    return Drive(tween);
+}
+
+}  // namespace Utils

@@ -4,7 +4,8 @@
 
 namespace Utils {
 
-// Moves one axis of a UI object's position or a transform's local position; the other two stay.
+// Moves one axis of a UI object's position, a transform's local position or a rigid body's position
+// (through physics moves); the other two stay.
 class TW::TWMoveAxisTo : public TW::TWAction {
 public:
     TWMoveAxisTo(float duration, float value, platform::AxisConstraint axis)
@@ -12,10 +13,12 @@ public:
 
     Tween ApplyTween(const UIObject& target) override { return Move(target, false); }
     Tween ApplyTween(const Transform& target) override { return Move(target, false); }
+    Tween ApplyTween(const Rigidbody& target) override { return Move(target, false); }
 
 protected:
     Tween Move(const UIObject& target, bool relative) const;
     Tween Move(const Transform& target, bool relative) const;
+    Tween Move(const Rigidbody& target, bool relative) const;
 
     float _value;
     platform::AxisConstraint _axis;
@@ -32,6 +35,7 @@ public:
 
     Tween ApplyTween(const UIObject& target) override { return Move(target, true); }
     Tween ApplyTween(const Transform& target) override { return Move(target, true); }
+    Tween ApplyTween(const Rigidbody& target) override { return Move(target, true); }
 };
 
 }  // namespace Utils

@@ -31,6 +31,20 @@ TW::Tween TW::TWMoveTo::Move(const Transform& target, bool relative) const {
     return Drive(tween);
 }
 
+TW::Tween TW::TWMoveTo::Move(const Rigidbody& target, bool relative) const {
+    const bool moveZ = _isMoveZ;
+    auto tween =
+        platform::Tweens::To(TWTargetAccess::Getter<Vec3>(target, [](RigidbodyTweenTarget& b) { return b.Position(); }),
+                             TWTargetAccess::Setter<Vec3>(target,
+                                                          [moveZ](RigidbodyTweenTarget& b, Vec3 v) {
+                                                              if (!moveZ) v.z = b.Position().z;
+                                                              b.MovePosition(v);
+                                                          }),
+                             _position, _duration);
+    tween->SetRelative(relative);
+    return Drive(tween);
+}
+
 TW::Tween TW::TWMoveByStack::ApplyTween(const UIObject& target) {
     // The last value is kept per tween, so one action applied to several objects keeps them apart.
     auto last = std::make_shared<Vec2>();

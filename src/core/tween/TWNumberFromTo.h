@@ -12,6 +12,7 @@ public:
     TWNumberFromTo(float duration, float fromV, float toV, std::function<void(float)> stepCallback)
         : TWAction(duration), _fromV(fromV), _toV(toV), _stepCallback(std::move(stepCallback)) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject&) override { return Run(); }
     Tween ApplyTween(const Transform&) override { return Run(); }
 

@@ -12,6 +12,7 @@ public:
     TWPath(float duration, std::vector<platform::Vec3> path, platform::PathType pathType, int resolution)
         : TWAction(duration), _path(std::move(path)), _pathType(pathType), _resolution(resolution) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override;
     Tween ApplyTween(const Transform& target) override;
 

@@ -20,4 +20,13 @@ TW::Tween TW::TWRemoveSelf::ApplyTween(const Transform& target) {
     return tween;
 }
 
+TW::Tween TW::TWRemoveSelf::ApplyTween(const Rigidbody& target) {
+    auto tween = IdleTween();
+    tween->OnComplete([weak = std::weak_ptr<RigidbodyTweenTarget>(target)] {
+        if (auto body = weak.lock()) body->DestroyObject();
+    });
+    tween->SetDelay(_delay);
+    return tween;
+}
+
 }  // namespace Utils

@@ -10,6 +10,7 @@ class TW::TWRotateTo : public TW::TWAction {
 public:
     TWRotateTo(float duration, float rotation) : TWAction(duration), _rotation(rotation) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, false); }
     Tween ApplyTween(const Transform&) override { return nullptr; }
 
@@ -23,6 +24,7 @@ protected:
 
 class TW::TWRotateBy : public TW::TWRotateTo {
 public:
+    using TWAction::ApplyTween;
     using TWRotateTo::TWRotateTo;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, true); }
     Tween ApplyTween(const Transform&) override { return nullptr; }
@@ -30,6 +32,7 @@ public:
 
 class TW::TWRotateXTo : public TW::TWRotateTo {
 public:
+    using TWAction::ApplyTween;
     using TWRotateTo::TWRotateTo;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, false); }
     Tween ApplyTween(const Transform& target) override { return RotateEuler(target, 0, false); }
@@ -37,6 +40,7 @@ public:
 
 class TW::TWRotateYTo : public TW::TWRotateTo {
 public:
+    using TWAction::ApplyTween;
     using TWRotateTo::TWRotateTo;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, false); }
     Tween ApplyTween(const Transform& target) override { return RotateEuler(target, 1, false); }
@@ -44,6 +48,7 @@ public:
 
 class TW::TWRotateZTo : public TW::TWRotateTo {
 public:
+    using TWAction::ApplyTween;
     using TWRotateTo::TWRotateTo;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, false); }
     Tween ApplyTween(const Transform& target) override { return RotateEuler(target, 2, false); }
@@ -51,6 +56,7 @@ public:
 
 class TW::TWRotateXBy : public TW::TWRotateXTo {
 public:
+    using TWAction::ApplyTween;
     using TWRotateXTo::TWRotateXTo;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, true); }
     Tween ApplyTween(const Transform& target) override { return RotateEuler(target, 0, true); }
@@ -58,6 +64,7 @@ public:
 
 class TW::TWRotateYBy : public TW::TWRotateYTo {
 public:
+    using TWAction::ApplyTween;
     using TWRotateYTo::TWRotateYTo;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, true); }
     Tween ApplyTween(const Transform& target) override { return RotateEuler(target, 1, true); }
@@ -65,6 +72,7 @@ public:
 
 class TW::TWRotateZBy : public TW::TWRotateZTo {
 public:
+    using TWAction::ApplyTween;
     using TWRotateZTo::TWRotateZTo;
     Tween ApplyTween(const UIObject& target) override { return Rotate(target, true); }
     Tween ApplyTween(const Transform& target) override { return RotateEuler(target, 2, true); }

@@ -10,6 +10,7 @@ public:
     TWScaleTo(float duration, platform::Vec3 scale, bool scaleZ)
         : TWAction(duration), _scale(scale), isScaleZ(scaleZ) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override { return Scale(target, false); }
     Tween ApplyTween(const Transform& target) override { return Scale(target, false); }
 
@@ -26,6 +27,7 @@ class TW::TWScaleBy : public TW::TWScaleTo {
 public:
     using TWScaleTo::TWScaleTo;
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override { return Scale(target, true); }
     Tween ApplyTween(const Transform& target) override { return Scale(target, true); }
 };
@@ -37,6 +39,7 @@ class TW::TWScaleByStack : public TW::TWScaleTo {
 public:
     using TWScaleTo::TWScaleTo;
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override;
     Tween ApplyTween(const Transform& target) override { return Scale(target, false); }
 };

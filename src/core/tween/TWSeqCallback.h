@@ -14,6 +14,7 @@ public:
 
     Tween ApplyTween(const UIObject&) override { return nullptr; }
     Tween ApplyTween(const Transform&) override { return nullptr; }
+    Tween ApplyTween(const Rigidbody&) override { return nullptr; }
     void ApplySequence(platform::TweenSequence& sequence, const Tween& tween) override;
 
 private:

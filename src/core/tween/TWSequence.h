@@ -14,6 +14,7 @@ public:
     explicit TWSequence(std::vector<std::shared_ptr<TWAction>> actions)
         : TWAction(0), _actionList(std::move(actions)) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override { return Build(target); }
     Tween ApplyTween(const Transform& target) override { return Build(target); }
 

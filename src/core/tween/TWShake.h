@@ -9,6 +9,7 @@ class TW::TWShake : public TW::TWAction {
 public:
     TWShake(float duration, float strength) : TWAction(duration), _strength(strength) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override;
     Tween ApplyTween(const Transform& target) override;
 

@@ -6,6 +6,7 @@
 
 #include "core/tween/ITweenTransform.h"
 #include "core/tween/ITweenUIObject.h"
+#include "core/tween/RigidbodyTweenTarget.h"
 
 namespace Utils::TWTargetAccess {
 
@@ -42,6 +43,22 @@ std::function<void(T)> Setter(const std::shared_ptr<ITweenTransform>& target, Wr
     return [weak = std::weak_ptr<ITweenTransform>(target), write = std::move(write)](T value) {
         auto transform = weak.lock();
         if (transform && !transform->IsDestroyed()) write(*transform, value);
+    };
+}
+
+// A rigid body checks itself: it reads zero and takes nothing once it is gone.
+template <class T, class Read>
+std::function<T()> Getter(const std::shared_ptr<RigidbodyTweenTarget>& target, Read read) {
+    return [weak = std::weak_ptr<RigidbodyTweenTarget>(target), read = std::move(read)]() -> T {
+        auto body = weak.lock();
+        return body ? read(*body) : T{};
+    };
+}
+
+template <class T, class Write>
+std::function<void(T)> Setter(const std::shared_ptr<RigidbodyTweenTarget>& target, Write write) {
+    return [weak = std::weak_ptr<RigidbodyTweenTarget>(target), write = std::move(write)](T value) {
+        if (auto body = weak.lock()) write(*body, value);
     };
 }
 

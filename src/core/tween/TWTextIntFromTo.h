@@ -20,6 +20,7 @@ public:
           _suffix(std::move(suffix)),
           _numberMode(numberMode) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override;
     Tween ApplyTween(const Transform&) override { return nullptr; }
 

@@ -13,6 +13,7 @@ public:
     TWTextTemplateValueFromTo(float duration, int64_t fromV, int64_t toV, std::string key)
         : TWAction(duration), _fromV(fromV), _toV(toV), _key(std::move(key)) {}
 
+    using TWAction::ApplyTween;
     Tween ApplyTween(const UIObject& target) override;
     Tween ApplyTween(const Transform&) override { return nullptr; }
 

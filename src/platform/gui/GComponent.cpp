@@ -9,7 +9,6 @@
 #include "platform/gui/Gear.h"
 #include "platform/gui/PackageItem.h"
 #include "platform/gui/Transition.h"
-#include "platform/gui/UIObjectFactory.h"
 #include "platform/gui/UIPackage.h"
 
 namespace platform {
@@ -293,7 +292,7 @@ void GComponent::BuildChildren(const ComponentDesc& desc) {
     for (const ChildDesc& entry : desc.children) {
         std::shared_ptr<GObject> child;
         if (entry.item.empty()) {
-            child = UIObjectFactory::NewObject(entry.type);
+            child = UIPackage::NewInlineObject(entry.type);
         } else if (auto item = UIPackage::ResolveItem(*GetPackageItem(), entry.item)) {
             child = UIPackage::Build(item, nullptr);
         } else {

@@ -7,7 +7,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/gui/PackageItem.h"
-#include "platform/gui/UIObjectFactory.h"
 #include "platform/gui/UIPackage.h"
 
 namespace platform {
@@ -428,7 +427,7 @@ void GList::ApplyDesc(const ListDesc& desc) {
     defaultItem_ = desc.defaultItem;
     SetScrollType(desc.scroll);
     for (const ChildDesc& entry : desc.items) {
-        auto object = entry.item.empty() ? UIObjectFactory::NewObject(entry.type) : pool_.GetObject(entry.item);
+        auto object = entry.item.empty() ? UIPackage::NewInlineObject(entry.type) : pool_.GetObject(entry.item);
         if (!object) continue;
         object->SetupFromChild(entry);
         AddChild(object);

@@ -258,9 +258,16 @@ std::optional<ImageFill> ReadImageFill(const json& o, const std::string& where) 
     return fill;
 }
 
-ChildDesc ReadChild(const json& o, const std::string& where, const std::string& package);
+// Inline lists may hold inline lists; deeper than this the description is refused, before the
+// reading (and later the building) recurses itself off the stack.
+constexpr int kMaxListNesting = 32;
 
-ListDesc ReadList(const json& o, const std::string& where, const std::string& package) {
+ChildDesc ReadChild(const json& o, const std::string& where, const std::string& package, int nesting);
+
+// `nesting` counts the lists this one is inside.
+ListDesc ReadList(const json& o, const std::string& where, const std::string& package, int nesting) {
+    if (nesting >= kMaxListNesting)
+        Fail(where, "lists are nested more than " + std::to_string(kMaxListNesting) + " deep");
     ListDesc list;
     list.layout = Choice(o, "layout", ListLayoutType::SingleColumn, kLayouts, where);
     const ScrollType natural = list.layout == ListLayoutType::SingleRow ? ScrollType::Horizontal : ScrollType::Vertical;
@@ -272,7 +279,7 @@ ListDesc ReadList(const json& o, const std::string& where, const std::string& pa
     const json& items = ArrayOf(o, "items", where);
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string at = At(At(where, "items"), i);
-        ChildDesc item = ReadChild(items[i], at, package);
+        ChildDesc item = ReadChild(items[i], at, package, nesting + 1);
         item.item = Qualify(item.item, package);
         if (!item.gears.empty()) Fail(At(at, "gears"), "a list item has no controller to follow");
         if (!item.relations.empty()) Fail(At(at, "relations"), "a list places its items itself");
@@ -297,7 +304,7 @@ GearPage ReadGearPage(const json& o, const std::string& where) {
     return page;
 }
 
-ChildDesc ReadChild(const json& o, const std::string& where, const std::string& package) {
+ChildDesc ReadChild(const json& o, const std::string& where, const std::string& package, int nesting) {
     RequireObject(o, where);
     ChildDesc child;
     child.name = String(o, "name", where);
@@ -314,7 +321,7 @@ ChildDesc ReadChild(const json& o, const std::string& where, const std::string& 
         case ObjectType::Text:
         case ObjectType::RichText:
         case ObjectType::Input: child.textField = ReadText(o, child.type, where); break;
-        case ObjectType::List: child.list = ReadList(o, where, package); break;
+        case ObjectType::List: child.list = ReadList(o, where, package, nesting); break;
         case ObjectType::Component: break;
         }
     } else {
@@ -482,7 +489,7 @@ void ReadComponent(const json& o, ComponentDesc& component, const std::string& w
     const json& children = ArrayOf(o, "children", where);
     for (size_t i = 0; i < children.size(); ++i) {
         const std::string at = At(At(where, "children"), i);
-        ChildDesc child = ReadChild(children[i], at, package);
+        ChildDesc child = ReadChild(children[i], at, package, 0);
         // Per-page values must name pages that exist.
         for (const GearDesc& gear : child.gears) {
             auto it = std::find_if(component.controllers.begin(), component.controllers.end(),
@@ -534,7 +541,7 @@ std::shared_ptr<PackageItem> ReadItem(const json& o, const std::string& where, c
     case ObjectType::Text:
     case ObjectType::RichText:
     case ObjectType::Input: item->text = ReadText(o, item->type, where); break;
-    case ObjectType::List: item->list = ReadList(o, where, package); break;
+    case ObjectType::List: item->list = ReadList(o, where, package, 0); break;
     case ObjectType::Button:
     case ObjectType::Label:
         item->label.title = String(o, "title", where);

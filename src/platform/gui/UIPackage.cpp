@@ -13,6 +13,25 @@ constexpr std::string_view kScheme = "ui://";
 constexpr size_t kPackageIdLength = 8;
 // Items nested deeper than this are taken for an item that contains itself.
 constexpr int kMaxDepth = 32;
+// The most objects one creation (an item with all it holds, through references, lists and loaders)
+// may make: items that each hold another item twice would otherwise double the count per level.
+constexpr int kMaxObjects = 10000;
+
+// The creation under way: how deep it is, how many objects it has made, and whether it ran out.
+struct Creation {
+    int depth = 0;
+    int made = 0;
+    bool exhausted = false;
+
+    // Counts one more object; false once the creation has made as many as it may.
+    bool Admit() {
+        if (made >= kMaxObjects) exhausted = true;
+        if (exhausted) return false;
+        ++made;
+        return true;
+    }
+};
+Creation creation;
 
 std::vector<std::unique_ptr<UIPackage>>& Packages() {
     static std::vector<std::unique_ptr<UIPackage>> packages;
@@ -124,21 +143,32 @@ std::shared_ptr<GComponent> UIPackage::CreateObjectFromURL(std::string_view url,
 
 std::shared_ptr<GObject> UIPackage::Build(const std::shared_ptr<const PackageItem>& item,
                                           const UIObjectFactory::ComponentCreator* creator) {
-    static int depth = 0;
-    if (depth >= kMaxDepth) {
+    if (creation.depth == 0) creation = Creation();
+    if (creation.depth >= kMaxDepth) {
         Log::Error("UI package: " + item->URL() + " is nested too deep (does it contain itself?)");
         return nullptr;
     }
+    if (!creation.Admit()) return nullptr;
     struct Nesting {
-        Nesting() { ++depth; }
-        ~Nesting() { --depth; }
+        Nesting() { ++creation.depth; }
+        ~Nesting() { --creation.depth; }
     } nesting;
     std::shared_ptr<GObject> object;
     if (creator && *creator) object = (*creator)();
     if (!object) object = UIObjectFactory::NewObject(*item);
     object->item_ = item;
     object->ConstructFromItem();
+    if (creation.depth == 1 && creation.exhausted) {
+        Log::Error("UI package: " + item->URL() + " makes more than " + std::to_string(kMaxObjects) +
+                   " objects; it is not created");
+        object->Dispose();
+        return nullptr;
+    }
     return object;
+}
+
+std::shared_ptr<GObject> UIPackage::NewInlineObject(ObjectType type) {
+    return creation.Admit() ? UIObjectFactory::NewObject(type) : nullptr;
 }
 
 }  // namespace platform

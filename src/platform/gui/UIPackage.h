@@ -51,13 +51,18 @@ public:
 
 private:
     friend class GComponent;
+    friend class GList;
     friend class GLoader;
 
     // A reference from a child entry of `from`: an item name of its package or a URL.
     static std::shared_ptr<const PackageItem> ResolveItem(const PackageItem& from, std::string_view reference);
-    // Guards against an item that contains itself, directly or through loaders.
+    // Guards against an item that contains itself, directly or through loaders, and against one
+    // that makes too many objects: either gives nothing, logged.
     static std::shared_ptr<GObject> Build(const std::shared_ptr<const PackageItem>& item,
                                           const UIObjectFactory::ComponentCreator* creator);
+    // An inline child of the item being built, counted with the creation's objects; nothing once the
+    // creation has made as many as it may.
+    static std::shared_ptr<GObject> NewInlineObject(ObjectType type);
 
     std::string name_, id_;
     std::vector<std::shared_ptr<const PackageItem>> items_;

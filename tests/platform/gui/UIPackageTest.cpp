@@ -153,6 +153,80 @@ TEST_F(PackageTest, BrokenReferencesAreLoggedAndLeftOut) {
     EXPECT_TRUE(Logged("relation of \"kept\" to a missing child \"gone\""));
 }
 
+// A component whose child is an inline list holding an inline list, and so on, `levels` lists deep,
+// the innermost holding one graph.
+std::string NestedLists(int levels) {
+    std::string lists;
+    for (int i = 0; i < levels; ++i) lists += R"({"type": "list", "items": [)";
+    lists += R"({"type": "graph", "width": 4, "height": 4})";
+    for (int i = 0; i < levels; ++i) lists += "]}";
+    return R"({"name": "Deep", "id": "deep0001", "items": [{"id": "a", "name": "Nest", "type": "component",
+        "children": [)" +
+           lists + "]}]}";
+}
+
+TEST_F(PackageTest, ListsNestedTooDeepAreRefusedNotRecursedInto) {
+    struct Case {
+        int levels;
+        bool loads;
+    };
+    // 10000 levels overflowed the stack of the reader.
+    for (const Case c : {Case{32, true}, Case{33, false}, Case{10000, false}}) {
+        SCOPED_TRACE(c.levels);
+        std::string error;
+        UIPackage* package = UIPackage::AddPackage(NestedLists(c.levels), nullptr, &error);
+        EXPECT_EQ(package != nullptr, c.loads) << error;
+        if (!c.loads) {
+            EXPECT_NE(error.find("lists are nested more than 32 deep"), std::string::npos) << error;
+        }
+        if (!package) continue;
+        // The innermost list's graph is built 32 lists down.
+        std::shared_ptr<GObject> object = UIPackage::CreateObject("Deep", "Nest");
+        for (int i = 0; i <= c.levels && object; ++i) {
+            auto list = std::dynamic_pointer_cast<GComponent>(object);
+            object = list && list->NumChildren() == 1 ? list->GetChildAt(0) : nullptr;
+        }
+        EXPECT_NE(std::dynamic_pointer_cast<GGraph>(object), nullptr);
+        UIPackage::RemovePackage("Deep");
+    }
+}
+
+// Items c0 (a graph) to c`levels`, each holding two of the one before: c`levels` makes 2^(levels+1) - 1
+// objects.
+std::string ItemFan(int levels) {
+    std::string items = R"({"id": "g0", "name": "c0", "type": "graph", "width": 10, "height": 10})";
+    for (int i = 1; i <= levels; ++i) {
+        const std::string below = "c" + std::to_string(i - 1);
+        items += R"(, {"id": "g)" + std::to_string(i) + R"(", "name": "c)" + std::to_string(i) +
+                 R"(", "type": "component", "children": [{"item": ")" + below + R"(", "name": "a"}, {"item": ")" +
+                 below + R"(", "name": "b"}]})";
+    }
+    return R"({"name": "Fan", "id": "fan00001", "items": [)" + items + "]}";
+}
+
+// Objects in the tree under `object`, itself included.
+int CountObjects(const GObject& object) {
+    int count = 1;
+    if (auto* component = dynamic_cast<const GComponent*>(&object))
+        for (int i = 0; i < component->NumChildren(); ++i) count += CountObjects(*component->GetChildAt(i));
+    return count;
+}
+
+TEST_F(PackageTest, AnItemThatWouldMakeTooManyObjectsIsNotCreated) {
+    ASSERT_NE(UIPackage::AddPackage(ItemFan(16), nullptr), nullptr);
+    // 8191 objects are within bounds, and every one is made.
+    auto fits = UIPackage::CreateObject("Fan", "c12");
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(CountObjects(*fits), 8191);
+    EXPECT_FALSE(Logged("objects; it is not created"));
+
+    // 2^17 - 1 objects (and at 24 levels, memory ran out): refused once the bound is reached.
+    EXPECT_EQ(UIPackage::CreateObject("Fan", "c16"), nullptr);
+    EXPECT_TRUE(Logged("UI package: ui://Fan/c16 makes more than 10000 objects; it is not created"));
+    // The bound is per creation: the next one starts from nothing.
+    EXPECT_NE(UIPackage::CreateObject("Fan", "c12"), nullptr);
+}
+
 TEST_F(PackageTest, ImagesComeFromTheResolverOnFirstUse) {
     auto dot = Create<GImage>("Dot");
     ASSERT_NE(dot, nullptr);
