@@ -4,6 +4,7 @@
 #include "core/DeviceOrientationChecker.h"
 #include "core/audio/SAudioManager.h"
 #include "core/audio/SVibrationManager.h"
+#include "core/bridge/MobileBase.h"
 #include "core/event/EventBus.h"
 #include "core/event/SysEvent.h"
 #include "platform/engine/App.h"
@@ -24,6 +25,8 @@ protected:
         Routines::Instance().ResetForTests();
         App::Instance().ResetForTests();
         GameManager::Instance = nullptr;
+        MobileApp::MobileBase::ResetForTests();
+        MobileApp::MobileBase::Init(true);
         token =
             Log::AddListener([this](const std::string& text, const std::string&, LogType) { lines.push_back(text); });
         EventBus<SysEvent>::Register(binding);
@@ -34,6 +37,7 @@ protected:
         Scene::Instance().ResetForTests();
         Routines::Instance().ResetForTests();
         GameManager::Instance = nullptr;
+        MobileApp::MobileBase::ResetForTests();
     }
     GameManager& Create() { return Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>(); }
     void Step(int n = 1) {
