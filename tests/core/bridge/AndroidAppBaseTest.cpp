@@ -29,7 +29,13 @@ struct Received {
     std::string text;
     std::thread::id thread;
     bool operator==(const Received& o) const { return key == o.key && number == o.number && text == o.text; }
+    friend void PrintTo(const Received& r, std::ostream* out) { *out << r.key << "," << r.number << "," << r.text; }
 };
+
+// The host announces its configuration on a thread of its own whenever it gets the proxy.
+bool IsAnnouncement(const std::string& key) {
+    return key == MobileConst::RemoteConfigSuc() || key == MobileConst::ServerTimestampUpdateSuc();
+}
 
 class AndroidAppBaseTest : public ::testing::Test {
 protected:
@@ -51,12 +57,13 @@ protected:
     }
 
     // Builds the Java bridge, listens to its callbacks and forgets what the host received so far.
-    AndroidAppBase& Build() {
+    AndroidAppBase& Build(bool withAnnouncements = false) {
         MobileBase::Init(false);
         auto* bridge = dynamic_cast<AndroidAppBase*>(MobileBase::AppBase());
         EXPECT_NE(bridge, nullptr);
-        MobileBase::AddAction([this](const AppOnConfiguration& c) {
-            received.push_back({c.Key, c.IntValue, c.StringValue, std::this_thread::get_id()});
+        MobileBase::AddAction([this, withAnnouncements](const AppOnConfiguration& c) {
+            if (withAnnouncements || !IsAnnouncement(c.Key))
+                received.push_back({c.Key, c.IntValue, c.StringValue, std::this_thread::get_id()});
         });
         JavaHost::DrainCalls();
         return *bridge;
@@ -168,11 +175,10 @@ TEST_F(AndroidAppBaseTest, PagesOpenOnlyTheConfiguredWebAndMailAddresses) {
     EXPECT_TRUE(MobileBase::OpenPrivacyPage(""));
     EXPECT_FALSE(MobileBase::Open(MobileConst::OpenTermsServicePage(), "", 0)) << "no terms address configured";
     EXPECT_TRUE(MobileBase::Open(MobileConst::OpenEmailFeedback(), "", 0)) << "the configured feedback address";
-    JavaHost::Configure(R"({"privacyUrl":"javascript:alert(1)","termsUrl":"file:///etc/passwd"
-})");
+    JavaHost::Configure(R"json({"privacyUrl":"javascript:alert(1)","termsUrl":"file:///etc/passwd"})json");
     EXPECT_FALSE(MobileBase::OpenPrivacyPage(""));
-EXPECT_FALSE(MobileBase::Open(MobileConst::OpenTermsServicePage(), "", 0));
-EXPECT_FALSE(MobileBase::Open(MobileConst::OpenEmailFeedback(), "", 0)) << "no feedback address configured";
+    EXPECT_FALSE(MobileBase::Open(MobileConst::OpenTermsServicePage(), "", 0));
+    EXPECT_FALSE(MobileBase::Open(MobileConst::OpenEmailFeedback(), "", 0)) << "no feedback address configured";
 }
 
 TEST_F(AndroidAppBaseTest, ConsentIsStoredByTheHost) {
@@ -285,9 +291,11 @@ TEST_F(AndroidAppBaseTest, AnotherMethodGoesToTheDefaultHandling) {
 
 TEST_F(AndroidAppBaseTest, AFailingListenerIsLoggedAndTheNextOneStillRuns) {
     MobileBase::Init(false);
-    MobileBase::AddAction([](const AppOnConfiguration&) { throw std::runtime_error("boom"); });
+    MobileBase::AddAction([](const AppOnConfiguration& c) {
+        if (c.Key == "k") throw std::runtime_error("boom");
+    });
     MobileBase::AddAction([this](const AppOnConfiguration& c) {
-        received.push_back({c.Key, c.IntValue, c.StringValue, {}});
+        if (c.Key == "k") received.push_back({c.Key, c.IntValue, c.StringValue, {}});
     });
     JavaHost::Fire(AndroidProxy::_imp->JavaObject(), "on",
                    {{Cell{Cell::Text, 0, "k"}, Cell{Cell::Int, 1, ""}, Cell{Cell::Text, 0, "t"}}});
@@ -297,7 +305,7 @@ TEST_F(AndroidAppBaseTest, AFailingListenerIsLoggedAndTheNextOneStillRuns) {
 }
 
 TEST_F(AndroidAppBaseTest, TheHostAnnouncesItsRemoteConfigurationOnceItHasTheProxy) {
-    Build();
+    Build(true);
     FramesUntilReceived(2);
     ASSERT_GE(received.size(), 2u);
     EXPECT_EQ(received[0].key, MobileConst::RemoteConfigSuc());

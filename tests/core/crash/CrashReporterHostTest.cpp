@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "core/crash/CrashReporterHost.h"
 #include "platform/crash/CrashReporter.h"
@@ -59,7 +61,11 @@ TEST_F(CrashReporterHostTest, ErrorLogLinesBecomeNonFatalReportsAndOtherLinesDoN
 
 TEST_F(CrashReporterHostTest, EscapedExceptionsAreFatalOnlyOnceTheDependenciesAnswered) {
     auto& host = Create();
-    for (int i = 0; i < 200 && !host.app; ++i) Frame();
+    // The check runs on a thread of its own; its answer is taken up by a later frame.
+    for (int i = 0; i < 2000 && !host.app; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(host.app.has_value());
     EXPECT_TRUE(CrashReporter::FatalReportsEnabled());
     platform::ExceptionBoundary::Guard("OnFrame", [] { throw std::runtime_error("escaped"); });
