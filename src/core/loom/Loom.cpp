@@ -14,19 +14,23 @@ float Now() { return static_cast<float>(platform::Time::TimeSinceStart()); }
 }  // namespace
 
 Loom::Loom() {
+    _mainThread = std::this_thread::get_id();
     _current = this;
     _initialized = true;
 }
 
+// The hook outlives the component harmlessly; the engine may be gone already when the scene goes.
 Loom::~Loom() {
-    platform::App::Instance().RemoveHook(_hook);
     Loom* self = this;
     if (_current.compare_exchange_strong(self, nullptr)) _initialized = false;
 }
 
 // The queue runs in the frame's main-thread step, before the fixed steps and the components.
 void Loom::OnCreate() {
-    _hook = platform::App::Instance().AddHook(platform::FrameStep::MainThreadQueue, [this] { Update(); });
+    platform::App::Instance().AddHook(platform::FrameStep::MainThreadQueue,
+                                      [alive = std::weak_ptr<bool>(_alive), this] {
+                                          if (!alive.expired()) Update();
+                                      });
 }
 
 Loom& Loom::Current() {
@@ -35,6 +39,10 @@ Loom& Loom::Current() {
 }
 
 void Loom::QueueOnMainThread(std::function<void()> action, float time) {
+    // Only the main thread may make the queue; another thread finding none (the queue went with its
+    // scene) has nobody to hand the action to.
+    const std::thread::id main = _mainThread.load();
+    if (!_initialized && main != std::thread::id() && std::this_thread::get_id() != main) return;
     Loom& loom = Current();
     if (time == 0.0f) {
         std::lock_guard lock(loom._actionsLock);

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -26,7 +28,7 @@ public:
     // The instance; the first call creates the "Loom" scene object, so it must come from the main thread.
     static Loom& Current();
     static void QueueOnMainThread(std::function<void()> action) { QueueOnMainThread(std::move(action), 0.0f); }
-    // Callable from any thread once the queue exists.
+    // Callable from any thread once the queue exists; before, only from the main thread.
     static void QueueOnMainThread(std::function<void()> action, float time);
 
     void OnCreate() override;
@@ -38,6 +40,7 @@ public:
 private:
     static inline std::atomic<Loom*> _current = nullptr;
     static inline std::atomic<bool> _initialized = false;
+    static inline std::atomic<std::thread::id> _mainThread;
 
     std::mutex _actionsLock;
     std::vector<std::function<void()>> _actions;
@@ -46,7 +49,7 @@ private:
     // Reused every frame so moving the queued items out allocates nothing once they have grown.
     std::vector<std::function<void()>> _currentActions;
     std::vector<DelayedQueueItem> _currentDelayed;
-    int _hook = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace MobileApp
