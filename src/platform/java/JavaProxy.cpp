@@ -17,9 +17,10 @@ struct Registry {
     bool nativesRegistered = false;
 };
 
+// Never destroyed: Java threads may still call in while the program exits.
 Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+    static Registry* registry = new Registry;
+    return *registry;
 }
 
 jboolean JNICALL NativeInvoke(JNIEnv* env, jclass, jlong peer, jstring method, jobjectArray args) {

@@ -20,9 +20,10 @@ struct VmState {
     std::string error = "the Java virtual machine was not started";
 };
 
+// Never destroyed: global references are still released while the program exits.
 VmState& State() {
-    static VmState state;
-    return state;
+    static VmState* state = new VmState;
+    return *state;
 }
 
 std::string LibraryPath(const std::string& given) {

@@ -49,6 +49,14 @@ void ThrowIfPending(JNIEnv* env, const std::string& what) {
 
 std::string ToString(JNIEnv* env, jstring text) {
     if (!text) return {};
+    // JNI's modified UTF-8 is standard UTF-8 unless the text holds NUL (C0 80) or characters beyond
+    // the BMP (surrogates, ED ..): then the exact bytes come from String.getBytes.
+    if (const char* modified = env->GetStringUTFChars(text, nullptr)) {
+        std::string out(modified);
+        env->ReleaseStringUTFChars(text, modified);
+        if (out.find('\xC0') == std::string::npos && out.find('\xED') == std::string::npos) return out;
+    }
+    env->ExceptionClear();
     jclass stringClass = env->GetObjectClass(text);
     jmethodID getBytes = env->GetMethodID(stringClass, "getBytes", "(Ljava/lang/String;)[B");
     jstring charset = env->NewStringUTF("UTF-8");
@@ -80,6 +88,17 @@ std::optional<std::string> ObjectText(JNIEnv* env, jobject object) {
 }
 
 jstring NewString(JNIEnv* env, const std::string& text) {
+    // The common case, valid as modified UTF-8 too: no NUL, nothing beyond the BMP, no invalid bytes.
+    bool plain = true;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0 || byte >= 0x80) plain = false;
+    }
+    if (plain) {
+        jstring out = env->NewStringUTF(text.c_str());
+        ThrowIfPending(env, "cannot make a Java string");
+        return out;
+    }
     jbyteArray bytes = env->NewByteArray(static_cast<jsize>(text.size()));
     env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(text.size()), reinterpret_cast<const jbyte*>(text.data()));
     jclass stringClass = env->FindClass("java/lang/String");

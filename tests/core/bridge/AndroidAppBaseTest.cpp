@@ -46,7 +46,7 @@ protected:
         MobileBase::ResetForTests();
         JavaHost::RestoreDescription();
         JavaHost::Configure(R"({"remoteConfig":{"level_cap":12,"speed":1.5,"greeting":"hi","show_tips":true},
-                               "jsonConfig":{"milestones":{"days":[1,3]},"plain":"[1]"},
+                               "jsonConfig":{"milestones":{"days":[1,3]},"plain":"[1]","wide":"😀 ü"},
                                "privacyUrl":"https://example.org/privacy","feedbackAddress":"help@example.org"})");
     }
     void TearDown() override {
@@ -100,6 +100,7 @@ TEST_F(AndroidAppBaseTest, EveryOperationReachesTheHostWithItsArguments) {
     const std::vector<OperationCase> cases = {
         {"On", [] { MobileBase::On("K", 3, "t"); }, "on|K|3||t"},
         {"Do", [] { MobileBase::Do("K", 4, true, "t"); }, "Do|K|4|true|t"},
+        {"TextBeyondAscii", [] { MobileBase::Do("Ключ", 4, true, "é😀"); }, "Do|Ключ|4|true|é😀"},
         {"Is", [] { MobileBase::Is("K", 5, "t"); }, "Is|K|5||t"},
         {"Open", [] { MobileBase::Open("K", "t", 6); }, "open|K|6||t"},
         {"Set", [] { MobileBase::Set("K", 7, true, "t", std::monostate{}); }, "set|K|7|true|t|null"},
@@ -157,6 +158,7 @@ TEST_F(AndroidAppBaseTest, TheHostAnswersItsValuesAndTheNoValueResultsOtherwise)
     EXPECT_FALSE(MobileBase::Is(MobileConst::IsRemoteConfigBoolValue(), 0, "missing"));
     EXPECT_EQ(MobileBase::GetStringConfig("milestones"), R"({"days":[1,3]})");
     EXPECT_EQ(MobileBase::GetStringConfig("plain"), "[1]");
+    EXPECT_EQ(MobileBase::GetStringConfig("wide"), "😀 ü");
     EXPECT_EQ(MobileBase::GetStringConfig("missing"), "");
     const std::string language = MobileBase::GetLanguageCode();
     EXPECT_FALSE(language.empty());
