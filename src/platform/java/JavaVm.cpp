@@ -47,9 +47,16 @@ void Start(VmOptions options, JavaVM** vm, std::string* error) {
         *error = library + " has no JNI_CreateJavaVM";
         return;
     }
-    std::vector<std::string> texts = {
-        "-Djava.class.path=" + options.classPath, "-XX:+UseSerialGC",        "-Xms8m",       "-Xmx64m", "-Xss512k",
-        "-XX:ReservedCodeCacheSize=16m",          "-XX:TieredStopAtLevel=1", "-Xshare:auto", "-Xrs"};
+    std::vector<std::string> texts = {"-Djava.class.path=" + options.classPath,
+                                      "-XX:+UseSerialGC",
+                                      "-Xms8m",
+                                      "-Xmx64m",
+                                      "-Xss512k",
+                                      "-XX:ReservedCodeCacheSize=16m",
+                                      "-XX:TieredStopAtLevel=1",
+                                      "-Xshare:auto",
+                                      "-XX:-UsePerfData",
+                                      "-Xrs"};
     for (auto& property : options.properties) texts.push_back("-D" + property);
     std::vector<JavaVMOption> vmOptions(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) vmOptions[i].optionString = texts[i].data();
