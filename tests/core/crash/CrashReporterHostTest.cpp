@@ -9,8 +9,10 @@
 #include "platform/crash/CrashReporter.h"
 #include "platform/engine/App.h"
 #include "platform/engine/ExceptionBoundary.h"
+#include "platform/engine/LaunchOptions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "support/LoopbackServer.h"
 #include "support/TempDataDir.h"
 
 using platform::crash::CrashReporter;
@@ -73,6 +75,23 @@ TEST_F(CrashReporterHostTest, EscapedExceptionsAreFatalOnlyOnceTheDependenciesAn
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0]["fatal"], true);
     EXPECT_NE(reports[0]["message"].get<std::string>().find("escaped"), std::string::npos);
+}
+
+TEST_F(CrashReporterHostTest, ReportsOfEarlierRunsArePostedToTheConfiguredAddress) {
+    CrashReporter::ReportNonFatal("ErrorLogException", "from the last run", "");
+    LoopbackServer server;
+    const auto config = data.Path() / "host-config.json";
+    std::ofstream(config) << nlohmann::json{{"crashReportUrl", server.Url()}}.dump();
+    platform::LaunchOptions::hostConfig = config.string();
+    auto& host = Create();
+    for (int i = 0; i < 2000 && !host.app; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto bodies = server.WaitForBodies(1);
+    platform::LaunchOptions::hostConfig.clear();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(bodies[0])["message"], "from the last run");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/crash/CrashReporter.h"
 #include "support/LoopbackServer.h"
@@ -74,6 +75,25 @@ TEST_F(CrashReporterTest, AFatalSignalLeavesAReportWhoseStackNamesTheCrashingFun
     const std::string report = Read(reports[0]);
     EXPECT_EQ(report.rfind("fatal signal 11 (SEGV)", 0), 0u) << report;
     EXPECT_NE(report.find("CrashTrialWriteThroughABadPointer"), std::string::npos) << report;
+}
+
+[[noreturn]] void ThrowOutOfEverything() { throw std::runtime_error("nobody catches this"); }
+
+TEST_F(CrashReporterTest, AnUncaughtExceptionLeavesOneFatalReport) {
+    const auto folder = data.Path() / "crash";
+    std::filesystem::create_directories(folder);
+    EXPECT_EXIT(
+        {
+            CrashReporter::InstallSignalHandlers();
+            CrashReporter::EnableFatalReports(folder);
+            std::thread(ThrowOutOfEverything).join();
+        },
+        ::testing::KilledBySignal(SIGABRT), "");
+    auto reports = CrashReporter::Reports(folder);
+    ASSERT_EQ(reports.size(), 1u) << "the abort that follows adds no second report";
+    auto report = nlohmann::json::parse(Read(reports[0]));
+    EXPECT_EQ(report["fatal"], true);
+    EXPECT_EQ(report["message"], "uncaught exception: nobody catches this");
 }
 
 TEST_F(CrashReporterTest, ASignalBeforeFatalReportsAreOnLeavesNoReport) {
