@@ -1,56 +1,86 @@
-// A machine without a JDK: the bridge falls back to the offline bridge. The virtual machine is one per
-// process, so the case runs in a child process of its own.
+// Cases that need a process of their own: the virtual machine is one per process, and reads the
+// process locale when it starts.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
-#include <string>
-#include <vector>
 
+#include "core/bridge/AndroidAppBase.h"
 #include "core/bridge/EmptyAppBase.h"
 #include "core/bridge/MobileBase.h"
-#include "platform/engine/App.h"
 #include "platform/engine/Scene.h"
 #include "platform/java/JavaVm.h"
+#include "support/CaseName.h"
+#include "support/ChildRun.h"
+#include "support/JavaHost.h"
 #include "support/LogCapture.h"
 
-extern char** environ;
+using namespace MobileApp;
 
 namespace {
 
-constexpr const char* ChildMark = "KLONDIKE_NO_JAVA_CHILD";
+constexpr const char* ChildMark = "KLONDIKE_BRIDGE_CHILD";
 
-TEST(NoJava, TheBridgeFallsBackToTheOfflineBridge) {
-    if (!std::getenv(ChildMark)) {
-        std::vector<std::string> env = {std::string(ChildMark) + "=1",
-                                        "KLONDIKE_JVM_LIBRARY=/nonexistent/jdk/lib/server/libjvm.so"};
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("KLONDIKE_JVM_LIBRARY=", 0) != 0) env.push_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string self = "/proc/self/exe", filter = "--gtest_filter=NoJava.*";
-        char* argv[] = {self.data(), filter.data(), nullptr};
-        pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, envp.data()), 0);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "the child crashed or hung";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed (its output is above)";
+bool InChild() { return std::getenv(ChildMark) != nullptr; }
+
+TEST(NoJava, WithoutAJdkTheBridgeFallsBackToTheOfflineBridge) {
+    if (!InChild()) {
+        auto code =
+            RunChild("NoJava.*", ChildMark, {{"KLONDIKE_JVM_LIBRARY", "/nonexistent/jdk/lib/server/libjvm.so"}});
+        ASSERT_TRUE(code.has_value()) << "the child crashed or hung";
+        EXPECT_EQ(*code, 0) << "the child's checks failed (its output is above)";
         return;
     }
     LogCapture log;
     platform::java::JavaVm::StartAsync({KLONDIKE_BINARY_DIR "/klondike-host.jar", {}, {}});
-    MobileApp::MobileBase::Init(false);
-    EXPECT_NE(dynamic_cast<MobileApp::EmptyAppBase*>(MobileApp::MobileBase::AppBase()), nullptr);
+    MobileBase::Init(false);
+    EXPECT_NE(dynamic_cast<EmptyAppBase*>(MobileBase::AppBase()), nullptr);
     auto errors = log.Of(platform::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no Java virtual machine at /nonexistent/jdk/lib/server/libjvm.so"), std::string::npos)
         << errors[0];
-    EXPECT_EQ(MobileApp::MobileBase::GetCountryCode(), "US");
-    MobileApp::MobileBase::ResetForTests();
+    EXPECT_EQ(MobileBase::GetCountryCode(), "US");
+    MobileBase::ResetForTests();
     platform::Scene::Instance().ResetForTests();
 }
+
+struct LocaleCase {
+    const char* name;
+    std::map<std::string, std::optional<std::string>> env;
+    const char* language;
+    const char* country;
+};
+
+class DeviceLocale : public ::testing::TestWithParam<LocaleCase> {};
+
+// The system need not have generated the locale: the host reads the locale settings themselves.
+TEST_P(DeviceLocale, TheHostAnswersLanguageAndCountryOfTheProcessLocale) {
+    if (!InChild()) {
+        auto code = RunChild("*DeviceLocale.*/" + std::string(GetParam().name), ChildMark, GetParam().env);
+        ASSERT_TRUE(code.has_value()) << "the child crashed or hung";
+        EXPECT_EQ(*code, 0) << "the child's checks failed (its output is above)";
+        return;
+    }
+    ASSERT_TRUE(JavaHost::Start());
+    MobileBase::Init(false);
+    ASSERT_NE(dynamic_cast<AndroidAppBase*>(MobileBase::AppBase()), nullptr);
+    EXPECT_EQ(MobileBase::GetLanguageCode(), GetParam().language);
+    EXPECT_EQ(MobileBase::GetCountryCode(), GetParam().country);
+    MobileBase::ResetForTests();
+    platform::Scene::Instance().ResetForTests();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DeviceLocale,
+    ::testing::Values(
+        LocaleCase{
+            "Lang", {{"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", "de_DE.UTF-8"}}, "de", "DE"},
+        LocaleCase{"MessagesOverLang",
+                   {{"LC_ALL", std::nullopt}, {"LC_MESSAGES", "pt_BR.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
+                   "pt",
+                   "BR"},
+        LocaleCase{"AllOverEverything", {{"LC_ALL", "fr_CA@euro"}, {"LANG", "de_DE.UTF-8"}}, "fr", "CA"},
+        LocaleCase{"NoCountry", {{"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", "it"}}, "it", ""},
+        LocaleCase{"PosixLocale", {{"LC_ALL", "C.UTF-8"}}, "en", ""}),
+    CaseName{});
 
 }  // namespace

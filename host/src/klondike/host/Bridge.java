@@ -7,7 +7,6 @@ import java.lang.reflect.Proxy;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
-import java.util.Locale;
 import java.util.Map;
 import java.util.Properties;
 
@@ -133,11 +132,9 @@ public final class Bridge {
         if (key == null) return null;
         switch (key) {
             case Keys.GetLanguageCode:
-                return Locale.getDefault().getLanguage();
-            case Keys.GetCountryCode: {
-                String country = Locale.getDefault().getCountry();
-                return country.length() == 2 ? country.toUpperCase(Locale.ROOT) : "";
-            }
+                return DeviceLocale.codes()[0];
+            case Keys.GetCountryCode:
+                return DeviceLocale.codes()[1];
             case Keys.GetRemoteConfigStringValue: {
                 Object remote = remote(text);
                 return remote instanceof String ? (String) remote : null;
