@@ -2,12 +2,15 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/GameManager.h"
 #include "core/base/BaseMaster.h"
+#include "core/crash/CrashReporterHost.h"
 #include "core/event/EventBusUtil.h"
+#include "platform/crash/CrashReporter.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/LaunchOptions.h"
@@ -19,6 +22,7 @@
 #include "platform/engine/UrlOpener.h"
 #include "platform/engine/WallClock.h"
 #include "platform/gui/UIRuntime.h"
+#include "platform/java/JavaVm.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {
@@ -70,6 +74,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::Paths::SetDataDirectory(*dataPath);
+    // Before the Java virtual machine, which keeps these handlers for the crashes that are not its own.
+    platform::crash::CrashReporter::InstallSignalHandlers();
+    // The Java host starts while the window opens; the bridge joins it when the root object is created.
+    std::error_code pathError;
+    const auto hostConfigPath =
+        hostConfig.empty() ? std::string() : std::filesystem::absolute(hostConfig, pathError).string();
+    platform::java::JavaVm::StartAsync(
+        {platform::Paths::ShippedPath("klondike-host.jar").string(),
+         {"klondike.dataDir=" + dataPath->string(), "klondike.hostConfig=" + hostConfigPath,
+          std::string("klondike.headless=") + (config.headless ? "true" : "false")},
+         {}});
     platform::Log::OpenFileSink((*dataPath / "log.txt").string());
     platform::Preferences::Instance().Load(*dataPath / platform::Preferences::FileName);
     if (seed) platform::Random::SetSeed(*seed);
@@ -87,6 +102,7 @@ int main(int argc, char** argv) {
     platform::TweenManager::Install();
     platform::UIRuntime::Install();
     EventBusUtil::Initialize();
+    platform::Scene::Instance().CreateObject("CrashReporterHost").AddComponent<CrashReporterHost>();
     platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
     int code = app.Run();
     platform::Preferences::Instance().Save();

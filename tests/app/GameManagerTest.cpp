@@ -4,6 +4,7 @@
 #include "core/DeviceOrientationChecker.h"
 #include "core/audio/SAudioManager.h"
 #include "core/audio/SVibrationManager.h"
+#include "core/bridge/MobileBase.h"
 #include "core/event/EventBus.h"
 #include "core/event/SysEvent.h"
 #include "platform/engine/App.h"
@@ -20,6 +21,7 @@ namespace {
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        MobileApp::MobileBase::Init(true);
         token =
             Log::AddListener([this](const std::string& text, const std::string&, LogType) { lines.push_back(text); });
         EventBus<SysEvent>::Register(binding);

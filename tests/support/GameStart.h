@@ -12,6 +12,7 @@
 #include "app/GameManager.h"
 #include "core/audio/SAudioManager.h"
 #include "core/base/BaseMaster.h"
+#include "core/bridge/MobileBase.h"
 #include "core/card/BoardPosition.h"
 #include "core/card/Move.h"
 #include "core/config/ConfigManager.h"
@@ -88,6 +89,8 @@ public:
         platform::Screen::SetSize(width, height);
         platform::TweenManager::Install();
         platform::UIRuntime::Install();
+        // The game's tests run without the Java host; the root's own Init then keeps this bridge.
+        MobileApp::MobileBase::Init(true);
         return platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
     }
 

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "core/audio/SAudioManager.h"
 #include "core/base/BaseMaster.h"
+#include "core/bridge/MobileBase.h"
 #include "core/config/ConfigManager.h"
 #include "core/data/SettingDataManger.h"
 #include "core/lang/LanguageMgr.h"
@@ -46,6 +47,7 @@ void ResetAllForTests() {
     platform::Audio::ResetForTests();
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
+    MobileApp::MobileBase::ResetForTests();
     ResManager::Instance().ResetForTests();
     ConfigManager::Instance().ResetForTests();
     LanguageMgr::Instance().ResetForTests();

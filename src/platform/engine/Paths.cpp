@@ -90,7 +90,7 @@ fs::path Paths::ResourceDirectory() {
         std::lock_guard lock(state.mutex);
         if (!state.resources.empty()) return state.resources;
     }
-    return ShippedDirectory("resources");
+    return ShippedPath("resources");
 }
 
 void Paths::SetStreamingDirectory(const fs::path& path) {
@@ -105,16 +105,16 @@ fs::path Paths::StreamingDirectory() {
         std::lock_guard lock(state.mutex);
         if (!state.streaming.empty()) return state.streaming;
     }
-    return ShippedDirectory("streaming");
+    return ShippedPath("streaming");
 }
 
-fs::path Paths::ShippedDirectory(const std::string& name) {
+fs::path Paths::ShippedPath(const std::string& name) {
     const fs::path beside = ExecutableDirectory() / name;
     std::error_code ec;
-    if (fs::is_directory(beside, ec)) return beside;
+    if (fs::exists(beside, ec)) return beside;
     // Installed: bin/<program> with its data in share/<program>/.
     const fs::path installed = ExecutableDirectory().parent_path() / "share" / kInstalledName / name;
-    return fs::is_directory(installed, ec) ? installed : beside;
+    return fs::exists(installed, ec) ? installed : beside;
 }
 
 fs::path Paths::ExecutableDirectory() {

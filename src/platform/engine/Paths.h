@@ -30,9 +30,9 @@ public:
 
     // The folder holding the running program; the working directory when that cannot be read.
     static std::filesystem::path ExecutableDirectory();
-    // A folder shipped with the program: beside the executable (the build tree), else where an
-    // install puts it (<prefix>/share/klondike/ for <prefix>/bin/klondike).
-    static std::filesystem::path ShippedDirectory(const std::string& name);
+    // A file or folder shipped with the program: beside the executable (the build tree), else where
+    // an install puts it (<prefix>/share/klondike/ for <prefix>/bin/klondike).
+    static std::filesystem::path ShippedPath(const std::string& name);
 
 private:
     static constexpr const char* kInstalledName = "klondike";

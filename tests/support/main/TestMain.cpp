@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/ResetAll.h"
 
 namespace {
@@ -14,6 +16,10 @@ class ResetEveryTest : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Children this program starts (the game, or itself on a case that needs its own Java virtual
+    // machine) embed the machine, which handles SIGSEGV itself and runs threads the leak checker
+    // cannot stop; this process has read its own options already.
+    setenv("ASAN_OPTIONS", "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0", 0);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetEveryTest);
     return RUN_ALL_TESTS();

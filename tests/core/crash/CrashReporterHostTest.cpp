@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "core/crash/CrashReporterHost.h"
+#include "platform/crash/CrashReporter.h"
+#include "platform/engine/App.h"
+#include "platform/engine/ExceptionBoundary.h"
+#include "platform/engine/LaunchOptions.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDataDir.h"
+
+using platform::crash::CrashReporter;
+
+namespace {
+
+class CrashReporterHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Scene::Instance().ResetForTests();
+        platform::App::Instance().ResetForTests();
+    }
+    void TearDown() override {
+        platform::Scene::Instance().ResetForTests();
+        CrashReporter::DisableFatalReportsForTests();
+    }
+    std::vector<nlohmann::json> Reports() const {
+        std::vector<nlohmann::json> out;
+        for (const auto& path : CrashReporter::Reports(data.Path() / "crash")) {
+            std::ifstream in(path);
+            out.push_back(nlohmann::json::parse(in));
+        }
+        return out;
+    }
+    CrashReporterHost& Create() {
+        return platform::Scene::Instance().CreateObject("CrashReporterHost").AddComponent<CrashReporterHost>();
+    }
+    static void Frame() { platform::App::Instance().Frame(1.0f / 60.0f); }
+
+    TempDataDir data;
+};
+
+TEST_F(CrashReporterHostTest, ErrorLogLinesBecomeNonFatalReportsAndOtherLinesDoNot) {
+    Create();
+    Frame();  // the first frame starts the reporter
+    platform::Log::Error("the save file is broken");
+    platform::Log::Error("");
+    platform::Log::Warning("only a warning");
+    platform::Log::Info("plain");
+    platform::Log::Assert("an assertion");
+    auto reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["fatal"], false);
+    EXPECT_EQ(reports[0]["type"], "ErrorLogException");
+    EXPECT_EQ(reports[0]["message"], "the save file is broken");
+    EXPECT_EQ(reports[1]["message"], "");
+}
+
+TEST_F(CrashReporterHostTest, EscapedExceptionsAreFatalOnlyOnceTheDependenciesAnswered) {
+    auto& host = Create();
+    // The check runs on a thread of its own; its answer is taken up by a later frame.
+    for (int i = 0; i < 2000 && !host.app; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(host.app.has_value());
+    EXPECT_TRUE(CrashReporter::FatalReportsEnabled());
+    platform::ExceptionBoundary::Guard("OnFrame", [] { throw std::runtime_error("escaped"); });
+    auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["fatal"], true);
+    EXPECT_NE(reports[0]["message"].get<std::string>().find("escaped"), std::string::npos);
+}
+
+TEST_F(CrashReporterHostTest, ReportsOfEarlierRunsArePostedToTheConfiguredAddress) {
+    CrashReporter::ReportNonFatal("ErrorLogException", "from the last run", "");
+    LoopbackServer server;
+    const auto config = data.Path() / "host-config.json";
+    std::ofstream(config) << nlohmann::json{{"crashReportUrl", server.Url()}}.dump();
+    platform::LaunchOptions::hostConfig = config.string();
+    auto& host = Create();
+    for (int i = 0; i < 2000 && !host.app; ++i) {
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto bodies = server.WaitForBodies(1);
+    platform::LaunchOptions::hostConfig.clear();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(bodies[0])["message"], "from the last run");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "support/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+LoopbackServer::LoopbackServer(int status) : status_(status) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener_, 16);
+    socklen_t length = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+LoopbackServer::~LoopbackServer() {
+    shutdown(listener_, SHUT_RDWR);
+    close(listener_);
+    thread_.join();
+}
+
+std::vector<std::string> LoopbackServer::WaitForBodies(size_t count) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, std::chrono::seconds(5), [&] { return bodies_.size() >= count; });
+    return bodies_;
+}
+
+void LoopbackServer::Serve() {
+    for (int served = 0; served < 1000; ++served) {
+        pollfd wait{listener_, POLLIN, 0};
+        if (poll(&wait, 1, 10000) <= 0 || !(wait.revents & POLLIN)) return;
+        int client = accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        std::string request;
+        char buffer[4096];
+        size_t headerEnd = std::string::npos, expected = 0;
+        while (true) {
+            pollfd readable{client, POLLIN, 0};
+            if (poll(&readable, 1, 5000) <= 0) break;
+            ssize_t got = recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<size_t>(got));
+            if (headerEnd == std::string::npos && (headerEnd = request.find("\r\n\r\n")) != std::string::npos) {
+                for (const char* name : {"Content-Length:", "content-length:"})
+                    if (size_t at = request.find(name); at != std::string::npos && at < headerEnd)
+                        expected = std::strtoul(request.c_str() + at + 15, nullptr, 10);
+            }
+            if (headerEnd != std::string::npos && request.size() >= headerEnd + 4 + expected) break;
+        }
+        const std::string answer =
+            "HTTP/1.1 " + std::to_string(status_) + " Answer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(client);
+        if (headerEnd == std::string::npos) continue;
+        std::lock_guard lock(mutex_);
+        bodies_.push_back(request.substr(headerEnd + 4, expected));
+        arrived_.notify_all();
+    }
+}
