@@ -21,4 +21,10 @@ void JourneyManager::ExitJourney(const std::function<void()>& /*startClickCallba
 void JourneyManager::Complete() {}
 void JourneyManager::CheckByLevelComplete() {}
 
+void JourneyManager::SetCurrentActivityLevel(int /*level*/) {}
+
+void JourneyManager::ClearCurrentActivity() {}
+
+void JourneyManager::ClearAllActivity() {}
+
 }  // namespace Modules::Journey

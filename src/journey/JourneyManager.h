@@ -44,6 +44,13 @@ public:
     static void Complete();
     // After a won level, once the map has been reopened.
     static void CheckByLevelComplete();
+
+    // Debug panel: easy goals for every level while set.
+    static inline bool easyMode = false;
+    // Debug panel: jumps the current activity to the level number.
+    static void SetCurrentActivityLevel(int level);
+    static void ClearCurrentActivity();
+    static void ClearAllActivity();
 };
 
 }  // namespace Modules::Journey

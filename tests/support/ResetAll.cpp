@@ -1,6 +1,7 @@
 #include "support/ResetAll.h"
 
 #include "app/GameManager.h"
+#include "app/LoadingHandler.h"
 #include "core/audio/SAudioManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/config/ConfigManager.h"
@@ -44,6 +45,7 @@ void ResetAllForTests() {
     platform::Audio::ResetForTests();
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
+    LoadingHandler::ResetForTests();
     ResManager::Instance().ResetForTests();
     ConfigManager::Instance().ResetForTests();
     LanguageMgr::Instance().ResetForTests();

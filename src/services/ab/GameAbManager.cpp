@@ -7,6 +7,10 @@ GameAbManager& GameAbManager::Instance() {
     return manager;
 }
 
+void GameAbManager::Init() {}
+
+bool GameAbManager::OpenPrivacyDialog() const { return _abData.pp_popup_turn == 1; }
+
 void GameAbManager::Refresh() {}
 
 }  // namespace SDK::Ab
