@@ -32,7 +32,7 @@ void DrawFannedAce(cairo_t* cr, Suit suit, double degrees) {
 
 void DrawTitle(cairo_t* cr) {
     constexpr Suit kFan[] = {Suit::Club, Suit::Diamond, Suit::Spade, Suit::Heart};
-    constexpr double kAngles[] = {-27, -9, 9, 27};
+    constexpr double kAngles[] = {-33, -11, 11, 33};
     for (int i = 0; i < 4; ++i) DrawFannedAce(cr, kFan[i], kAngles[i]);
 
     // The name in gold with a dark rim, so it stands on any table colour.
