@@ -69,6 +69,8 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
         {"Main", "Game_Img_Tip_Club"},
         {"Main", "Game_Img_Tip_Heart"},
         {"Common", "Game_ImgP_CardLight"},
+        {"Loading", "Loading_Bg"},
+        {"Loading", "Loading_Title"},
     };
     const auto items = ByUrl();
     for (const auto& [package, item] : expected) {

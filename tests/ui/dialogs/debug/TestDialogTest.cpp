@@ -15,6 +15,7 @@
 #include "platform/gui/GList.h"
 #include "platform/gui/GTextInput.h"
 #include "support/LoopbackServer.h"
+#include "support/Screenshot.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/EvaluateDialog.h"
 #include "ui/dialogs/PrivacyDialog.h"
@@ -136,6 +137,7 @@ TEST_F(TestDialogTest, ThePanelOpensFromThePlayPageWithEveryEntryOnceEachTime) {
     EXPECT_EQ(first[0].rfind("GameVersion:", 0), 0u) << first[0];
     EXPECT_EQ(first[1].rfind("当前模式Torvel,当前种子:", 0), 0u) << "a dealt hand has a seed: " << first[1];
     EXPECT_EQ(first[31], "失败");
+    EXPECT_NE(Screenshot::Shoot("debug-panel.png"), nullptr);
 
     TapControl(*panel, "btnClose");
     Wait(0.5f);
