@@ -36,8 +36,6 @@ std::shared_ptr<UI_LoadingPage> LoadingPage() {
 // answered by taps on its buttons.
 class LoadingTest : public ::testing::Test {
 protected:
-    void TearDown() override { SDK::Ab::GameAbManager::Instance()._abData = {}; }
-
     GameManager& Begin() { return start.Begin(540, 960); }
 
     // Steps until the consent dialog shows; the frames it took, or -1.
@@ -63,7 +61,7 @@ protected:
 };
 
 TEST_F(LoadingTest, WithTheRemoteValueOffTheStartRunsThroughAndRemembersIt) {
-    SDK::Ab::GameAbManager::Instance()._abData.pp_popup_turn = 0;
+    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
     Begin();
     ASSERT_GE(start.StepUntilDealt(), 0);
     EXPECT_EQ(GameStart::ConsentDialog(), nullptr);
@@ -149,7 +147,7 @@ class LoadingNewDayTest : public LoadingTest, public ::testing::WithParamInterfa
 
 TEST_P(LoadingNewDayTest, TheDailyCountersStartAgainBeforeTheDealIsRestored) {
     const bool newDay = GetParam();
-    SDK::Ab::GameAbManager::Instance()._abData.pp_popup_turn = 0;
+    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
     auto& manager = Begin();
     BaseMaster::Session.IsNewDay = newDay;
     auto& saves = SaveManager::Instance();
@@ -186,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Days, LoadingNewDayTest, ::testing::Bool(),
 // The loading page shows once the seven frames of tables have passed, and stays for the fixed
 // waits: 0.5 s and four times 0.2 s, 78 frames at 60 Hz, when nothing waits for an answer.
 TEST_F(LoadingTest, ThePageShowsAfterTheTablesAndStaysForTheFixedWaits) {
-    SDK::Ab::GameAbManager::Instance()._abData.pp_popup_turn = 0;
+    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
     auto& manager = Begin();
     const int shown = GameStart::StepUntil([] { return LoadingPage() != nullptr; }, 100);
     ASSERT_GT(shown, 0);

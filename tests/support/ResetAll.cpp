@@ -26,6 +26,7 @@
 #include "platform/gui/FontManager.h"
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
+#include "services/ab/GameAbManager.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -46,6 +47,7 @@ void ResetAllForTests() {
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
     LoadingHandler::ResetForTests();
+    SDK::Ab::GameAbManager::Instance().ResetForTests();
     ResManager::Instance().ResetForTests();
     ConfigManager::Instance().ResetForTests();
     LanguageMgr::Instance().ResetForTests();

@@ -9,8 +9,6 @@ GameAbManager& GameAbManager::Instance() {
 
 void GameAbManager::Init() {}
 
-bool GameAbManager::OpenPrivacyDialog() const { return _abData.pp_popup_turn == 1; }
-
 void GameAbManager::Refresh() {}
 
 }  // namespace SDK::Ab

@@ -1,11 +1,8 @@
 #pragma once
 
-namespace SDK::Ab {
+#include "services/ab/GameAbData.h"
 
-// The remote values, each under its remote name, with the value used when the remote has none.
-struct GameAbData {
-    int pp_popup_turn = 1;
-};
+namespace SDK::Ab {
 
 // The remote A/B values in use.
 class GameAbManager {
@@ -14,12 +11,18 @@ public:
 
     // Reads the remote values once, during loading.
     void Init();
-    // The loading page asks for privacy consent.
-    bool OpenPrivacyDialog() const;
-
     // Reads the remote values again (the first tap on the play page).
     void Refresh();
 
+    // The values in use; the defaults until the host answers.
+    const GameAbData& AbData() const { return _abData; }
+    // The loading page asks for privacy consent.
+    bool OpenPrivacyDialog() const { return _abData.pp_popup_turn == 1; }
+
+    void ResetForTests() { _abData = {}; }
+    GameAbData& AbDataForTests() { return _abData; }
+
+private:
     GameAbData _abData;
 };
 
