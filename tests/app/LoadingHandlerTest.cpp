@@ -14,6 +14,7 @@
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Preferences.h"
 #include "platform/gui/GRoot.h"
+#include "platform/gui/Transition.h"
 #include "services/ab/GameAbManager.h"
 #include "support/CaseName.h"
 #include "support/GameStart.h"
@@ -193,8 +194,13 @@ TEST_F(LoadingTest, ThePageShowsAfterTheTablesAndStaysForTheFixedWaits) {
     EXPECT_FALSE(page->GetChild("mTextBtnNode")->Visible());
     ASSERT_NE(page->m_MainProgress, nullptr);
 
+    // The bar's light keeps sweeping: its 1.2 s pass has started again within the page's time.
+    auto* sweep = page->m_MainProgress->GetTransition("sweep");
+    ASSERT_NE(sweep, nullptr);
+    GameStart::Step(75);
+    EXPECT_TRUE(sweep->Playing());
     const int stayed = GameStart::StepUntil([&manager] { return manager.IsReady(); }, 300);
-    EXPECT_EQ(stayed, 78);
+    EXPECT_EQ(75 + stayed, 78);
     EXPECT_TRUE(page->IsDisposed());
 }
 

@@ -165,6 +165,7 @@ TEST_F(TestDialogTest, EntriesReachWhatTheyName) {
     Wait(0.5f);
     EXPECT_FALSE(TestDialog::isShowing()) << "the entry closes the panel";
     EXPECT_TRUE(EvaluateDialog::isShowing());
+    EXPECT_NE(Screenshot::Shoot("debug-rating.png"), nullptr);
     for (const auto& error : start.Errors()) ADD_FAILURE() << error;
 }
 
@@ -283,6 +284,7 @@ TEST_F(TestDialogTest, DenyInThePrivacyDialogQuitsOnTheNextFrame) {
     Wait(0.5f);
     auto privacy = Showing<PrivacyDialog>();
     ASSERT_NE(privacy, nullptr);
+    EXPECT_NE(Screenshot::Shoot("debug-privacy.png"), nullptr);
     auto deny = privacy->contentPane()->GetChild("Button_Deny");
     ASSERT_NE(deny, nullptr);
     TapOn(deny);
