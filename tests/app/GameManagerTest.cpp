@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameManager.h"
+#include "app/LoadingHandler.h"
 #include "core/DeviceOrientationChecker.h"
 #include "core/audio/SAudioManager.h"
 #include "core/audio/SVibrationManager.h"
@@ -9,6 +10,7 @@
 #include "core/event/SysEvent.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -70,10 +72,12 @@ TEST_F(GameManagerTest, PauseBeforeReadyRaisesNothingButQuitAlwaysRaisesExit) {
 }
 
 TEST_F(GameManagerTest, TheStartRoutineRunsTheLoadingSequenceThenCreatesTheGame) {
+    // A returning player: loading asks for no consent.
+    Preferences::Instance().SetInt(LoadingHandler::AgreePrivacyCheck, 1);
     auto& manager = Create();
     EXPECT_FALSE(manager.IsReady());
-    // The configuration tables load one a frame.
-    for (int frame = 0; frame < 60 && !manager.IsReady(); ++frame) Step();
+    // The configuration tables load one a frame, then the loading page's waits take 1.3 s.
+    for (int frame = 0; frame < 300 && !manager.IsReady(); ++frame) Step();
     EXPECT_TRUE(manager.IsReady());
     EXPECT_NE(manager.ClassicGame, nullptr);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameManager.h"
+#include "app/LoadingHandler.h"
 #include "core/audio/SAudioManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/bridge/MobileBase.h"
@@ -44,6 +45,7 @@
 #include "platform/tween/TweenManager.h"
 #include "support/ResetAll.h"
 #include "support/TempDir.h"
+#include "ui/loading/UI_LoadingPrivacyDialog.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "view/GameView.h"
@@ -62,10 +64,17 @@ class GameStart {
 public:
     static constexpr float FrameTime = 1.0f / 60.0f;
 
-    GameStart() {
+    // Whether the start may be asked for privacy consent: by default the data directory holds a
+    // player who has got through loading before, as a returning player's does, so the start runs
+    // straight to the play page; `AsNewPlayer` leaves the preferences empty, as on a first start.
+    enum class Consent { Answered, AsNewPlayer };
+
+    explicit GameStart(Consent consent = Consent::Answered) {
         Reset();
         platform::Paths::SetDataDirectory(dir_.Path());
-        platform::Preferences::Instance().Load(dir_.Path() / platform::Preferences::FileName);
+        auto& preferences = platform::Preferences::Instance();
+        preferences.Load(dir_.Path() / platform::Preferences::FileName);
+        if (consent == Consent::Answered) preferences.SetInt(LoadingHandler::AgreePrivacyCheck, 1);
         platform::Paths::SetStreamingDirectory(KLONDIKE_BINARY_DIR "/streaming");
         platform::Paths::SetResourceDirectory(KLONDIKE_BINARY_DIR "/resources");
         token_ =
@@ -92,6 +101,14 @@ public:
         // The game's tests run without the Java host; the root's own Init then keeps this bridge.
         MobileApp::MobileBase::Init(true);
         return platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
+    }
+
+    // The loading page's consent dialog while it is on the UI root.
+    static std::shared_ptr<Loading::UI_LoadingPrivacyDialog> ConsentDialog() {
+        for (const auto& child : platform::GRoot::Instance().Children())
+            if (auto dialog = std::dynamic_pointer_cast<Loading::UI_LoadingPrivacyDialog>(child))
+                if (!dialog->IsDisposed()) return dialog;
+        return nullptr;
     }
 
     // Steps until the hand is dealt and the game idles; the frames it took, or -1 after `frameBound`.

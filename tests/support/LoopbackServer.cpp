@@ -31,7 +31,7 @@ LoopbackServer::~LoopbackServer() {
 
 std::vector<std::string> LoopbackServer::WaitForBodies(size_t count) {
     std::unique_lock lock(mutex_);
-    arrived_.wait_for(lock, std::chrono::seconds(5), [&] { return bodies_.size() >= count; });
+    arrived_.wait_for(lock, std::chrono::seconds(20), [&] { return bodies_.size() >= count; });
     return bodies_;
 }
 

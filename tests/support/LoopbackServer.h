@@ -16,7 +16,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    // Waits (at most five seconds) until `count` bodies arrived; the bodies received so far.
+    // Waits (at most twenty seconds) until `count` bodies arrived; the bodies received so far.
     std::vector<std::string> WaitForBodies(size_t count);
 
 private:

@@ -1,6 +1,7 @@
 #include "support/ResetAll.h"
 
 #include "app/GameManager.h"
+#include "app/LoadingHandler.h"
 #include "core/audio/SAudioManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/bridge/MobileBase.h"
@@ -48,6 +49,7 @@ void ResetAllForTests() {
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
     MobileApp::MobileBase::ResetForTests();
+    LoadingHandler::ResetForTests();
     ResManager::Instance().ResetForTests();
     ConfigManager::Instance().ResetForTests();
     LanguageMgr::Instance().ResetForTests();

@@ -12,6 +12,7 @@
 #include "cardart/SlotMark.h"
 #include "cardart/TableArt.h"
 #include "cardart/TipIcon.h"
+#include "cardart/TitleArt.h"
 
 namespace cardart {
 
@@ -74,6 +75,10 @@ std::vector<ArtItem> BuildCatalog() {
     }
     items.push_back({"Common", "Game_ImgP_CardLight", kCardWidth + 2 * kGlowMargin, kCardHeight + 2 * kGlowMargin,
                      [](cairo_t* cr) { DrawCardGlow(cr); }});
+    // The loading page comes before the other packages, so it draws its own table.
+    items.push_back(
+        {"Loading", "Loading_Bg", kTableWidth, kTableHeight, [](cairo_t* cr) { DrawTable(cr, kNormalStyle); }});
+    items.push_back({"Loading", "Loading_Title", kTitleWidth, kTitleHeight, [](cairo_t* cr) { DrawTitle(cr); }});
     for (ArtItem& part : ActorParts()) items.push_back(std::move(part));
     for (int index = 1; index <= kJourneyPaintingCount; ++index) {
         items.push_back({"Journey", "JourneyPainting" + std::to_string(index), kJourneyPaintingSize,

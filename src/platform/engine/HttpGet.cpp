@@ -16,8 +16,20 @@ CURLcode GlobalInit() {
     return result;
 }
 
-size_t Append(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
+struct Sink {
+    std::string* body;
+    size_t maxBytes;  // 0: no limit
+    bool overflowed = false;
+};
+
+// Returning less than it was given makes curl stop the transfer.
+size_t Append(char* data, size_t size, size_t count, void* target) {
+    auto& sink = *static_cast<Sink*>(target);
+    if (sink.maxBytes != 0 && sink.body->size() + size * count > sink.maxBytes) {
+        sink.overflowed = true;
+        return 0;
+    }
+    sink.body->append(data, size * count);
     return size * count;
 }
 
@@ -32,7 +44,7 @@ bool HasWebScheme(const std::string& url) {
 
 }  // namespace
 
-HttpResult HttpGet(const std::string& url, long timeoutSeconds) {
+HttpResult HttpGet(const std::string& url, long timeoutSeconds, size_t maxBodyBytes) {
     HttpResult result;
     if (!HasWebScheme(url)) {
         result.Error = "only http and https addresses can be fetched";
@@ -61,11 +73,14 @@ HttpResult HttpGet(const std::string& url, long timeoutSeconds) {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result.Body);
+    Sink sink{&result.Body, maxBodyBytes};
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
 
     CURLcode code = curl_easy_perform(handle);
     if (code != CURLE_OK) {
-        result.Error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+        result.Error = sink.overflowed  ? "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes"
+                       : errorBuffer[0] ? errorBuffer
+                                        : curl_easy_strerror(code);
         result.Body.clear();
         return result;
     }

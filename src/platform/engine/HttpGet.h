@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -12,7 +13,8 @@ struct HttpResult {
 };
 
 // A blocking GET that follows redirects; only http and https are allowed, also for redirects.
-// Safe to call from any thread; callers that must not block run it on a worker.
-HttpResult HttpGet(const std::string& url, long timeoutSeconds = 10);
+// Safe to call from any thread; callers that must not block run it on a worker. A body longer than
+// `maxBodyBytes` (when not 0) stops the transfer and fails the request.
+HttpResult HttpGet(const std::string& url, long timeoutSeconds = 10, std::size_t maxBodyBytes = 0);
 
 }  // namespace platform

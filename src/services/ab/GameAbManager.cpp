@@ -7,6 +7,8 @@ GameAbManager& GameAbManager::Instance() {
     return manager;
 }
 
+void GameAbManager::Init() {}
+
 void GameAbManager::Refresh() {}
 
 }  // namespace SDK::Ab

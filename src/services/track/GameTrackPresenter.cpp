@@ -7,6 +7,8 @@ GameTrackPresenter& GameTrackPresenter::Instance() {
     return presenter;
 }
 
+void GameTrackPresenter::Init(const std::optional<Data::GameTrackConfig>& /*config*/) {}
+
 void GameTrackPresenter::CheckSendTrack(const std::string& /*type*/, int /*count*/) {}
 
 }  // namespace SDK::Track::GameTrack

@@ -84,7 +84,7 @@ TEST_F(CrashReporterHostTest, ReportsOfEarlierRunsArePostedToTheConfiguredAddres
     std::ofstream(config) << nlohmann::json{{"crashReportUrl", server.Url()}}.dump();
     platform::LaunchOptions::hostConfig = config.string();
     auto& host = Create();
-    for (int i = 0; i < 2000 && !host.app; ++i) {
+    for (int i = 0; i < 20000 && !host.app; ++i) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -1,92 +1,22 @@
 #include "platform/engine/HttpGet.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <map>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "support/FixedResponseServer.h"
+
 namespace {
-
-// A tiny HTTP/1.0 server on 127.0.0.1 with an ephemeral port, answering fixed responses by path.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::map<std::string, std::string> responses) : responses_(std::move(responses)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 8) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(stop_) != 0) {
-            ADD_FAILURE() << "cannot start the loopback server";
-            return;
-        }
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~LoopbackServer() {
-        if (thread_.joinable()) {
-            char byte = 0;
-            (void)!::write(stop_[1], &byte, 1);
-            thread_.join();
-        }
-        ::close(listener_);
-        ::close(stop_[0]);
-        ::close(stop_[1]);
-    }
-
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    void Serve() {
-        for (;;) {
-            pollfd fds[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN)) return;
-            int client = ::accept(listener_, nullptr, nullptr);
-            if (client < 0) continue;
-            std::string request;
-            char buffer[1024];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t got = ::read(client, buffer, sizeof buffer);
-                if (got <= 0) break;
-                request.append(buffer, static_cast<size_t>(got));
-            }
-            // "GET <path> HTTP/1.1"
-            auto start = request.find(' ') + 1;
-            std::string path = request.substr(start, request.find(' ', start) - start);
-            auto it = responses_.find(path);
-            std::string response = it != responses_.end() ? it->second : "HTTP/1.0 500 Unknown\r\n\r\n";
-            (void)!::write(client, response.data(), response.size());
-            ::close(client);
-        }
-    }
-
-    std::map<std::string, std::string> responses_;
-    int listener_ = -1;
-    int stop_[2] = {-1, -1};
-    int port_ = 0;
-    std::thread thread_;
-};
-
-std::string Response(const std::string& statusLine, const std::string& body, const std::string& headers = "") {
-    return "HTTP/1.0 " + statusLine + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers + "\r\n" +
-           body;
-}
 
 class HttpGetTest : public ::testing::Test {
 protected:
-    LoopbackServer server_{{
-        {"/deal.json", Response("200 OK", R"({"f1":[0]})")},
-        {"/missing", Response("404 Not Found", "no such deal")},
-        {"/moved", Response("302 Found", "", "Location: /deal.json\r\n")},
-        {"/to-file", Response("302 Found", "", "Location: file:///etc/hostname\r\n")},
+    FixedResponseServer server_{{
+        {"/deal.json", HttpResponse("200 OK", R"({"f1":[0]})")},
+        {"/missing", HttpResponse("404 Not Found", "no such deal")},
+        {"/moved", HttpResponse("302 Found", "", "Location: /deal.json\r\n")},
+        {"/to-file", HttpResponse("302 Found", "", "Location: file:///etc/hostname\r\n")},
+        {"/large", HttpResponse("200 OK", std::string(100000, 'x'))},
     }};
 };
 
@@ -114,6 +44,17 @@ TEST_F(HttpGetTest, RedirectToAnotherSchemeIsNotFollowed) {
     EXPECT_FALSE(result.Ok);
     EXPECT_FALSE(result.Error.empty());
     EXPECT_EQ(result.Body, "");
+}
+
+TEST_F(HttpGetTest, BodyOverTheLimitFailsTheRequest) {
+    auto limited = platform::HttpGet(server_.Url("/large"), 10, 4096);
+    EXPECT_FALSE(limited.Ok);
+    EXPECT_EQ(limited.Error, "the answer is larger than 4096 bytes");
+    EXPECT_EQ(limited.Body, "");
+
+    auto atLimit = platform::HttpGet(server_.Url("/large"), 10, 100000);
+    EXPECT_TRUE(atLimit.Ok) << atLimit.Error;
+    EXPECT_EQ(atLimit.Body.size(), 100000u);
 }
 
 TEST(HttpGetErrorsTest, ConnectionRefusedIsAnError) {

@@ -111,7 +111,7 @@ TEST_F(DataDirectoryTest, FailuresAreReportedAsTextNotThrown) {
 
 TEST(PathsTest, DirectoriesDefaultBesideTheExecutableUntilSet) {
     auto exeDir = platform::Paths::ExecutableDirectory();
-    EXPECT_TRUE(fs::exists(exeDir / "test_platform_files"));
+    EXPECT_TRUE(fs::exists(exeDir / "test_platform_engine")) << "this test program's own folder";
 
     platform::Paths::SetResourceDirectory("/somewhere/res");
     platform::Paths::SetStreamingDirectory("/somewhere/stream");

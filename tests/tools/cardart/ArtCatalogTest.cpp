@@ -85,6 +85,8 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
         {"Main", "Actor_Prop_Mic"},
         {"Main", "Actor_Prop_Glasses"},
         {"Main", "Actor_Prop_Pompom"},
+        {"Loading", "Loading_Bg"},
+        {"Loading", "Loading_Title"},
     };
     const auto items = ByUrl();
     for (const auto& [package, item] : expected) {

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/LoadingHandler.h"
+#include "core/base/BaseMaster.h"
+#include "core/data/SaveManager.h"
+#include "platform/engine/App.h"
+#include "platform/engine/FileIO.h"
+#include "platform/engine/Preferences.h"
+#include "platform/gui/GRoot.h"
+#include "platform/gui/Transition.h"
+#include "services/ab/GameAbManager.h"
+#include "support/CaseName.h"
+#include "support/GameStart.h"
+#include "ui/loading/UI_LoadingPage.h"
+
+namespace {
+
+using Gen::UIBinding::Loading::UI_LoadingPage;
+
+platform::Preferences& Prefs() { return platform::Preferences::Instance(); }
+
+std::shared_ptr<UI_LoadingPage> LoadingPage() {
+    for (const auto& child : platform::GRoot::Instance().Children())
+        if (auto page = std::dynamic_pointer_cast<UI_LoadingPage>(child))
+            if (!page->IsDisposed()) return page;
+    return nullptr;
+}
+
+// The start of a player who has never got through loading, headless, with the consent dialog
+// answered by taps on its buttons.
+class LoadingTest : public ::testing::Test {
+protected:
+    GameManager& Begin() { return start.Begin(540, 960); }
+
+    // Steps until the consent dialog shows; the frames it took, or -1.
+    int StepUntilAsked(int frameBound = 300) {
+        return GameStart::StepUntil([] { return GameStart::ConsentDialog() != nullptr; }, frameBound);
+    }
+    static void Answer(bool yes) {
+        auto dialog = GameStart::ConsentDialog();
+        ASSERT_NE(dialog, nullptr);
+        const auto& button = yes ? dialog->m_m_btnYes : dialog->m_m_btnNo;
+        ASSERT_NE(button, nullptr);
+        GameStart::Tap(GameStart::CentreOf(*button));
+    }
+    // The value under the key in the preferences as written to the data directory.
+    std::optional<int> Stored(const std::string& key) const {
+        const auto file = nlohmann::json::parse(
+            platform::ReadFile(start.DataDirectory() / platform::Preferences::FileName).value_or(""), nullptr, false);
+        if (!file.is_object() || !file.contains(key) || !file[key].is_number_integer()) return std::nullopt;
+        return file[key].get<int>();
+    }
+
+    GameStart start{GameStart::Consent::AsNewPlayer};
+};
+
+TEST_F(LoadingTest, WithTheRemoteValueOffTheStartRunsThroughAndRemembersIt) {
+    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
+    Begin();
+    ASSERT_GE(start.StepUntilDealt(), 0);
+    EXPECT_EQ(GameStart::ConsentDialog(), nullptr);
+    EXPECT_EQ(Prefs().GetInt(LoadingHandler::AgreePrivacyCheck), 1);
+    EXPECT_FALSE(Prefs().HasKey(LoadingHandler::AgreePrivacyCheck_DM));
+    EXPECT_EQ(Stored(LoadingHandler::AgreePrivacyCheck), 1);
+}
+
+TEST_F(LoadingTest, YesIsRememberedAndLoadingEndsOnTheNextFrame) {
+    auto& manager = Begin();
+    ASSERT_GE(StepUntilAsked(), 0);
+    // Asked at the last step: the tables, the packages and the deal state are in place behind it.
+    EXPECT_NE(LoadingPage(), nullptr);
+    EXPECT_TRUE(SaveManager::Instance().InGameSaveData.SeedId.has_value());
+    GameStart::Step(30);
+    EXPECT_FALSE(manager.IsReady()) << "loading waits for the answer";
+
+    Answer(true);
+    EXPECT_EQ(GameStart::ConsentDialog(), nullptr);
+    EXPECT_EQ(Prefs().GetInt(LoadingHandler::AgreePrivacyCheck_DM, -1), 1);
+    EXPECT_EQ(Stored(LoadingHandler::AgreePrivacyCheck_DM), 1) << "saved at once";
+    GameStart::Step();
+    EXPECT_TRUE(manager.IsReady());
+    EXPECT_EQ(LoadingPage(), nullptr) << "the page goes with the loading";
+    EXPECT_EQ(Prefs().GetInt(LoadingHandler::AgreePrivacyCheck), 1);
+    EXPECT_GE(start.StepUntilDealt(), 0);
+    EXPECT_FALSE(platform::App::Instance().QuitRequested());
+    for (const auto& error : start.Errors()) ADD_FAILURE() << error;
+}
+
+TEST_F(LoadingTest, NoStoresTheAnswerAndQuitsWithoutEnteringTheGame) {
+    auto& manager = Begin();
+    ASSERT_GE(StepUntilAsked(), 0);
+    Answer(false);
+    EXPECT_TRUE(platform::App::Instance().QuitRequested());
+    EXPECT_EQ(GameStart::ConsentDialog(), nullptr);
+    EXPECT_EQ(Prefs().GetInt(LoadingHandler::AgreePrivacyCheck_DM, -1), 0);
+    EXPECT_EQ(Stored(LoadingHandler::AgreePrivacyCheck_DM), 0);
+    // Not through loading: the next start asks again.
+    EXPECT_FALSE(Prefs().HasKey(LoadingHandler::AgreePrivacyCheck));
+    GameStart::Step(5);
+    EXPECT_FALSE(manager.IsReady());
+}
+
+// What the preferences hold from earlier starts, and whether this start asks.
+struct EarlierAnswer {
+    const char* name;
+    std::optional<int> agreeCheck, answer;
+    bool asks;
+};
+void PrintTo(const EarlierAnswer& answer, std::ostream* os) { *os << answer.name; }
+
+class LoadingEarlierAnswerTest : public LoadingTest, public ::testing::WithParamInterface<EarlierAnswer> {};
+
+TEST_P(LoadingEarlierAnswerTest, OnlyAPlayerNeverThroughLoadingIsAsked) {
+    const EarlierAnswer& earlier = GetParam();
+    if (earlier.agreeCheck) Prefs().SetInt(LoadingHandler::AgreePrivacyCheck, *earlier.agreeCheck);
+    if (earlier.answer) Prefs().SetInt(LoadingHandler::AgreePrivacyCheck_DM, *earlier.answer);
+    auto& manager = Begin();
+    const int frames =
+        GameStart::StepUntil([&manager] { return manager.IsReady() || GameStart::ConsentDialog() != nullptr; }, 300);
+    ASSERT_GE(frames, 0);
+    EXPECT_EQ(GameStart::ConsentDialog() != nullptr, earlier.asks);
+    if (earlier.asks) {
+        Answer(true);
+        GameStart::Step();
+        // A yes already given is kept as it is.
+        EXPECT_EQ(Prefs().GetInt(LoadingHandler::AgreePrivacyCheck_DM, -1), 1);
+    }
+    EXPECT_TRUE(manager.IsReady());
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LoadingEarlierAnswerTest,
+                         ::testing::Values(EarlierAnswer{"SecondStart", 1, std::nullopt, false},
+                                           EarlierAnswer{"SecondStartAfterYes", 1, 1, false},
+                                           EarlierAnswer{"AfterNo", std::nullopt, 0, true},
+                                           EarlierAnswer{"YesAlreadyGivenButNeverThrough", std::nullopt, 1, true}),
+                         CaseName());
+
+// The new-day reset runs at step 4, before step 5 restores the deal state; on a later start of the
+// same day the counters stay.
+class LoadingNewDayTest : public LoadingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LoadingNewDayTest, TheDailyCountersStartAgainBeforeTheDealIsRestored) {
+    const bool newDay = GetParam();
+    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
+    auto& manager = Begin();
+    BaseMaster::Session.IsNewDay = newDay;
+    auto& saves = SaveManager::Instance();
+    saves.GlobalSaveData.RoundToDayNumber = 5;
+    saves.PlayerSaveData.TodayPlayCount = 3;
+
+    int resetFrame = -1, restoredFrame = -1, todayAtReset = -1;
+    for (int frame = 1; frame <= 200 && !manager.IsReady(); ++frame) {
+        GameStart::Step();
+        if (resetFrame < 0 && saves.GlobalSaveData.RoundToDayNumber == 0) {
+            resetFrame = frame;
+            todayAtReset = saves.PlayerSaveData.TodayPlayCount;
+        }
+        if (restoredFrame < 0 && saves.InGameSaveData.SeedId) restoredFrame = frame;
+    }
+    ASSERT_TRUE(manager.IsReady());
+    ASSERT_GT(restoredFrame, 0);
+    if (newDay) {
+        ASSERT_GT(resetFrame, 0);
+        EXPECT_EQ(todayAtReset, 0);
+        // 0.2 s between the two steps.
+        EXPECT_EQ(restoredFrame - resetFrame, 12);
+    } else {
+        EXPECT_EQ(resetFrame, -1);
+        EXPECT_EQ(saves.GlobalSaveData.RoundToDayNumber, 5);
+        // The first hand of the start counts on top of the day's earlier ones.
+        EXPECT_EQ(saves.PlayerSaveData.TodayPlayCount, 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, LoadingNewDayTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& day) { return day.param ? "NewDay" : "SameDay"; });
+
+// The loading page shows once the seven frames of tables have passed, and stays for the fixed
+// waits: 0.5 s and four times 0.2 s, 78 frames at 60 Hz, when nothing waits for an answer.
+TEST_F(LoadingTest, ThePageShowsAfterTheTablesAndStaysForTheFixedWaits) {
+    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
+    auto& manager = Begin();
+    const int shown = GameStart::StepUntil([] { return LoadingPage() != nullptr; }, 100);
+    ASSERT_GT(shown, 0);
+    EXPECT_LE(shown, 7) << "shown as soon as the seven frames of tables have passed";
+    auto page = LoadingPage();
+    EXPECT_FALSE(page->GetChild("mTextBtnNode")->Visible());
+    ASSERT_NE(page->m_MainProgress, nullptr);
+
+    // The bar's light keeps sweeping: its 1.2 s pass has started again within the page's time.
+    auto* sweep = page->m_MainProgress->GetTransition("sweep");
+    ASSERT_NE(sweep, nullptr);
+    GameStart::Step(75);
+    EXPECT_TRUE(sweep->Playing());
+    const int stayed = GameStart::StepUntil([&manager] { return manager.IsReady(); }, 300);
+    EXPECT_EQ(75 + stayed, 78);
+    EXPECT_TRUE(page->IsDisposed());
+}
+
+}  // namespace
