@@ -104,6 +104,10 @@ void JourneyMainUI::RefreshInfo() {
         } else {
             scrollView->ScrollToView(0);
         }
+        // A piece granted by the last level of a segment sits in the segment below the current
+        // level's: its flight (which the line waits for) plays only in view.
+        if (const auto& data = JourneyManager::journeyData; data.unlockCollectionId != 0 && data.unlockLevel > 1)
+            scrollView->ScrollToView(IndexOfLevel(data.unlockLevel - 1));
     }
     if (collectionButton) {
         if (auto* button = collectionButton->GetController("button"))

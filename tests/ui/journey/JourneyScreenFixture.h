@@ -8,9 +8,9 @@
 
 #include "journey/JourneyManager.h"
 #include "platform/engine/WallClock.h"
-#include "platform/gui/GComponent.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GButton.h"
+#include "platform/gui/GComponent.h"
 #include "platform/gui/GList.h"
 #include "services/ab/GameAbManager.h"
 #include "support/GameStart.h"
