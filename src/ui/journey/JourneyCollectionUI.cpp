@@ -94,8 +94,9 @@ void JourneyCollectionUI::RenderEntry(int index, const std::shared_ptr<platform:
         [this](int painting, const std::shared_ptr<platform::GObject>& object) { RenderPainting(painting, object); });
     paintings->SetNumItems(static_cast<int>(showCollectionList.size()));
     paintings->ResizeToFit();
-    // The entry ends below its paintings, or below its name when it has none.
-    const float bottom = hasPieces ? paintings->Y() + paintings->Height() : paintings->Y();
+    // The entry ends below its paintings; without any, below its year header or nearly at once.
+    const float headerBottom = header && header->Visible() ? header->Y() + header->Height() : 1.0f;
+    const float bottom = hasPieces ? paintings->Y() + paintings->Height() : headerBottom;
     if (auto group = entry->FindChild<platform::GObject>("n33"))
         group->SetSize(group->Width(), std::max(0.0f, bottom - group->Y()));
     entry->SetSize(entry->Width(), bottom);
