@@ -51,8 +51,8 @@ void MapFrames(benchmark::State& state, bool render) {
     platform::Log::SetStderrSink(false);
     {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
-        SDK::Ab::GameAbManager::Instance().AbDataForTests().journey_1 = 1;
         GameStart start;
+        SDK::Ab::GameAbManager::Instance().AbDataForTests().journey_1 = 1;
         start.Begin(kScreenWidth, kScreenHeight);
         std::string error;
         std::unique_ptr<platform::Renderer> renderer;

@@ -6,6 +6,7 @@
 #include "platform/gui/Controller.h"
 #include "platform/gui/GList.h"
 #include "platform/gui/GProgressBar.h"
+#include "platform/gui/GRoot.h"
 #include "platform/gui/GTextField.h"
 #include "platform/gui/Transition.h"
 #include "platform/json/TextFormat.h"
@@ -54,7 +55,11 @@ void JourneyMainUI::OnEnter() {
     if (LevelMarkerOnly()) SAudioManager::PlayUISound(kProgressUpSound);
     RefreshInfo();
     JourneyManager::timer.SetTimer(1, Handler(&JourneyMainUI::RefreshTime), timerKey, 0);
-    if (transition_Come) transition_Come->Play();
+    if (transition_Come) {
+        transition_Come->Play(Handler(&JourneyMainUI::HideCovered));
+    } else {
+        HideCovered();
+    }
     JourneyManager::EnterJourney();
     unlockFinish = JourneyManager::collectionUnlockAnimationFinishCallback.Add(
         Handler(&JourneyMainUI::CollectionUnlockAnimationFinishCallback));
@@ -287,7 +292,28 @@ void JourneyMainUI::OnCollectionClick() {
     JourneyCollectionUI::OpenDialog();
 }
 
+void JourneyMainUI::HideCovered() {
+    if (!isOpen()) return;
+    for (const auto& child : platform::GRoot::Instance().Children()) {
+        // The map's own modal layer too: the map is opaque and takes every touch itself.
+        if (child.get() == this) break;
+        if (!child->Visible()) continue;
+        child->SetVisible(false);
+        hiddenUnderneath.push_back(child);
+    }
+}
+
+void JourneyMainUI::ShowCovered() {
+    for (const auto& weak : hiddenUnderneath) {
+        if (auto child = weak.lock()) child->SetVisible(true);
+    }
+    hiddenUnderneath.clear();
+}
+
+void JourneyMainUI::OnClose() { ShowCovered(); }
+
 void JourneyMainUI::OnExit() {
+    ShowCovered();
     unlockFinish.Reset();
     JourneyManager::timer.RemoveTimer(timerKey);
     JourneyManager::ClearUnlockCollectionInfo();

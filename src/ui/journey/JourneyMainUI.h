@@ -169,8 +169,13 @@ protected:
     void OnExit() override;
     void InitTouchListener() override;
     void OnCloseAnimationFinish() override;
+    void OnClose() override;
 
 private:
+    // The opaque full-screen map covers what lies under it on the UI root: that is not drawn while
+    // the map is open.
+    void HideCovered();
+    void ShowCovered();
     void BindChildren();
     std::string ItemUrl(int index) const;
     void ScrollViewItemRenderer(int index, const std::shared_ptr<platform::GObject>& item);
@@ -197,6 +202,7 @@ private:
     std::unique_ptr<JourneyEndLevelItemUI> journeyEndLevelItemUI;
     ReplayState replayState;
     ::Utils::Multicast<>::Token unlockFinish;
+    std::vector<std::weak_ptr<platform::GObject>> hiddenUnderneath;
 };
 
 }  // namespace Modules::Journey::UI
