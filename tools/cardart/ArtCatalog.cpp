@@ -92,6 +92,10 @@ std::vector<ArtItem> BuildCatalog() {
         items.push_back({"Journey", "JourneyActivity" + std::to_string(season), kJourneyActivityWidth,
                          kJourneyActivityHeight, [season](cairo_t* cr) { DrawJourneyActivity(cr, season); }});
     }
+    for (int state = 1; state <= kJourneyNodeStateCount; ++state) {
+        items.push_back({"Journey", "JourneyNode" + std::to_string(state), kJourneyNodeSize, kJourneyNodeSize,
+                         [state](cairo_t* cr) { DrawJourneyNode(cr, state); }});
+    }
     return items;
 }
 

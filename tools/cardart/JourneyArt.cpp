@@ -93,4 +93,36 @@ void DrawJourneyActivity(cairo_t* cr, int season) {
     cairo_reset_clip(cr);
 }
 
+void DrawJourneyNode(cairo_t* cr, int state) {
+    // Light, dark and rim colours per state.
+    constexpr Rgba kColors[][3] = {{Hex(0xffe08a), Hex(0xd9a032), Hex(0xfff1bf)},
+                                   {Hex(0x6fd394), Hex(0x2f8f55), Hex(0xffffff)},
+                                   {Hex(0x8a9c96), Hex(0x4c5d57), Hex(0xa9bcb5)}};
+    const Rgba* colors = kColors[(state - 1 + kJourneyNodeStateCount) % kJourneyNodeStateCount];
+    const double c = kJourneyNodeSize / 2;
+    const double radius = c - 10;
+    SetColor(cr, Hex(0x000000, 0.28));
+    cairo_arc(cr, c, c + 6, radius + 2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    SetColor(cr, colors[2]);
+    cairo_arc(cr, c, c, radius, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_t* dome =
+        cairo_pattern_create_radial(c - radius * 0.35, c - radius * 0.4, radius * 0.1, c, c, radius);
+    cairo_pattern_add_color_stop_rgb(dome, 0, colors[0].r, colors[0].g, colors[0].b);
+    cairo_pattern_add_color_stop_rgb(dome, 1, colors[1].r, colors[1].g, colors[1].b);
+    cairo_arc(cr, c, c, radius - 7, 0, 2 * M_PI);
+    cairo_set_source(cr, dome);
+    cairo_fill(cr);
+    cairo_pattern_destroy(dome);
+    // A highlight across the top of the dome.
+    SetColor(cr, Hex(0xffffff, 0.22));
+    cairo_save(cr);
+    cairo_translate(cr, c, c - radius * 0.45);
+    cairo_scale(cr, radius * 0.6, radius * 0.28);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+}
+
 }  // namespace cardart

@@ -11,6 +11,9 @@ inline constexpr double kJourneyPaintingSize = 240;
 inline constexpr double kJourneyFrameSize = 280;
 inline constexpr double kJourneyActivityWidth = 720;
 inline constexpr double kJourneyActivityHeight = 360;
+// The map's level node in its three states (1 won, 2 current, 3 locked).
+inline constexpr int kJourneyNodeStateCount = 3;
+inline constexpr double kJourneyNodeSize = 150;
 
 // Collection painting `index` (1 based): a small landscape whose sky, hills and sun differ by index,
 // so every badge of a map is told apart at a glance.
@@ -19,5 +22,8 @@ void DrawJourneyPainting(cairo_t* cr, int index);
 void DrawJourneyFrame(cairo_t* cr, int quality);
 // The picture of an activity of season `season` (1 winter to 4 autumn) for its new-activity tip.
 void DrawJourneyActivity(cairo_t* cr, int season);
+// A level node of the map in state `state` (1 won: gold, 2 current: green, 3 locked: slate): a domed
+// disc with a light rim and a soft shadow; the level number is drawn over it by the package.
+void DrawJourneyNode(cairo_t* cr, int state);
 
 }  // namespace cardart

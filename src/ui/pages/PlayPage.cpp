@@ -489,12 +489,13 @@ void PlayPage::ShowJourneyMainUIByActivityUI() {
 }
 
 void PlayPage::OpenJourneyMainUI() {
-    if (auto* game = Game()) game->PauseGame();
     AdHandler::Load(AdIdentify::NewGame);
     Modules::Journey::UI::JourneyArgs args;
     args.OnJourneyPlayClick = Action(&PlayPage::OnJourneyPlayClick);
     args.OnJourneyMainUICloseClick = Action(&PlayPage::OnJourneyMainUICloseClick);
-    Modules::Journey::UI::JourneyMainUI::OpenDialog(Args(std::move(args)));
+    // The hand pauses only under a map that did open, as under the other buttons' dialogs.
+    if (!Modules::Journey::UI::JourneyMainUI::OpenDialog(Args(std::move(args)))) return;
+    if (auto* game = Game()) game->PauseGame();
 }
 
 void PlayPage::OnJourneyPlayClick() {

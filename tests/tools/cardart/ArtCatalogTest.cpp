@@ -95,7 +95,8 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
     // Nothing beyond the faces, the list above and the Journey's images, and no name twice (a file
     // would be overwritten).
     EXPECT_EQ(ArtCatalog().size(), 3u * 52u + std::size(expected) + cardart::kJourneyPaintingCount +
-                                       cardart::kJourneyFrameCount + cardart::kJourneySeasonCount);
+                                       cardart::kJourneyFrameCount + cardart::kJourneySeasonCount +
+                                       cardart::kJourneyNodeStateCount);
     EXPECT_EQ(items.size(), ArtCatalog().size());
 }
 
@@ -118,7 +119,8 @@ TEST(ArtCatalogTest, HoldsTheJourneysPaintingsFramesAndActivityPictures) {
     const auto items = ByUrl();
     const std::pair<std::string, double> kinds[] = {{"JourneyPainting", cardart::kJourneyPaintingCount},
                                                     {"JourneyFrame", cardart::kJourneyFrameCount},
-                                                    {"JourneyActivity", cardart::kJourneySeasonCount}};
+                                                    {"JourneyActivity", cardart::kJourneySeasonCount},
+                                                    {"JourneyNode", cardart::kJourneyNodeStateCount}};
     for (const auto& [prefix, count] : kinds) {
         for (int index = 1; index <= count; ++index) {
             EXPECT_TRUE(items.count({"Journey", prefix + std::to_string(index)})) << prefix << index;

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "JourneyScreenFixture.h"
+#include "platform/gui/GTextField.h"
+#include "ui/journey/JourneyActivityFinishUI.h"
+#include "ui/journey/JourneyActivityTipUI.h"
+#include "ui/journey/JourneyCollectionItemTipUI.h"
+#include "ui/journey/JourneyCollectionUI.h"
+
+namespace {
+
+using namespace Modules::Journey::UI;
+
+class JourneyDialogsTest : public JourneyScreenFixture {
+protected:
+    static void Grant(int activityId, std::initializer_list<int> pieces) {
+        auto& progress = Manager::journeyData.journeyActivityDataMap[activityId];
+        for (int piece : pieces) progress.getCollectionItemDataList.push_back({piece, 0});
+    }
+    static std::shared_ptr<platform::GComponent> EntryOf(JourneyCollectionUI& screen, int index) {
+        auto list = screen.contentPane()->FindChild<platform::GList>("n31");
+        const int child = list ? list->ItemIndexToChildIndex(index) : -1;
+        return child < 0 ? nullptr : std::dynamic_pointer_cast<platform::GComponent>(list->GetChildAt(child));
+    }
+};
+
+TEST_F(JourneyDialogsTest, TheNewActivityTipShowsOnceAndItsStartOpensTheMap) {
+    for (const bool startIt : {false, true}) {
+        SCOPED_TRACE(startIt ? "start" : "later");
+        Progress().haveShowActivityTip = false;
+        auto& tools = GameStart::Page()->gamePanelRef()->ToolsArea;
+        TapOn(tools->button_Journey);
+        GameStart::Step(30);
+        auto tip = Open<JourneyActivityTipUI>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_FALSE(MainUI::isShowing());
+        auto name = std::dynamic_pointer_cast<platform::GTextField>(tip->contentPane()->GetChild("nameText"));
+        EXPECT_FALSE(name->Text().empty());
+        TapOn(tip->contentPane()->GetChild(startIt ? "n6" : "n8"));
+        GameStart::Step(40);
+        EXPECT_FALSE(JourneyActivityTipUI::isShowing());
+        EXPECT_TRUE(Progress().haveShowActivityTip);
+        EXPECT_EQ(MainUI::isShowing(), startIt);
+    }
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
+TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
+    Grant(3, {22, 23});
+    Grant(5, {64});
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    TapOn(map->contentPane()->GetChild("n3"));
+    GameStart::Step(30);
+    auto screen = Open<JourneyCollectionUI>();
+    ASSERT_NE(screen, nullptr);
+    // Every activity of 2026 has started by 27 December; none of 2027 has, and none holds pieces.
+    EXPECT_EQ(screen->ShownActivityIds(), (std::vector<int>{5, 4, 3, 2}));
+    struct Case {
+        int index;
+        bool header, name, separator;
+        int paintings;
+    };
+    for (const Case& c : {Case{0, true, true, true, 1}, Case{1, false, false, false, 0}, Case{2, false, true, false, 2},
+                          Case{3, false, false, false, 0}}) {
+        SCOPED_TRACE(c.index);
+        auto list = screen->contentPane()->FindChild<platform::GList>("n31");
+        list->ScrollToView(c.index, false, true);
+        GameStart::Step();
+        auto entry = EntryOf(*screen, c.index);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetChild("n17")->Visible(), c.header);
+        EXPECT_EQ(entry->GetChild("n21")->Visible(), c.name);
+        EXPECT_EQ(entry->GetChild("n29")->Visible(), c.separator);
+        EXPECT_EQ(entry->FindChild<platform::GList>("n30")->NumItems(), c.paintings);
+    }
+    // Back and forth, then a painting: one display tip, over both blurred screens.
+    auto list = screen->contentPane()->FindChild<platform::GList>("n31");
+    list->ScrollToView(3);
+    GameStart::Step();
+    list->ScrollToView(2, false, true);
+    GameStart::Step();
+    auto paintings = EntryOf(*screen, 2)->FindChild<platform::GList>("n30");
+    auto painting = std::dynamic_pointer_cast<platform::GComponent>(paintings->GetChildAt(0));
+    ASSERT_NE(painting, nullptr);
+    TapOn(painting->GetChild("frame"));
+    GameStart::Step(20);
+    auto tip = Open<JourneyCollectionItemTipUI>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(screen->contentPane()->Filter().has_value());
+    EXPECT_TRUE(map->contentPane()->Filter().has_value());
+    TapOn(tip->contentPane()->GetChild("n11"));
+    GameStart::Step(30);
+    EXPECT_FALSE(JourneyCollectionItemTipUI::isShowing());
+    EXPECT_FALSE(screen->contentPane()->Filter().has_value());
+    EXPECT_FALSE(map->contentPane()->Filter().has_value());
+    TapOn(screen->contentPane()->GetChild("n6"));
+    GameStart::Step(30);
+    EXPECT_FALSE(JourneyCollectionUI::isShowing());
+    EXPECT_TRUE(MainUI::isShowing());
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
+TEST_F(JourneyDialogsTest, TheFinishedScreenListsTheActivitysPiecesAndLeadsOn) {
+    for (const char* button : {"getButton", "backButton", "collectionButton"}) {
+        SCOPED_TRACE(button);
+        Progress().currentLevel = 121;
+        Progress().getCollectionItemDataList.clear();
+        for (int level = 3; level <= 120; level += 6)
+            Progress().getCollectionItemDataList.push_back({PieceOf(level), Global(level)});
+        auto map = OpenMap();
+        ASSERT_NE(map, nullptr);
+        Manager::dialogs->OpenActivityFinish();
+        GameStart::Step(20);
+        auto finish = Open<JourneyActivityFinishUI>();
+        ASSERT_NE(finish, nullptr);
+        EXPECT_EQ(finish->contentPane()->FindChild<platform::GList>("n60")->NumItems(), 20);
+        TapOn(finish->contentPane()->GetChild(button));
+        GameStart::Step(30);
+        EXPECT_FALSE(JourneyActivityFinishUI::isShowing());
+        EXPECT_TRUE(MainUI::isShowing());
+        EXPECT_EQ(JourneyCollectionUI::isShowing(), std::string(button) == "collectionButton");
+        Managers::UI::Utils::DialogManager::instance().CloseDialog<JourneyCollectionUI>();
+        map->Close();
+        GameStart::Step(30);
+    }
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
+}  // namespace
