@@ -42,6 +42,9 @@ public:
     void Shutdown();
 
     void RequestQuit() { quitRequested_ = true; }
+    // Ends the loop's idle sleep so that the next frame runs now. Any thread may call it: work
+    // handed to the main thread from another one calls it, or it waits for the next idle frame.
+    static void Wake();
     bool QuitRequested() const;
     void Pause(bool paused);
     bool Headless() const { return config_.headless; }
@@ -87,6 +90,7 @@ private:
     Color clearColor_{0, 0, 0, 255};
     std::function<bool()> redrawCheck_;
     bool redrawForced_ = true;
+    bool holdEvents_ = false;  // the next frame leaves the events queued
     int renderedFrames_ = 0;
 };
 
