@@ -72,7 +72,8 @@ bool App::Start(const AppConfig& config, std::string* error) {
             SDL_Quit();
             return false;
         }
-        renderer_ = Renderer::ForWindow(window_, error);
+        const RendererKind kind = config.renderer.value_or(ChooseRendererKind(ProbeGraphics(window_)));
+        renderer_ = Renderer::ForWindow(window_, kind, error);
         if (!renderer_) return false;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -18,6 +19,7 @@ struct AppConfig {
     int height = 960;
     std::string screenshot;  // PNG of the last frame
     std::string title = "Klondike";
+    std::optional<RendererKind> renderer;  // none: chosen by what the machine has
 };
 
 // Where a hook runs inside a frame. The order is fixed:
