@@ -11,7 +11,7 @@ struct FramePacer {
     static constexpr double kMaxBusyDelta = 0.1;
     // How often frames run while nothing is drawn: often enough for a ticking clock and the
     // game's timers to show on time, rarely enough to leave the core asleep.
-    static constexpr double kIdleInterval = 0.1;
+    static constexpr double kIdleInterval = 0.2;
 
     // The next frame's delta: `elapsed` seconds since the last frame began, `waited` of them idle.
     static float Delta(double elapsed, double waited);
