@@ -113,11 +113,12 @@ int App::Run() {
             last = now;
             const int drawnBefore = renderedFrames_;
             Frame(delta);
-            const bool drew = renderedFrames_ != drawnBefore;
+            // Routines (the start-up's loading goes frame by frame) keep the full rate too.
+            const bool busy = renderedFrames_ != drawnBefore || Routines::Instance().Count() > 0;
             const double wait =
-                FramePacer::Wait(drew, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate());
+                FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate());
             waited = 0;
-            if (drew) {
+            if (busy) {
                 SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
             } else {
                 const uint64_t asleep = SDL_GetPerformanceCounter();

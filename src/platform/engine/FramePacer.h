@@ -2,8 +2,8 @@
 
 namespace platform {
 
-// Paces the windowed loop. A frame that drew something waits out the rest of its frame budget; a
-// frame that drew nothing sleeps until an event arrives or the next idle frame is due, so a still
+// Paces the windowed loop. A busy frame (it drew something, or routines are running) waits out the
+// rest of its frame budget; any other frame sleeps until an event arrives or the next idle frame is due, so a still
 // screen (where only a clock ticks) costs almost no CPU. The game's clocks and timers are sums of
 // frame time, so time spent waiting idle goes whole into the next frame's delta; only the time
 // spent working is capped, so that a stalled window does not replay seconds of fixed steps.
@@ -15,9 +15,8 @@ struct FramePacer {
 
     // The next frame's delta: `elapsed` seconds since the last frame began, `waited` of them idle.
     static float Delta(double elapsed, double waited);
-    // Seconds to wait after a frame that took `spent` seconds to run; `drew` tells whether it
-    // drew anything. Never negative.
-    static double Wait(bool drew, double spent, int targetFrameRate);
+    // Seconds to wait after a frame that took `spent` seconds to run. Never negative.
+    static double Wait(bool busy, double spent, int targetFrameRate);
 };
 
 }  // namespace platform
