@@ -42,7 +42,7 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
 int main(int argc, char** argv) {
     CLI::App cli{"Klondike solitaire"};
     platform::AppConfig config;
-    std::string screen, dataDir, now, hostConfig;
+    std::string screen, dataDir, now, hostConfig, renderer;
     std::optional<uint32_t> seed;
     bool debug = false;
     cli.add_flag("--headless", config.headless, "Run without a window, with exact 1/60 s frames");
@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--now", now, "Start the wall clock at this ISO 8601 time");
     cli.add_option("--host-config", hostConfig, "JSON file with the desktop host's answers");
+    cli.add_option("--renderer", renderer, "Window renderer: software or accelerated (default: by the machine)")
+        ->check(CLI::IsMember({"software", "accelerated"}));
     cli.add_flag("--debug", debug, "Turn on the debug features");
     CLI11_PARSE(cli, argc, argv);
 
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "klondike: --now wants an ISO 8601 time, for example 2026-12-26T09:30:00\n");
         return 2;
     }
+    if (!renderer.empty()) config.renderer = platform::ParseRendererKind(renderer);
     std::string error;
     auto dataPath =
         platform::Paths::ResolveDataDirectory(dataDir.empty() ? std::nullopt : std::optional(dataDir), &error);

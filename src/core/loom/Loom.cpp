@@ -45,8 +45,12 @@ void Loom::QueueOnMainThread(std::function<void()> action, float time) {
     if (!_initialized && main != std::thread::id() && std::this_thread::get_id() != main) return;
     Loom& loom = Current();
     if (time == 0.0f) {
-        std::lock_guard lock(loom._actionsLock);
-        loom._actions.push_back(std::move(action));
+        {
+            std::lock_guard lock(loom._actionsLock);
+            loom._actions.push_back(std::move(action));
+        }
+        // An idle window sleeps until an event: the action runs in the next frame, not a pause later.
+        platform::App::Wake();
         return;
     }
     std::lock_guard lock(loom._delayedLock);

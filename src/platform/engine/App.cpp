@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "platform/engine/ExceptionBoundary.h"
+#include "platform/engine/FramePacer.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
@@ -17,11 +18,15 @@ namespace platform {
 namespace {
 
 std::atomic<bool> g_signalled{false};
+std::atomic<uint32_t> g_wakeEvent{0};  // 0 until SDL's events are up
 
 void OnSignal(int) { g_signalled = true; }
 
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
-constexpr float kMaxDelta = 0.1f;  // a stalled window must not replay seconds of fixed steps
+
+double CountsToSeconds(uint64_t counts) {
+    return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -67,14 +72,27 @@ bool App::Start(const AppConfig& config, std::string* error) {
             SDL_Quit();
             return false;
         }
-        renderer_ = Renderer::ForWindow(window_, error);
+        const RendererKind kind = config.renderer.value_or(ChooseRendererKind(ProbeGraphics(window_)));
+        renderer_ = Renderer::ForWindow(window_, kind, error);
         if (!renderer_) return false;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         Screen::SetSize(w, h);
     }
+    if (g_wakeEvent == 0) {
+        const uint32_t type = SDL_RegisterEvents(1);
+        if (type != static_cast<uint32_t>(-1)) g_wakeEvent = type;
+    }
     started_ = true;
     return true;
+}
+
+void App::Wake() {
+    const uint32_t type = g_wakeEvent;
+    if (type == 0) return;
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
 }
 
 bool App::QuitRequested() const { return quitRequested_ || g_signalled; }
@@ -82,6 +100,7 @@ bool App::QuitRequested() const { return quitRequested_ || g_signalled; }
 int App::Run() {
     int frame = 0;
     uint64_t last = SDL_GetPerformanceCounter();
+    double waited = 0;  // seconds of the time since `last` spent asleep with nothing to draw
     while (!QuitRequested()) {
         if (config_.headless) {
             if (config_.frames >= 0 && frame >= config_.frames) break;
@@ -89,13 +108,27 @@ int App::Run() {
             Frame(kHeadlessDelta);
             if (lastFrame && !config_.screenshot.empty()) Render(true);
         } else {
-            uint64_t now = SDL_GetPerformanceCounter();
-            float delta = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+            const uint64_t now = SDL_GetPerformanceCounter();
+            const float delta = FramePacer::Delta(CountsToSeconds(now - last), waited);
             last = now;
-            Frame(delta < kMaxDelta ? delta : kMaxDelta);
-            float budget = 1.0f / static_cast<float>(Time::TargetFrameRate());
-            float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / SDL_GetPerformanceFrequency();
-            if (spent < budget) SDL_Delay(static_cast<uint32_t>((budget - spent) * 1000.0f));
+            const int drawnBefore = renderedFrames_;
+            Frame(delta);
+            // Routines (the start-up's loading goes frame by frame) keep the full rate too.
+            const bool busy = renderedFrames_ != drawnBefore || Routines::Instance().Count() > 0;
+            const double wait =
+                FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate());
+            waited = 0;
+            if (busy) {
+                SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
+            } else {
+                const uint64_t asleep = SDL_GetPerformanceCounter();
+                // Peeks only: the next frame takes the event from the queue.
+                const bool woken = SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0)) == 1;
+                waited = CountsToSeconds(SDL_GetPerformanceCounter() - asleep);
+                // The frame that accounts for the sleep leaves the events to the one after it, so a
+                // tween that a tap starts does not begin with the whole sleep already behind it.
+                holdEvents_ = woken && waited > 1.0 / Time::TargetFrameRate();
+            }
         }
         ++frame;
     }
@@ -158,6 +191,10 @@ void App::Render(bool screenshot) {
 
 void App::PumpEvents() {
     if (!started_) return;
+    if (holdEvents_) {
+        holdEvents_ = false;
+        return;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -287,6 +324,7 @@ void App::ResetForTests() {
     fixedAccumulator_ = 0;
     redrawCheck_ = nullptr;
     redrawForced_ = true;
+    holdEvents_ = false;
     renderedFrames_ = 0;
 }
 

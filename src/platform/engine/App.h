@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -18,6 +19,7 @@ struct AppConfig {
     int height = 960;
     std::string screenshot;  // PNG of the last frame
     std::string title = "Klondike";
+    std::optional<RendererKind> renderer;  // none: chosen by what the machine has
 };
 
 // Where a hook runs inside a frame. The order is fixed:
@@ -44,6 +46,9 @@ public:
     void Shutdown();
 
     void RequestQuit() { quitRequested_ = true; }
+    // Ends the loop's idle sleep so that the next frame runs now. Any thread may call it: work
+    // handed to the main thread from another one calls it, or it waits for the next idle frame.
+    static void Wake();
     bool QuitRequested() const;
     void Pause(bool paused);
     bool Headless() const { return config_.headless; }
@@ -93,6 +98,7 @@ private:
     Color clearColor_{0, 0, 0, 255};
     std::function<bool()> redrawCheck_;
     bool redrawForced_ = true;
+    bool holdEvents_ = false;  // the next frame leaves the events queued
     int renderedFrames_ = 0;
 };
 

@@ -32,12 +32,13 @@ GObject* GImage::HitTestLocal(Vec2 local) { return InRect(local) ? this : nullpt
 void GImage::DrawContent(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {
     const auto& item = GetPackageItem();
     if (!item || Width() <= 0 || Height() <= 0) return;
+    const Quad whole = RectQuad(toPixels, Width(), Height());
     auto bitmap =
         item->shape ? item->ShapeImage(static_cast<int>(std::lround(Width())), static_cast<int>(std::lround(Height())))
-                    : item->Image();
+                    : ImageForQuad(*item, whole);
     const Color tint = Tinted(color_, alpha, grayed);
     if (fill_.method == FillMethod::None) {
-        renderer.DrawBitmap(bitmap, RectQuad(toPixels, Width(), Height()), tint, grayed);
+        renderer.DrawBitmap(bitmap, whole, tint, grayed);
         return;
     }
     if (fill_.amount <= 0) return;
@@ -62,8 +63,7 @@ void GImage::ConstructFromItem() {
     const auto& item = GetPackageItem();
     if (item->color) color_ = *item->color;
     if (!item->sizeGiven)
-        if (auto bitmap = item->Image())
-            SetSize(static_cast<float>(bitmap->Width()), static_cast<float>(bitmap->Height()));
+        if (const Vec2 size = item->ImageSize(); size.x > 0) SetSize(size.x, size.y);
 }
 
 void GImage::SetupFromChild(const ChildDesc& desc) {

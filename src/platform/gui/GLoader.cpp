@@ -84,9 +84,9 @@ void GLoader::UpdateLayout() {
         w = image_->width;
         h = image_->height;
         if (!image_->sizeGiven)
-            if (auto bitmap = image_->Image()) {
-                w = static_cast<float>(bitmap->Width());
-                h = static_cast<float>(bitmap->Height());
+            if (const Vec2 size = image_->ImageSize(); size.x > 0) {
+                w = size.x;
+                h = size.y;
             }
     }
     if (w <= 0 || h <= 0) return;
@@ -129,12 +129,12 @@ void GLoader::DrawContent(Renderer& renderer, const Affine& toPixels, float alph
         return;
     }
     if (!image_ || imageSize_.x <= 0 || imageSize_.y <= 0) return;
+    const Quad quad =
+        RectQuad(toPixels * Affine::Translate(imageOffset_.x, imageOffset_.y), imageSize_.x, imageSize_.y);
     auto bitmap = image_->shape ? image_->ShapeImage(static_cast<int>(std::lround(imageSize_.x)),
                                                      static_cast<int>(std::lround(imageSize_.y)))
-                                : image_->Image();
-    renderer.DrawBitmap(
-        bitmap, RectQuad(toPixels * Affine::Translate(imageOffset_.x, imageOffset_.y), imageSize_.x, imageSize_.y),
-        Tinted(color_, alpha, grayed), grayed);
+                                : ImageForQuad(*image_, quad);
+    renderer.DrawBitmap(bitmap, quad, Tinted(color_, alpha, grayed), grayed);
 }
 
 void GLoader::ForEachDisplayChild(const std::function<void(GObject&)>& visit) {

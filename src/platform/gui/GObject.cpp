@@ -312,6 +312,16 @@ Quad GObject::RectQuad(const Affine& m, float width, float height) {
     return {m.Apply({0, 0}), m.Apply({width, 0}), m.Apply({width, height}), m.Apply({0, height})};
 }
 
+std::shared_ptr<Bitmap> GObject::ImageForQuad(const PackageItem& item, const Quad& quad) {
+    // Measured between rounded corners, as the renderer places an upright rectangle.
+    auto pixels = [](Vec2 a, Vec2 b) {
+        const auto dx = static_cast<float>(std::lround(b.x) - std::lround(a.x));
+        const auto dy = static_cast<float>(std::lround(b.y) - std::lround(a.y));
+        return static_cast<int>(std::ceil(std::hypot(dx, dy)));
+    };
+    return item.ImageAt(pixels(quad[0], quad[1]), pixels(quad[0], quad[3]));
+}
+
 Color GObject::Tinted(Color color, float alpha, bool grayed) {
     if (grayed) {
         const auto l = static_cast<uint8_t>(std::lround(0.299f * color.r + 0.587f * color.g + 0.114f * color.b));

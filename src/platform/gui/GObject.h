@@ -162,6 +162,8 @@ protected:
 
     bool InRect(Vec2 local) const { return local.x >= 0 && local.y >= 0 && local.x < width_ && local.y < height_; }
     static Quad RectQuad(const Affine& toPixels, float width, float height);
+    // The item's image for drawing over the quad, at the quad's size in output pixels.
+    static std::shared_ptr<Bitmap> ImageForQuad(const PackageItem& item, const Quad& quad);
     static Color Tinted(Color color, float alpha, bool grayed);
 
 private:

@@ -14,11 +14,29 @@ std::shared_ptr<Bitmap> PackageItem::Image() const {
     std::optional<std::string> bytes = resolver && *resolver ? (*resolver)(file) : std::nullopt;
     std::string error = "no such file";
     if (bytes) image_ = Bitmap::FromPng(*bytes, &error);
+    if (image_) imageSize_ = {static_cast<float>(image_->Width()), static_cast<float>(image_->Height())};
     if (!image_) {
         imageFailed_ = true;
         Log::Error("UI package: image \"" + file + "\" of " + URL() + " cannot be loaded: " + error);
     }
     return image_;
+}
+
+std::shared_ptr<Bitmap> PackageItem::ImageAt(int pixelWidth, int pixelHeight) const {
+    if (drawn_ && drawn_->Width() >= pixelWidth && drawn_->Height() >= pixelHeight) return drawn_;
+    auto full = Image();
+    if (!full || pixelWidth >= full->Width() || pixelHeight >= full->Height()) return full;
+    auto scaled = full->Scaled(std::max(pixelWidth, drawn_ ? drawn_->Width() : 1),
+                               std::max(pixelHeight, drawn_ ? drawn_->Height() : 1));
+    if (!scaled) return full;
+    drawn_ = std::move(scaled);
+    image_.reset();  // decoded again only when asked for at full size
+    return drawn_;
+}
+
+Vec2 PackageItem::ImageSize() const {
+    if (imageSize_.x <= 0 && !imageFailed_) Image();
+    return imageSize_;
 }
 
 std::shared_ptr<Bitmap> PackageItem::ShapeImage(int w, int h) const {

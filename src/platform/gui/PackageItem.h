@@ -203,11 +203,19 @@ public:
 
     // The decoded PNG, made on first use; nothing (logged once) when it cannot be had.
     std::shared_ptr<Bitmap> Image() const;
+    // The image to draw at pixelWidth x pixelHeight output pixels. Drawn smaller than it is, it is a copy
+    // scaled to the largest size it was drawn at, and the full decode is let go: a large picture
+    // shown small (a background, a card face) keeps only the pixels it shows.
+    std::shared_ptr<Bitmap> ImageAt(int pixelWidth, int pixelHeight) const;
+    // The image's own size in pixels; zero when it cannot be had.
+    Vec2 ImageSize() const;
     // The shape drawn at a size; the last few sizes are kept.
     std::shared_ptr<Bitmap> ShapeImage(int width, int height) const;
 
 private:
     mutable std::shared_ptr<Bitmap> image_;
+    mutable std::shared_ptr<Bitmap> drawn_;  // the scaled copy ImageAt hands out
+    mutable Vec2 imageSize_;
     mutable bool imageFailed_ = false;
     mutable std::vector<std::shared_ptr<Bitmap>> shapes_;
 };

@@ -36,6 +36,7 @@ std::shared_ptr<Bitmap> Bitmap::FromPng(std::string_view bytes, std::string* err
         if (error) *error = IMG_GetError();
         return nullptr;
     }
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return std::shared_ptr<Bitmap>(new Bitmap(loaded));
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
@@ -98,6 +99,12 @@ void Bitmap::SetPixel(int x, int y, Color color) {
     p[1] = color.g;
     p[2] = color.b;
     p[3] = color.a;
+}
+
+std::shared_ptr<Bitmap> Bitmap::Scaled(int width, int height) const {
+    auto scaled = Create(width, height);
+    if (!scaled || SDL_SoftStretchLinear(surface_, nullptr, scaled->Surface(), nullptr) != 0) return nullptr;
+    return scaled;
 }
 
 std::shared_ptr<Bitmap> Bitmap::Grayscale() const {

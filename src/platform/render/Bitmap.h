@@ -33,6 +33,8 @@ public:
     // Transparent black outside the bitmap.
     Color PixelAt(int x, int y) const;
     void SetPixel(int x, int y, Color color);
+    // A copy stretched to width x height with linear filtering; nothing when the size is not positive.
+    std::shared_ptr<Bitmap> Scaled(int width, int height) const;
     // A grey copy (luminance), alpha kept.
     std::shared_ptr<Bitmap> Grayscale() const;
     bool SavePng(const std::string& path, std::string* error) const;

@@ -10,6 +10,7 @@
 #include "platform/engine/Vec.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Color.h"
+#include "platform/render/RendererKind.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -36,7 +37,8 @@ struct UvRect {
 // shape (moved, scaled, rotated) go through SDL_RenderGeometry, tinted and alpha-blended.
 class Renderer {
 public:
-    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, std::string* error);
+    // The software renderer also stands in when the accelerated one cannot be made.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, RendererKind kind, std::string* error);
     static std::unique_ptr<Renderer> Headless(int width, int height, std::string* error);
     ~Renderer();
     Renderer(const Renderer&) = delete;

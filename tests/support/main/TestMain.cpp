@@ -4,6 +4,11 @@
 
 #include "support/ResetAll.h"
 
+// Leaks the test programs ignore: what libraries keep for the whole process on purpose (OpenSSL's
+// one-time initialisation through libcurl, finished on a worker thread at exit; the Java virtual
+// machine's own memory, which the leak checker cannot follow).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libcrypto.so\nleak:libjvm.so\n"; }
+
 namespace {
 
 // Every test starts from the program's start state and leaves nothing behind for the next one,
@@ -20,6 +25,9 @@ int main(int argc, char** argv) {
     // machine) embed the machine, which handles SIGSEGV itself and runs threads the leak checker
     // cannot stop; this process has read its own options already.
     setenv("ASAN_OPTIONS", "handle_segv=0:allow_user_segv_handler=1:detect_leaks=0", 0);
+    // No window and no sound device: the tests run headless.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetEveryTest);
     return RUN_ALL_TESTS();
