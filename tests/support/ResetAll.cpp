@@ -29,6 +29,7 @@
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
+#include "services/analytics/MobileAnalytics.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -59,6 +60,7 @@ void ResetAllForTests() {
     GuideSeedManager::Instance().ResetForTests();
     Modules::Journey::JourneyManager::ResetForTests();
     SDK::Ab::GameAbManager::Instance().ResetForTests();
+    MobileApp::Analytics::MobileAnalytics::ResetForTests();
     OstrinHandler::enable = false;
     OstrinHandler::timeScale = 1.0f;
     Managers::UI::Utils::DialogManager::instance().ResetForTests();

@@ -41,6 +41,7 @@ public:
 
     static IAppBase* AppBase() { return _appBase.get(); }
     static void ResetForTests() { _appBase.reset(); }
+    static void UseForTests(std::unique_ptr<IAppBase> appBase) { _appBase = std::move(appBase); }
 
 private:
     static inline std::unique_ptr<IAppBase> _appBase;
