@@ -24,6 +24,7 @@
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UIConfig.h"
 #include "services/ad/AdHandler.h"
+#include "services/ad/MobileAd.h"
 #include "services/track/TrackGameCommon.h"
 #include "ui/UIKitBinding.h"
 #include "ui/gen/AssetAddresses.h"
@@ -40,6 +41,7 @@ GameManager::~GameManager() {
 void GameManager::OnCreate() {
     platform::Log::Info("GameManager#Awake");
     MobileApp::MobileBase::Init(false);
+    MobileApp::MobileAd::Init();
     TrackGameCommon::AppStart();
     BaseMaster::Init();
     SetupEngine();

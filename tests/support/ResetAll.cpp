@@ -29,7 +29,10 @@
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
+#include "services/ad/AdHandler.h"
+#include "services/ad/AdIdentify.h"
 #include "services/analytics/MobileAnalytics.h"
+#include "services/track/GameTrackPresenter.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -61,6 +64,9 @@ void ResetAllForTests() {
     Modules::Journey::JourneyManager::ResetForTests();
     SDK::Ab::GameAbManager::Instance().ResetForTests();
     MobileApp::Analytics::MobileAnalytics::ResetForTests();
+    Handlers::AdHandler::ResetForTests();
+    SDK::AD::AdIdentify::ResetForTests();
+    SDK::Track::GameTrack::GameTrackPresenter::Instance().ResetForTests();
     OstrinHandler::enable = false;
     OstrinHandler::timeScale = 1.0f;
     Managers::UI::Utils::DialogManager::instance().ResetForTests();

@@ -146,7 +146,7 @@ void TestDialog::OnEnter() {
         "插屏测试", [] { Handlers::AdHandler::Show(SDK::AD::AdIdentify::NewGame, Handlers::EInterType::Refresh); },
         false);
     AddButton(
-        "原生插屏测试", [] { SDK::AD::MobileAd::Load2ShowAd(2, ""); }, false);
+        "原生插屏测试", [] { MobileApp::MobileAd::Load2ShowAd(2, ""); }, false);
     AddLine([] { return std::string("--------------------辅助工具--------------------"); });
     AddInput(
         "加载牌局",
