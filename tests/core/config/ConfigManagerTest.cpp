@@ -194,8 +194,11 @@ TEST_F(ConfigManagerTest, TheShippedTablesReadAndAgree) {
 
     ASSERT_TRUE(config.TrackConfig());
     EXPECT_FALSE(config.TrackConfig()->trackList.empty());
+    // The rows of one type are all per country (a revenue and a country) or all not.
+    std::map<std::string, bool> perCountry;
     for (const auto& item : config.TrackConfig()->trackList) {
         EXPECT_TRUE(item.type == "adshow" || item.type == "gameend") << item.trackKey;
-        EXPECT_TRUE(item.country.empty()) << item.trackKey;
+        const bool rowPerCountry = item.revenue > 0 && !item.country.empty();
+        EXPECT_EQ(perCountry.try_emplace(item.type, rowPerCountry).first->second, rowPerCountry) << item.trackKey;
     }
 }

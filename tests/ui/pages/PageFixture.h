@@ -7,7 +7,9 @@
 
 #include "core/DeviceOrientationChecker.h"
 #include "core/audio/SAudioManager.h"
+#include "core/data/GameDataManager.h"
 #include "core/data/GlobalSaveData.h"
+#include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
 #include "core/lang/LanguageMgr.h"
 #include "core/tween/GObjectTweenTarget.h"
@@ -41,6 +43,8 @@ protected:
         ViewFixture::SetUp();
         // As the loading leaves it when no host answers: the Journey off, no activity.
         Modules::Journey::JourneyManager::AbTest();
+        // The banner's gates read the player record, as after loading.
+        GameDataManager::Instance().Init(SaveManager::Instance().PlayerSaveData);
         platform::Scene::Instance().CreateObject("Orientation").AddComponent<Utils::DeviceOrientationChecker>();
     }
     void TearDown() override {
