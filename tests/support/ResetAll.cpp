@@ -27,8 +27,10 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/FontManager.h"
 #include "platform/gui/UIRuntime.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
+#include "services/push/PushManager.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -46,6 +48,7 @@ void ResetAllForTests() {
     platform::TweenManager::Instance().ResetForTests();
     platform::FontManager::ResetForTests();
     platform::Audio::ResetForTests();
+    platform::notify::LocalNotifications::Instance().ResetForTests();
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
     MobileApp::MobileBase::ResetForTests();
@@ -59,6 +62,7 @@ void ResetAllForTests() {
     GuideSeedManager::Instance().ResetForTests();
     Modules::Journey::JourneyManager::ResetForTests();
     SDK::Ab::GameAbManager::Instance().ResetForTests();
+    SDK::Push::PushManager::eventObserver = nullptr;
     OstrinHandler::enable = false;
     OstrinHandler::timeScale = 1.0f;
     Managers::UI::Utils::DialogManager::instance().ResetForTests();
