@@ -34,9 +34,19 @@ const std::vector<PushConfigItem>& PushList() {
     return config ? config->pushList : none;
 }
 
-// Unix seconds of local midnight `day` days from today: whole days by the calendar, so a change of
-// daylight saving time in between does not move the times of day.
 int64_t Midnight(int day) { return TimeUtil::DateToTimeStamp(TimeUtil::GetStartOfIntervalDay(day)); }
+
+// Unix seconds of the local time `secondsOfDay` after the local midnight `midnight`, counted on the
+// clock on the wall: a change to or from summer time does not move a time of day.
+// Out-of-range seconds would be added on the UTC clock: each field is given in its range.
+int64_t AtTimeOfDay(platform::LocalTime midnight, int64_t secondsOfDay) {
+    midnight.Day += static_cast<int>(secondsOfDay / 86400);
+    const int seconds = static_cast<int>(secondsOfDay % 86400);
+    midnight.Hour = seconds / 3600;
+    midnight.Minute = seconds / 60 % 60;
+    midnight.Second = seconds % 60;
+    return TimeUtil::DateToTimeStamp(midnight);
+}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -106,7 +116,7 @@ void PushManager::RefreshNormalPush(const std::vector<PushConfigItem>& pushList)
         if (!item) continue;
         const int64_t time = ParsePushTime(item->pushTime);
         if (time == 0) continue;
-        const int64_t moment = Midnight(day) + (time - today);
+        const int64_t moment = AtTimeOfDay(TimeUtil::GetStartOfIntervalDay(day), time - today);
         if (moment > now) SetNormalPush(*item, moment - now);
     }
 }
@@ -115,18 +125,18 @@ void PushManager::RefreshAwakeUserPush(const std::vector<PushConfigItem>& pushLi
     if (pushList.size() < 2) return;
     const PushConfigItem* item = RandomPoolItem(pushList);
     if (!item) return;
-    SetNormalPush(*item, Midnight(1) + kNoon - TimeUtil::LocalTimeStamp());
+    SetNormalPush(*item, AtTimeOfDay(TimeUtil::GetStartOfIntervalDay(1), kNoon) - TimeUtil::LocalTimeStamp());
 }
 
 void PushManager::RefreshWeekPush(const std::vector<PushConfigItem>& pushList) {
     if (pushList.empty()) return;
     const int64_t now = TimeUtil::LocalTimeStamp();
     platform::LocalTime saturday = TimeUtil::GetSaturdayMidnight();
-    int64_t moment = TimeUtil::DateToTimeStamp(saturday) + kSaturdayAfternoon;
+    int64_t moment = AtTimeOfDay(saturday, kSaturdayAfternoon);
     if (moment <= now) {
         // Today is Saturday and its afternoon has come: the Saturday after.
         saturday.Day += 7;
-        moment = TimeUtil::DateToTimeStamp(saturday) + kSaturdayAfternoon;
+        moment = AtTimeOfDay(saturday, kSaturdayAfternoon);
     }
     SetNormalPush(pushList[0], moment - now);
 }
