@@ -235,6 +235,12 @@ DesktopNotifier::DesktopNotifier(std::string busAddress) : worker_(std::make_uni
 DesktopNotifier::~DesktopNotifier() = default;
 
 void DesktopNotifier::CheckServer(std::shared_ptr<PermissionRequest> request) {
+    // Without a bus the answer is known now: a start without a desktop does not wait for it.
+    if (worker_->address.empty()) {
+        worker_->Note(LogType::Log, "Notifications: no notification server answers (there is no session bus)");
+        request->Resolve(false);
+        return;
+    }
     worker_->Post([worker = worker_.get(), request = std::move(request)] { worker->CheckServer(*request); });
 }
 

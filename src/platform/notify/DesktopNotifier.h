@@ -25,7 +25,8 @@ public:
     DesktopNotifier(const DesktopNotifier&) = delete;
     DesktopNotifier& operator=(const DesktopNotifier&) = delete;
 
-    // Granted when a notification server answers on the bus, denied when there is no bus or none does.
+    // Granted when a notification server answers on the bus, denied when none does; without a bus
+    // at all, denied before this returns.
     void CheckServer(std::shared_ptr<PermissionRequest> request);
     void Show(const std::string& appName, const NotificationChannel& channel, const Notification& notification);
     // Closes the notifications shown that are still open.

@@ -84,7 +84,7 @@ const Notification kWeekly{"Klondike", "Saturday is for solitaire", "1001"};
 
 TEST_F(LocalNotificationsTest, WithoutASessionBusPermissionIsDeniedAndTheScheduleIsStillKept) {
     Initialize();
-    EXPECT_EQ(Permission(), PermissionStatus::Denied);
+    EXPECT_EQ(Service().RequestPermission()->Status(), PermissionStatus::Denied) << "at once, with no bus to ask";
 
     WallClock::SetNow(kStart);
     Service().Schedule(kDaily, 3600);
@@ -181,6 +181,11 @@ TEST_F(LocalNotificationsTest, CallsBeforeInitializeAreRefusedWithAnError) {
 }
 
 TEST_F(LocalNotificationsTest, PermissionIsGrantedOnlyWhenANotificationServerAnswers) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (data.Path() / "no-bus").string()).c_str(), 1);
+    Initialize();
+    EXPECT_EQ(Permission(), PermissionStatus::Denied) << "a bus address nobody listens on";
+    Service().ResetForTests();
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     {
         NotificationServer busOnly(false);
         ASSERT_TRUE(busOnly.Up());
