@@ -34,11 +34,12 @@ const std::vector<PushConfigItem>& PushList() {
     return config ? config->pushList : none;
 }
 
+// Unix seconds of local midnight `day` days from today.
 int64_t Midnight(int day) { return TimeUtil::DateToTimeStamp(TimeUtil::GetStartOfIntervalDay(day)); }
 
 // Unix seconds of the local time `secondsOfDay` after the local midnight `midnight`, counted on the
-// clock on the wall: a change to or from summer time does not move a time of day.
-// Out-of-range seconds would be added on the UTC clock: each field is given in its range.
+// clock on the wall, so that a change to or from summer time does not move a time of day. Each
+// field is given in its range: seconds beyond it would be added on the UTC clock.
 int64_t AtTimeOfDay(platform::LocalTime midnight, int64_t secondsOfDay) {
     midnight.Day += static_cast<int>(secondsOfDay / 86400);
     const int seconds = static_cast<int>(secondsOfDay % 86400);
