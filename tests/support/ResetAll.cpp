@@ -30,7 +30,6 @@
 #include "platform/notify/LocalNotifications.h"
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
-#include "services/push/PushManager.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -62,7 +61,6 @@ void ResetAllForTests() {
     GuideSeedManager::Instance().ResetForTests();
     Modules::Journey::JourneyManager::ResetForTests();
     SDK::Ab::GameAbManager::Instance().ResetForTests();
-    SDK::Push::PushManager::eventObserver = nullptr;
     OstrinHandler::enable = false;
     OstrinHandler::timeScale = 1.0f;
     Managers::UI::Utils::DialogManager::instance().ResetForTests();

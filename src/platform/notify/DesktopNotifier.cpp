@@ -139,8 +139,8 @@ struct DesktopNotifier::Worker {
             request.Resolve(false);
             return;
         }
-        const gchar *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-        g_variant_get(reply, "(&s&s&s&s)", &name, &vendor, &version, &spec);
+        const gchar *name = nullptr, *vendor = nullptr, *version = nullptr, *protocol = nullptr;
+        g_variant_get(reply, "(&s&s&s&s)", &name, &vendor, &version, &protocol);
         Note(LogType::Log, std::string("Notifications: shown by ") + name + " " + version);
         g_variant_unref(reply);
         request.Resolve(true);

@@ -103,6 +103,7 @@ protected:
         PushManager::eventObserver = [this](const Event& event) { events.push_back(event); };
     }
     void TearDown() override {
+        PushManager::eventObserver = nullptr;
         WallClock::SetNow(std::nullopt);
         GameDataManager::Instance()._data = nullptr;
         StreamingFixture::TearDown();
