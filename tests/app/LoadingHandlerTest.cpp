@@ -183,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Days, LoadingNewDayTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& day) { return day.param ? "NewDay" : "SameDay"; });
 
 // The loading page shows once the seven frames of tables have passed, and stays for the fixed
-// waits: 0.5 s and four times 0.2 s, 78 frames at 60 Hz, when nothing waits for an answer.
+// waits: 0.5 s and four times 0.2 s, 78 frames at 60 Hz, and the one frame of the notification
+// set-up, when nothing waits for an answer (without a session bus the permission is denied at once).
 TEST_F(LoadingTest, ThePageShowsAfterTheTablesAndStaysForTheFixedWaits) {
     SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
     auto& manager = Begin();
@@ -200,7 +201,7 @@ TEST_F(LoadingTest, ThePageShowsAfterTheTablesAndStaysForTheFixedWaits) {
     GameStart::Step(75);
     EXPECT_TRUE(sweep->Playing());
     const int stayed = GameStart::StepUntil([&manager] { return manager.IsReady(); }, 300);
-    EXPECT_EQ(75 + stayed, 78);
+    EXPECT_EQ(75 + stayed, 79);
     EXPECT_TRUE(page->IsDisposed());
 }
 

@@ -27,6 +27,7 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/FontManager.h"
 #include "platform/gui/UIRuntime.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
 #include "services/ad/AdHandler.h"
@@ -50,6 +51,7 @@ void ResetAllForTests() {
     platform::TweenManager::Instance().ResetForTests();
     platform::FontManager::ResetForTests();
     platform::Audio::ResetForTests();
+    platform::notify::LocalNotifications::Instance().ResetForTests();
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
     MobileApp::MobileBase::ResetForTests();

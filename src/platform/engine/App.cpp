@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <limits>
+#include <utility>
 
 #include "platform/engine/ExceptionBoundary.h"
 #include "platform/engine/FramePacer.h"
@@ -23,6 +25,7 @@ std::atomic<uint32_t> g_wakeEvent{0};  // 0 until SDL's events are up
 void OnSignal(int) { g_signalled = true; }
 
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
+constexpr double kNoWake = std::numeric_limits<double>::infinity();
 
 double CountsToSeconds(uint64_t counts) {
     return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -115,8 +118,8 @@ int App::Run() {
             Frame(delta);
             // Routines (the start-up's loading goes frame by frame) keep the full rate too.
             const bool busy = renderedFrames_ != drawnBefore || Routines::Instance().Count() > 0;
-            const double wait =
-                FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate());
+            const double wait = FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now),
+                                                 Time::TargetFrameRate(), std::exchange(wakeWithin_, kNoWake));
             waited = 0;
             if (busy) {
                 SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
@@ -325,6 +328,7 @@ void App::ResetForTests() {
     redrawCheck_ = nullptr;
     redrawForced_ = true;
     holdEvents_ = false;
+    wakeWithin_ = kNoWake;
     renderedFrames_ = 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,9 +51,14 @@ public:
     // Ends the loop's idle sleep so that the next frame runs now. Any thread may call it: work
     // handed to the main thread from another one calls it, or it waits for the next idle frame.
     static void Wake();
+    // Keeps the sleep after this frame within `seconds`: work that falls due by the clock (a
+    // notification) asks for its frame. Main thread; the cap holds for one frame.
+    void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, seconds); }
     bool QuitRequested() const;
     void Pause(bool paused);
     bool Headless() const { return config_.headless; }
+    // The product's name, which the window's title shows.
+    const std::string& ProductName() const { return config_.title; }
 
     // Hooks run after the built-in work of their step, front hooks first, each place in the order
     // added; the token removes one.
@@ -99,6 +106,7 @@ private:
     std::function<bool()> redrawCheck_;
     bool redrawForced_ = true;
     bool holdEvents_ = false;  // the next frame leaves the events queued
+    double wakeWithin_ = std::numeric_limits<double>::infinity();
     int renderedFrames_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace platform {
 
 // Paces the windowed loop. A busy frame (it drew something, or routines are running) waits out
@@ -16,8 +18,10 @@ struct FramePacer {
 
     // The next frame's delta: `elapsed` seconds since the last frame began, `waited` of them idle.
     static float Delta(double elapsed, double waited);
-    // Seconds to wait after a frame that took `spent` seconds to run. Never negative.
-    static double Wait(bool busy, double spent, int targetFrameRate);
+    // Seconds to wait after a frame that took `spent` seconds to run, never past `dueIn` seconds
+    // from the frame's start, when something falls due then. Never negative.
+    static double Wait(bool busy, double spent, int targetFrameRate,
+                       double dueIn = std::numeric_limits<double>::infinity());
 };
 
 }  // namespace platform

@@ -29,3 +29,11 @@ TEST(FramePacer, DrawnFramesKeepTheRateAndIdleFramesSleepLonger) {
     EXPECT_EQ(FramePacer::Wait(true, 0.05, 60), 0.0);
     EXPECT_EQ(FramePacer::Wait(false, 1.0, 60), 0.0);
 }
+
+TEST(FramePacer, SomethingFallingDueCutsTheWaitShort) {
+    // A notification due in 50 ms wakes an idle loop then, not at its next idle frame.
+    EXPECT_NEAR(FramePacer::Wait(false, 0.004, 60, 0.05), 0.05 - 0.004, 1e-9);
+    // It never lengthens a wait, and one already due does not wait at all.
+    EXPECT_NEAR(FramePacer::Wait(true, 0.004, 60, 10.0), 1.0 / 60.0 - 0.004, 1e-9);
+    EXPECT_EQ(FramePacer::Wait(false, 0.004, 60, -3.0), 0.0);
+}

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
     // No window and no sound device: the tests run headless.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // No desktop session either: notifications find no bus unless a test starts one of its own.
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    unsetenv("XDG_RUNTIME_DIR");
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ResetEveryTest);
     return RUN_ALL_TESTS();
