@@ -196,7 +196,6 @@ const PushConfigItem* PushManager::RandomPoolItem(const std::vector<PushConfigIt
 void PushManager::Send(const std::string& name, const std::optional<std::string>& value1,
                        const std::optional<std::string>& value2) {
     MobileApp::Analytics::MobileAnalytics::Track512Commit(name, value1, value2);
-    if (eventObserver) eventObserver({name, value1, value2});
 }
 
 }  // namespace SDK::Push

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,14 +30,6 @@ public:
     // The body of `bodyKey` in the player's language with the product name for "{0}" and the total
     // score for "{1}"; nothing, logged, when the key has no text.
     static std::optional<std::string> GetPushBody(const std::string& bodyKey);
-
-    // Sees every event sent, besides the analytics transport that takes it. For tests.
-    struct Event {
-        std::string name;
-        std::optional<std::string> value1, value2;
-        bool operator==(const Event&) const = default;
-    };
-    static inline std::function<void(const Event&)> eventObserver;
 
 private:
     void RefreshNormalPush(const std::vector<PushConfigItem>& pushList);

@@ -20,6 +20,7 @@
 #include "platform/json/JsonRecord.h"
 #include "platform/notify/LocalNotifications.h"
 #include "support/NotificationServer.h"
+#include "support/RecordingBridge.h"
 #include "support/TempDataDir.h"
 #include "support/TimeZone.h"
 #include "ui/gen/AssetAddresses.h"
@@ -27,7 +28,12 @@
 using platform::WallClock;
 using platform::notify::LocalNotifications;
 using SDK::Push::PushManager;
-using Event = PushManager::Event;
+// An event as the host receives it: name, eb_key1, eb_key2.
+struct Event {
+    std::string name;
+    std::optional<std::string> value1, value2;
+    bool operator==(const Event&) const = default;
+};
 
 namespace {
 
@@ -100,10 +106,8 @@ protected:
         player.Draw3->TotalScore = 500;
         GameDataManager::Instance().Init(player);
         platform::Random::SetSeed(17);
-        PushManager::eventObserver = [this](const Event& event) { events.push_back(event); };
     }
     void TearDown() override {
-        PushManager::eventObserver = nullptr;
         WallClock::SetNow(std::nullopt);
         GameDataManager::Instance()._data = nullptr;
         StreamingFixture::TearDown();
@@ -146,7 +150,7 @@ protected:
     void Start(const char* localTime) {
         RunToEnd(PushManager::Instance().Init());
         StartAt(localTime);
-        events.clear();
+        bridge.calls.clear();
         PushManager::Instance().RefreshNotification();
     }
 
@@ -165,7 +169,7 @@ protected:
             EXPECT_EQ(n.Content.Title, platform::App::Instance().ProductName());
             expected.push_back({"push_successful", n.Content.Data, n.Content.Text});
         }
-        EXPECT_EQ(events, expected);
+        EXPECT_EQ(Events(), expected);
     }
     std::vector<std::string> Errors() const {
         std::vector<std::string> errors;
@@ -177,7 +181,20 @@ protected:
     ScopedTimeZone zone{kZone};
     TempDataDir data;
     PlayerSaveData player;
-    std::vector<Event> events;
+    RecordingBridge& bridge = RecordingBridge::Install();
+    // The Events() sent to the host so far: name, eb_key1, eb_key2.
+    std::vector<Event> Events() const {
+        std::vector<Event> sent;
+        for (const auto& text : bridge.Reports()) {
+            const auto report = platform::Json::parse(text);
+            auto value = [&](const char* key) -> std::optional<std::string> {
+                if (!report.contains(key)) return std::nullopt;
+                return report[key].get<std::string>();
+            };
+            sent.push_back({report["eventName"].get<std::string>(), value("eb_key1"), value("eb_key2")});
+        }
+        return sent;
+    }
 };
 
 }  // namespace
@@ -309,7 +326,7 @@ TEST_F(PushManagerTest, WithoutATableThereIsOneLineOfOursAndNothingScheduled) {
     EXPECT_TRUE(Schedule().empty());
     EXPECT_EQ(Errors(),
               (std::vector<std::string>{"notification_config holds no items: no notifications are scheduled"}));
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(PushManagerTest, BodiesGetTheProductNameAndTheTotalScore) {
@@ -322,7 +339,7 @@ TEST_F(PushManagerTest, BodiesGetTheProductNameAndTheTotalScore) {
     const auto& pending = LocalNotifications::Instance().Pending();
     ASSERT_FALSE(pending.empty());
     EXPECT_EQ(pending.back().Content.Text, name + ": 1200 points. Play " + name + "!");
-    EXPECT_EQ(events.back(), (Event{"push_successful", "1001", name + ": 1200 points. Play " + name + "!"}));
+    EXPECT_EQ(Events().back(), (Event{"push_successful", "1001", name + ": 1200 points. Play " + name + "!"}));
 }
 
 TEST_F(PushManagerTest, ParsePushTimeReadsTodaysTimesAndLogsWhatItCannot) {
@@ -358,8 +375,8 @@ TEST_F(PushManagerTest, ParsePushTimeReadsTodaysTimesAndLogsWhatItCannot) {
 TEST_F(PushManagerTest, ADenialIsReportedAndTheScheduleStillMade) {
     LoadTables(PoolAt("18:00"));
     RunToEnd(PushManager::Instance().Init());
-    EXPECT_EQ(events, (std::vector<Event>{{"push_failed", "no_permissions", std::nullopt}}));
-    events.clear();
+    EXPECT_EQ(Events(), (std::vector<Event>{{"push_failed", "no_permissions", std::nullopt}}));
+    bridge.calls.clear();
     StartAt("2026-12-23T19:00:00");
     PushManager::Instance().RefreshNotification();
     EXPECT_EQ(Schedule().size(), 15u);
@@ -379,7 +396,7 @@ TEST_F(PushManagerTest, InitWaitsForThePermissionFrameByFrameAndEndsAFrameAfterI
         return routines.Count() == 0;
     }));
     EXPECT_GE(frames, 2);
-    EXPECT_TRUE(events.empty()) << "granted: nothing to report";
+    EXPECT_TRUE(Events().empty()) << "granted: nothing to report";
 }
 
 TEST_F(PushManagerTest, TheNotificationThePlayerClickedIsReportedByTheNextInit) {
@@ -398,9 +415,9 @@ TEST_F(PushManagerTest, TheNotificationThePlayerClickedIsReportedByTheNextInit) 
     server.Click(shown.id);
     ASSERT_TRUE(StepUntil([] { return LocalNotifications::Instance().LastRespondedNotification().has_value(); }));
 
-    events.clear();
+    bridge.calls.clear();
     RunToEnd(PushManager::Instance().Init());
-    EXPECT_EQ(events, (std::vector<Event>{{"push_click_successful", first.Content.Data, "A new deal"}}));
+    EXPECT_EQ(Events(), (std::vector<Event>{{"push_click_successful", first.Content.Data, "A new deal"}}));
     // The next refresh closes what was shown.
     PushManager::Instance().RefreshNotification();
     ASSERT_TRUE(StepUntil([&] { return !server.Closed().empty(); }));
