@@ -29,7 +29,9 @@
 #include "platform/gui/UIRuntime.h"
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
+#include "services/ab/MobileAb.h"
 #include "services/analytics/MobileAnalytics.h"
+#include "services/track/TrackQueries.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -50,6 +52,8 @@ void ResetAllForTests() {
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
     MobileApp::MobileBase::ResetForTests();
+    MobileApp::MobileAb::ResetForTests();
+    SDK::Track::TrackQueries::Instance().ResetForTests();
     LoadingHandler::ResetForTests();
     ResManager::Instance().ResetForTests();
     ConfigManager::Instance().ResetForTests();
