@@ -44,7 +44,6 @@ void GameManager::OnCreate() {
     platform::Log::Info("GameManager#Awake");
     MobileApp::MobileBase::Init(false);
     MobileApp::MobileAb::Init();
-    InstallTrackQueries();
     TrackGameCommon::AppStart();
     BaseMaster::Init();
     SetupEngine();
@@ -52,6 +51,7 @@ void GameManager::OnCreate() {
     SetupResManger();
     SetupDataManager();
     SetupFunctionManager();
+    InstallTrackQueries();
     TrackGameCommon::SystemInit();
     Instance = this;
     platform::App::Instance().AddShutdownHook(&GameManager::Shutdown);
