@@ -17,8 +17,8 @@
 #include "platform/gui/GList.h"
 #include "platform/gui/GRoot.h"
 #include "platform/render/Renderer.h"
-#include "services/ab/GameAbManager.h"
 #include "support/GameStart.h"
+#include "support/RecordingBridge.h"
 #include "ui/journey/JourneyMainUI.h"
 #include "ui/utils/DialogManager.h"
 
@@ -52,7 +52,8 @@ void MapFrames(benchmark::State& state, bool render) {
     {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
         GameStart start;
-        SDK::Ab::GameAbManager::Instance().AbDataForTests().journey_1 = 1;
+        // The host answers the remote value; loading reads it into the A/B record.
+        RecordingBridge::Install().RemoteInt("journey_1", 1);
         start.Begin(kScreenWidth, kScreenHeight);
         std::string error;
         std::unique_ptr<platform::Renderer> renderer;

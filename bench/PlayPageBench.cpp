@@ -3,6 +3,8 @@
 // rules engine has a move for, every third tap a draw, or a draw when no card can move), so flights
 // and draws run in most frames. Without rendering a frame is input, game tick, animations and UI
 // update; with rendering the software back end then draws the UI root into a 1080x1920 surface.
+// On the Java host, the hand's tracking events reach the host, which writes them to its analytics
+// file; otherwise the offline bridge drops them once built.
 // Counters: "busy", the share of frames with a card animation running; "idle", the share of frames
 // the game waited in its Idle state (not won, failed or paused by a dialog); "moves", the hand's count.
 
@@ -12,11 +14,13 @@
 #include <optional>
 #include <string>
 
+#include "core/bridge/MobileBase.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Log.h"
 #include "platform/gui/GRoot.h"
 #include "platform/render/Renderer.h"
 #include "support/GameStart.h"
+#include "support/JavaHost.h"
 
 namespace {
 
@@ -38,10 +42,14 @@ void Play(int frame) {
     GameStart::Release(*point);
 }
 
-void PlayFrames(benchmark::State& state, bool render) {
+void PlayFrames(benchmark::State& state, bool render, bool javaHost = false) {
     platform::Log::SetStderrSink(false);
     {
         GameStart start;
+        if (javaHost && JavaHost::Start()) {
+            JavaHost::Configure("{}");
+            MobileApp::MobileBase::Init(false);
+        }
         start.Begin(kScreenWidth, kScreenHeight);
         std::string error;
         std::unique_ptr<platform::Renderer> renderer;
@@ -80,9 +88,11 @@ void PlayFrames(benchmark::State& state, bool render) {
 
 void BM_PlayPageFrame(benchmark::State& state) { PlayFrames(state, false); }
 void BM_PlayPageFrameRendered(benchmark::State& state) { PlayFrames(state, true); }
+void BM_PlayPageFrameJavaHost(benchmark::State& state) { PlayFrames(state, false, true); }
 
 }  // namespace
 
 BENCHMARK(BM_PlayPageFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayPageFrameJavaHost)->Unit(benchmark::kMicrosecond);
 // At least a few taps and their flights in each run.
 BENCHMARK(BM_PlayPageFrameRendered)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
     platform::crash::CrashReporter::InstallSignalHandlers();
     // The Java host starts while the window opens; the bridge joins it when the root object is created.
     std::error_code pathError;
+    // Without --host-config the host answers from the configuration shipped with the game.
+    if (hostConfig.empty() && std::filesystem::exists(platform::Paths::ShippedPath("host-config.json"), pathError))
+        hostConfig = platform::Paths::ShippedPath("host-config.json").string();
     const auto hostConfigPath =
         hostConfig.empty() ? std::string() : std::filesystem::absolute(hostConfig, pathError).string();
     platform::java::JavaVm::StartAsync(

@@ -15,6 +15,7 @@
 #include "core/event/SysEvent.h"
 #include "core/res/ResManager.h"
 #include "core/tween/TW.h"
+#include "game/deal/TorvelSeedPresenter.h"
 #include "journey/JourneyManager.h"
 #include "platform/engine/App.h"
 #include "platform/engine/GameObject.h"
@@ -23,9 +24,11 @@
 #include "platform/engine/Time.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UIConfig.h"
+#include "services/ab/MobileAb.h"
 #include "services/ad/AdHandler.h"
 #include "services/ad/MobileAd.h"
 #include "services/track/TrackGameCommon.h"
+#include "services/track/TrackQueries.h"
 #include "ui/UIKitBinding.h"
 #include "ui/gen/AssetAddresses.h"
 #include "ui/utils/DialogManager.h"
@@ -41,6 +44,7 @@ GameManager::~GameManager() {
 void GameManager::OnCreate() {
     platform::Log::Info("GameManager#Awake");
     MobileApp::MobileBase::Init(false);
+    MobileApp::MobileAb::Init();
     MobileApp::MobileAd::Init();
     TrackGameCommon::AppStart();
     BaseMaster::Init();
@@ -49,6 +53,7 @@ void GameManager::OnCreate() {
     SetupResManger();
     SetupDataManager();
     SetupFunctionManager();
+    InstallTrackQueries();
     TrackGameCommon::SystemInit();
     Instance = this;
     platform::App::Instance().AddShutdownHook(&GameManager::Shutdown);
@@ -67,6 +72,17 @@ void GameManager::Shutdown() {
     Managers::UI::Utils::DialogManager::instance().Clear();
     Utils::TW::ClearAllTween();
     SceneObjectPool::Shutdown();
+}
+
+// Tracking sits below the deal selection and the Journey; it asks them through these queries.
+void GameManager::InstallTrackQueries() {
+    using Modules::Journey::JourneyManager;
+    auto& queries = SDK::Track::TrackQueries::Instance();
+    queries.DistributeValue = [] { return TorvelSeedPresenter::Instance().GetDistributeValue(); };
+    queries.CurrentGameType = &JourneyManager::GetCurrentGameType;
+    queries.CurrentActivityId = &JourneyManager::GetCurrentGameTypeActivityId;
+    queries.CurrentLevelId = &JourneyManager::GetCurrentLevelId;
+    queries.CollectionIdByLevel = &JourneyManager::GetCollectionIdByLevel;
 }
 
 void GameManager::SetupEngine() {

@@ -30,6 +30,7 @@ public:
     bool IsReady() const { return _isReady; }
 
 private:
+    static void InstallTrackQueries();
     static void SetupEngine();
     static void SetupDebugConsole();
     static void SetupResManger();

@@ -10,9 +10,9 @@
 #include "platform/engine/WallClock.h"
 #include "platform/gui/GRoot.h"
 #include "platform/render/Renderer.h"
-#include "services/ab/GameAbManager.h"
 #include "support/CaseName.h"
 #include "support/GameStart.h"
+#include "support/RecordingBridge.h"
 #include "ui/pages/GamePanelHub.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/pages/PlayPageComs/ConditionArea.h"
@@ -30,7 +30,8 @@ protected:
     void SetUp() override { Start(1080, 1920); }
     void Start(int width, int height) {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
-        SDK::Ab::GameAbManager::Instance().AbDataForTests().journey_1 = 1;
+        // The host answers the remote value; loading reads it into the A/B record.
+        RecordingBridge::Install().RemoteInt("journey_1", 1);
         start.Begin(width, height);
         ASSERT_GE(start.StepUntilDealt(), 0);
         ASSERT_TRUE(JourneyManager::enableJourney) << "the shipped tables pass their checks";

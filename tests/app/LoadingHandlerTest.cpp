@@ -15,9 +15,9 @@
 #include "platform/engine/Preferences.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/Transition.h"
-#include "services/ab/GameAbManager.h"
 #include "support/CaseName.h"
 #include "support/GameStart.h"
+#include "support/RecordingBridge.h"
 #include "ui/loading/UI_LoadingPage.h"
 
 namespace {
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(LoadingTest, WithTheRemoteValueOffTheStartRunsThroughAndRemembersIt) {
-    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
+    RecordingBridge::Install().RemoteInt("pp_popup_turn", 0);
     Begin();
     ASSERT_GE(start.StepUntilDealt(), 0);
     EXPECT_EQ(GameStart::ConsentDialog(), nullptr);
@@ -148,7 +148,7 @@ class LoadingNewDayTest : public LoadingTest, public ::testing::WithParamInterfa
 
 TEST_P(LoadingNewDayTest, TheDailyCountersStartAgainBeforeTheDealIsRestored) {
     const bool newDay = GetParam();
-    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
+    RecordingBridge::Install().RemoteInt("pp_popup_turn", 0);
     auto& manager = Begin();
     BaseMaster::Session.IsNewDay = newDay;
     auto& saves = SaveManager::Instance();
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Days, LoadingNewDayTest, ::testing::Bool(),
 // waits: 0.5 s and four times 0.2 s, 78 frames at 60 Hz, and the one frame of the notification
 // set-up, when nothing waits for an answer (without a session bus the permission is denied at once).
 TEST_F(LoadingTest, ThePageShowsAfterTheTablesAndStaysForTheFixedWaits) {
-    SDK::Ab::GameAbManager::Instance().AbDataForTests().pp_popup_turn = 0;
+    RecordingBridge::Install().RemoteInt("pp_popup_turn", 0);
     auto& manager = Begin();
     const int shown = GameStart::StepUntil([] { return LoadingPage() != nullptr; }, 100);
     ASSERT_GT(shown, 0);

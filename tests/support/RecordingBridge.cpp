@@ -31,6 +31,10 @@ void RecordingBridge::Record(const char* method, const std::string& key, int32_t
     calls.push_back(line + strValue);
 }
 
+void RecordingBridge::RemoteInt(const std::string& name, int32_t value) {
+    intsByText[{MobileConst::GetRemoteConfigINTValue(), name}] = value;
+}
+
 void RecordingBridge::Fire(const std::string& key, int32_t intValue, const std::string& strValue) {
     const MobileApp::AppOnConfiguration callback(key, intValue, strValue);
     // A listener may register another one while the callback runs.

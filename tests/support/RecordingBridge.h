@@ -28,6 +28,9 @@ public:
     // Called for every condition asked (after recording); its answer replaces the tables' answer.
     std::function<bool(const std::string& key, int32_t intValue, const std::string& strValue)> onCondition;
 
+    // The remote configuration answers `value` for the integer remote value `name`.
+    void RemoteInt(const std::string& name, int32_t value);
+
     // Calls every registered listener with the callback.
     void Fire(const std::string& key, int32_t intValue = 0, const std::string& strValue = {});
     // The texts of the recorded calls of the method and key, in order.

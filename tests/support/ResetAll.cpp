@@ -30,10 +30,12 @@
 #include "platform/notify/LocalNotifications.h"
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
+#include "services/ab/MobileAb.h"
 #include "services/ad/AdHandler.h"
 #include "services/ad/AdIdentify.h"
 #include "services/analytics/MobileAnalytics.h"
 #include "services/track/GameTrackPresenter.h"
+#include "services/track/TrackQueries.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"
 #include "ui/utils/tips/Toast.h"
@@ -55,6 +57,8 @@ void ResetAllForTests() {
     platform::Preferences::Instance().ResetForTests();
     SessionRecord::ResetForTests();
     MobileApp::MobileBase::ResetForTests();
+    MobileApp::MobileAb::ResetForTests();
+    SDK::Track::TrackQueries::Instance().ResetForTests();
     LoadingHandler::ResetForTests();
     ResManager::Instance().ResetForTests();
     ConfigManager::Instance().ResetForTests();

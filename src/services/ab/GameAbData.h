@@ -15,6 +15,19 @@ struct GameAbData {
     std::int32_t banner_gameend = 2;
     std::int32_t pp_popup_turn = 1;
     std::int32_t tapcount_num_inter = 0;
+
+    // Every field once, in order, under its remote name: the remote values are read by this list.
+    template <class V>
+    void Fields(V& v) {
+        v("inter_livingdays", inter_livingdays);
+        v("inter_gameend", inter_gameend);
+        v("inter_gametype", inter_gametype);
+        v("journey_1", journey_1);
+        v("banner_livingdays", banner_livingdays);
+        v("banner_gameend", banner_gameend);
+        v("pp_popup_turn", pp_popup_turn);
+        v("tapcount_num_inter", tapcount_num_inter);
+    }
 };
 
 }  // namespace SDK::Ab

@@ -12,8 +12,8 @@
 #include "platform/gui/GButton.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GList.h"
-#include "services/ab/GameAbManager.h"
 #include "support/GameStart.h"
+#include "support/RecordingBridge.h"
 #include "ui/journey/JourneyMainUI.h"
 #include "ui/pages/GamePanelHub.h"
 #include "ui/pages/PlayPage.h"
@@ -32,7 +32,8 @@ protected:
 
     void Start(int width, int height) {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
-        SDK::Ab::GameAbManager::Instance().AbDataForTests().journey_1 = 1;
+        // The host answers the remote value; loading reads it into the A/B record.
+        RecordingBridge::Install().RemoteInt("journey_1", 1);
         start.Begin(width, height);
         ASSERT_GE(start.StepUntilDealt(), 0);
         ASSERT_NE(Manager::CurrentActivity(), nullptr);
