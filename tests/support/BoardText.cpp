@@ -8,6 +8,7 @@
 
 #include "core/data/SettingDataManger.h"
 #include "game/rules/SaveFields.h"
+#include "platform/json/TextFormat.h"
 
 namespace BoardText {
 
@@ -141,12 +142,12 @@ std::string Describe(const InGameSaveData& record) {
     for (int pile = 0; pile < 4; ++pile) {
         auto codes = SaveFields::Foundation(record, pile);
         std::reverse(codes.begin(), codes.end());
-        line("F" + std::to_string(pile), Text(codes));
+        line(platform::Format("F{0}", pile), Text(codes));
     }
     for (int column = 0; column < 7; ++column) {
         const std::string down = Text(SaveFields::FaceDown(record, column));
         const std::string up = Text(SaveFields::FaceUp(record, column));
-        if (!down.empty() || !up.empty()) line("T" + std::to_string(column), down.empty() ? up : down + " | " + up);
+        if (!down.empty() || !up.empty()) line(platform::Format("T{0}", column), down.empty() ? up : down + " | " + up);
     }
     line("S", Text(record.S));
     line("W", Text(record.W));

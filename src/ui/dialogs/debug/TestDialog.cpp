@@ -20,6 +20,7 @@
 #include "platform/gui/GButton.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GTextInput.h"
+#include "platform/json/TextFormat.h"
 #include "services/ad/AdHandler.h"
 #include "services/ad/AdIdentify.h"
 #include "services/ad/MobileAd.h"
@@ -47,15 +48,6 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsBlank(const std::string& text) { return Trim(text).empty(); }
-
-// Stands in for a "{0}…{n}" format of the panel's texts.
-std::string Format(std::string pattern, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string key = "{" + std::to_string(i) + "}";
-        if (auto at = pattern.find(key); at != std::string::npos) pattern.replace(at, key.size(), values[i]);
-    }
-    return pattern;
-}
 
 void ChangeGameState(EGameState state) {
     if (auto* game = ClassicGame::Running()) game->Machine().ChangeState(*game, state);
@@ -87,13 +79,14 @@ std::string TestDialog::DealStateText() {
     if (!seedId) return {};
     const auto& data = GameDataManager::Instance();
     const int distribute = TorvelSeedPresenter::Instance().GetDistributeValue();
-    const std::string games = std::to_string(data.GetGameCount());
-    const std::string newGames = std::to_string(data.GetNewGameCount());
-    const std::string wins = std::to_string(data.GetWinGameCount());
+    const int games = data.GetGameCount();
+    const int newGames = data.GetNewGameCount();
+    const int wins = data.GetWinGameCount();
     if (distribute != 0)
-        return Format("当前模式Torvel,当前种子:{0},当前下发值：{1},第[{2}]局,NewGame局{3},赢局{4}",
-                      {*seedId, std::to_string(distribute), games, newGames, wins});
-    return Format("当前模式Torvel,当前种子:{0},总第[{1}]局,新手引导局{2},赢局{3}", {*seedId, games, newGames, wins});
+        return platform::Format("当前模式Torvel,当前种子:{0},当前下发值：{1},第[{2}]局,NewGame局{3},赢局{4}", *seedId,
+                                distribute, games, newGames, wins);
+    return platform::Format("当前模式Torvel,当前种子:{0},总第[{1}]局,新手引导局{2},赢局{3}", *seedId, games, newGames,
+                            wins);
 }
 
 void TestDialog::OnInit() {
@@ -113,7 +106,7 @@ void TestDialog::OnEnter() {
     if (!_listView) return;
     _listView->RemoveChildrenToPool();
 
-    AddLine([] { return Format("GameVersion:{0}", {BaseMaster::Session.Version.ToString()}); });
+    AddLine([] { return platform::Format("GameVersion:{0}", BaseMaster::Session.Version.ToString()); });
     AddLine(&TestDialog::DealStateText);
     AddLine([] { return std::string("==========Game Play=========="); });
     AddButton(
