@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <limits>
@@ -29,6 +30,17 @@ constexpr double kNoWake = std::numeric_limits<double>::infinity();
 
 double CountsToSeconds(uint64_t counts) {
     return static_cast<double>(counts) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A window taller or wider than the screen's usable area would be cut off: it opens scaled down to
+// fit, keeping its shape, and the game lays out for whatever size it gets.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+    if (scale >= 1.0) return;
+    width = std::max(1, static_cast<int>(width * scale));
+    height = std::max(1, static_cast<int>(height * scale));
 }
 
 }  // namespace
@@ -68,8 +80,10 @@ bool App::Start(const AppConfig& config, std::string* error) {
             SDL_Quit();
             return false;
         }
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                   config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        int width = config.width, height = config.height;
+        FitToDisplay(width, height);
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             if (error) *error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless";
             SDL_Quit();
