@@ -11,6 +11,7 @@
 #include "platform/json/JsonRecord.h"
 #include "support/LogCapture.h"
 #include "support/NotificationServer.h"
+#include "support/StepFrames.h"
 #include "support/TempDataDir.h"
 
 using platform::WallClock;
@@ -40,24 +41,9 @@ protected:
 
     static LocalNotifications& Service() { return LocalNotifications::Instance(); }
     static void Initialize() { Service().Initialize({"Noti11", "Notifications", "Main notifications"}); }
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) platform::App::Instance().Frame(1.0f / 60.0f);
-    }
-    // Steps frames until `done` holds or five seconds of real time have passed: the bus answers on
-    // threads of its own.
-    template <class Pred>
-    static bool StepUntil(Pred done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     static PermissionStatus Permission() {
         const auto request = Service().RequestPermission();
-        StepUntil([&] { return request->Status() != PermissionStatus::Pending; });
+        StepFramesUntil([&] { return request->Status() != PermissionStatus::Pending; });
         return request->Status();
     }
 
@@ -89,7 +75,7 @@ TEST_F(LocalNotificationsTest, WithoutASessionBusPermissionIsDeniedAndTheSchedul
     WallClock::SetNow(kStart);
     Service().Schedule(kDaily, 3600);
     Service().Schedule(kWeekly, 86400);
-    Step();
+    StepFrames();
     const std::vector<std::pair<Notification, int64_t>> expected{{kDaily, kStart + 3'600'000},
                                                                  {kWeekly, kStart + 86'400'000}};
     for (const auto& schedule : {Service().Pending(), FileSchedule()}) {
@@ -103,7 +89,7 @@ TEST_F(LocalNotificationsTest, WithoutASessionBusPermissionIsDeniedAndTheSchedul
     // Nothing is shown without a server, and the schedule still runs its course.
     Service().CancelAllDelivered();
     Service().CancelAllScheduled();
-    Step();
+    StepFrames();
     EXPECT_TRUE(Service().Pending().empty());
     EXPECT_TRUE(FileSchedule().empty());
     EXPECT_TRUE(data.errors.empty());
@@ -113,7 +99,7 @@ TEST_F(LocalNotificationsTest, TheScheduleSurvivesARestartAndTheNextStartReplace
     Initialize();
     Service().Schedule(kDaily, 600);
     Service().Schedule(kWeekly, 7200);
-    Step();
+    StepFrames();
     const auto firstRun = Service().Pending();
 
     // The program ends and starts again half an hour later.
@@ -127,7 +113,7 @@ TEST_F(LocalNotificationsTest, TheScheduleSurvivesARestartAndTheNextStartReplace
     // The start cancels everything and schedules anew.
     Service().CancelAllScheduled();
     Service().Schedule(kDaily, 60);
-    Step();
+    StepFrames();
     const auto kept = FileSchedule();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].Content, kDaily);
@@ -143,7 +129,7 @@ TEST_F(LocalNotificationsTest, OverdueEntriesFoundAtStartAreDroppedUnshownWithOn
     const auto lines = log.Of(platform::LogType::Log);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Notifications: 2 fell due while the program was closed; dropped"),
               1);
-    Step();
+    StepFrames();
     EXPECT_EQ(FileSchedule().size(), 1u) << "the file no longer holds them";
 }
 
@@ -161,7 +147,7 @@ TEST_F(LocalNotificationsTest, AScheduleFileThatDoesNotReadIsKeptAsideAndTheStar
         EXPECT_EQ(log.Count(platform::LogType::Warning), 1u);
         EXPECT_TRUE(std::filesystem::exists(data.Path() / (std::string(LocalNotifications::FileName) + ".broken")));
         Service().Schedule(kDaily, 60);
-        Step();
+        StepFrames();
         EXPECT_EQ(FileSchedule().size(), 1u);
         Service().ResetForTests();
         std::filesystem::remove(data.Path() / (std::string(LocalNotifications::FileName) + ".broken"));
@@ -172,7 +158,7 @@ TEST_F(LocalNotificationsTest, CallsBeforeInitializeAreRefusedWithAnError) {
     Service().Schedule(kDaily, 60);
     Service().CancelAllScheduled();
     EXPECT_EQ(Service().RequestPermission()->Status(), PermissionStatus::Denied);
-    Step();
+    StepFrames();
     EXPECT_TRUE(Service().Pending().empty());
     EXPECT_FALSE(std::filesystem::exists(File()));
     EXPECT_EQ(data.errors, (std::vector<std::string>{"Notifications: Schedule before Initialize",
@@ -207,11 +193,11 @@ TEST_F(LocalNotificationsTest, ADueNotificationIsShownByTheServerAndItsClickIsRe
     // The permission check took frames of its own: the wall clock starts from here.
     WallClock::SetNow(kStart);
     Service().Schedule(kDaily, 1);
-    Step(59);
+    StepFrames(59);
     EXPECT_EQ(Service().Pending().size(), 1u) << "not due before a second has passed";
-    Step(2);
+    StepFrames(2);
     EXPECT_TRUE(Service().Pending().empty());
-    ASSERT_TRUE(StepUntil([&] { return !server.Notifications().empty(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return !server.Notifications().empty(); }));
 
     const auto shown = server.Notifications();
     ASSERT_EQ(shown.size(), 1u);
@@ -226,11 +212,11 @@ TEST_F(LocalNotificationsTest, ADueNotificationIsShownByTheServerAndItsClickIsRe
     EXPECT_FALSE(Service().LastRespondedNotification());
     server.Click(shown[0].id + 100);  // not ours
     server.Click(shown[0].id);
-    ASSERT_TRUE(StepUntil([&] { return Service().LastRespondedNotification().has_value(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return Service().LastRespondedNotification().has_value(); }));
     EXPECT_EQ(Service().LastRespondedNotification(), kDaily);
 
     Service().CancelAllDelivered();
-    ASSERT_TRUE(StepUntil([&] { return !server.Closed().empty(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return !server.Closed().empty(); }));
     EXPECT_EQ(server.Closed(), (std::vector<uint32_t>{shown[0].id}));
 }
 
@@ -239,8 +225,8 @@ TEST_F(LocalNotificationsTest, AChannelWithoutAlertOrSoundAsksForLowUrgencyAndSi
     ASSERT_TRUE(server.Up());
     Service().Initialize({"quiet", "Quiet", "No sound", false, false, false, false});
     Service().Schedule(kDaily, 0);
-    Step();
-    ASSERT_TRUE(StepUntil([&] { return !server.Notifications().empty(); }));
+    StepFrames();
+    ASSERT_TRUE(StepFramesUntil([&] { return !server.Notifications().empty(); }));
     const auto hints = server.Notifications()[0].hints;
     EXPECT_EQ(hints.at("urgency"), "byte 0x00");
     EXPECT_EQ(hints.at("suppress-sound"), "true");
@@ -252,7 +238,7 @@ TEST_F(LocalNotificationsTest, TextsThatAreNotUtf8AreShownWithReplacementCharact
     ASSERT_TRUE(server.Up());
     Initialize();
     Service().Schedule({"Klondike", "bad \xff byte", "1"}, 0);
-    Step();
-    ASSERT_TRUE(StepUntil([&] { return !server.Notifications().empty(); }));
+    StepFrames();
+    ASSERT_TRUE(StepFramesUntil([&] { return !server.Notifications().empty(); }));
     EXPECT_EQ(server.Notifications()[0].body, "bad \xEF\xBF\xBD byte");
 }

@@ -21,6 +21,7 @@
 #include "platform/notify/LocalNotifications.h"
 #include "support/NotificationServer.h"
 #include "support/RecordingBridge.h"
+#include "support/StepFrames.h"
 #include "support/TempDataDir.h"
 #include "support/TimeZone.h"
 #include "ui/gen/AssetAddresses.h"
@@ -125,24 +126,10 @@ protected:
         LanguageMgr::Instance().InitConfigDict(ConfigManager::Instance().LanguageConfigDict());
     }
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) platform::App::Instance().Frame(1.0f / 60.0f);
-    }
-    // Steps until `done` or five seconds of real time: the bus answers on threads of its own.
-    template <class Pred>
-    static bool StepUntil(Pred done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
     static void RunToEnd(platform::Routine routine) {
         auto& routines = platform::Routines::Instance();
         routines.Start(std::move(routine));
-        ASSERT_TRUE(StepUntil([&] { return routines.Count() == 0; }));
+        ASSERT_TRUE(StepFramesUntil([&] { return routines.Count() == 0; }));
     }
     static void StartAt(const char* localTime) { WallClock::SetNow(WallClock::ParseIso8601(localTime)); }
 
@@ -391,7 +378,7 @@ TEST_F(PushManagerTest, InitWaitsForThePermissionFrameByFrameAndEndsAFrameAfterI
     routines.Start(PushManager::Instance().Init());
     EXPECT_EQ(routines.Count(), 1u) << "the check is made off the main thread";
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] {
+    ASSERT_TRUE(StepFramesUntil([&] {
         ++frames;
         return routines.Count() == 0;
     }));
@@ -407,27 +394,27 @@ TEST_F(PushManagerTest, TheNotificationThePlayerClickedIsReportedByTheNextInit) 
     Start("2026-12-23T17:59:59");
     const auto first = LocalNotifications::Instance().Pending().front();
     ASSERT_EQ(LocalText(first.DueUtcMs), "2026-12-23 18:00:00");
-    Step(61);
-    ASSERT_TRUE(StepUntil([&] { return !server.Notifications().empty(); }));
+    StepFrames(61);
+    ASSERT_TRUE(StepFramesUntil([&] { return !server.Notifications().empty(); }));
     const auto shown = server.Notifications().front();
     EXPECT_EQ(shown.summary, platform::App::Instance().ProductName());
     EXPECT_EQ(shown.body, "A new deal");
     server.Click(shown.id);
-    ASSERT_TRUE(StepUntil([] { return LocalNotifications::Instance().LastRespondedNotification().has_value(); }));
+    ASSERT_TRUE(StepFramesUntil([] { return LocalNotifications::Instance().LastRespondedNotification().has_value(); }));
 
     bridge.calls.clear();
     RunToEnd(PushManager::Instance().Init());
     EXPECT_EQ(Events(), (std::vector<Event>{{"push_click_successful", first.Content.Data, "A new deal"}}));
     // The next refresh closes what was shown.
     PushManager::Instance().RefreshNotification();
-    ASSERT_TRUE(StepUntil([&] { return !server.Closed().empty(); }));
+    ASSERT_TRUE(StepFramesUntil([&] { return !server.Closed().empty(); }));
     EXPECT_EQ(server.Closed(), (std::vector<uint32_t>{shown.id}));
 }
 
 TEST_F(PushManagerTest, TheScheduleFileSurvivesARestartAndTheNextStartReplacesIt) {
     LoadTables(PoolAt("18:00"));
     Start("2026-12-23T19:00:00");
-    Step();
+    StepFrames();
     const auto path = data.Path() / LocalNotifications::FileName;
     ASSERT_TRUE(std::filesystem::exists(path));
 
@@ -440,7 +427,7 @@ TEST_F(PushManagerTest, TheScheduleFileSurvivesARestartAndTheNextStartReplacesIt
     LocalNotifications::Instance().ResetForTests();
 
     Start("2026-12-25T19:00:00");
-    Step();
+    StepFrames();
     const auto expected = Join(Daily("2026-12-26", 13, "18:00:00", "A new deal"),
                                {"2026-12-26 12:00:00 A new deal", "2026-12-26 16:30:00 Saturday solitaire"});
     EXPECT_EQ(Schedule(), expected);
