@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 
 #include "platform/engine/ExceptionBoundary.h"
@@ -113,17 +114,21 @@ int App::Run() {
             last = now;
             const int drawnBefore = renderedFrames_;
             Frame(delta);
-            // Routines (the start-up's loading goes frame by frame) keep the full rate too.
-            const bool busy = renderedFrames_ != drawnBefore || Routines::Instance().Count() > 0;
+            // Routines that go frame by frame (the start-up's loading) keep the full rate too; one
+            // that waits on time wakes the loop when it is due.
+            auto& routines = Routines::Instance();
+            const bool busy = renderedFrames_ != drawnBefore || routines.Busy();
             const double wait =
-                FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate());
+                FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate(),
+                                 routines.NextDue().value_or(FramePacer::kIdleInterval));
             waited = 0;
             if (busy) {
                 SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
             } else {
                 const uint64_t asleep = SDL_GetPerformanceCounter();
                 // Peeks only: the next frame takes the event from the queue.
-                const bool woken = SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0)) == 1;
+                // Rounded up, so that the frame after a timed wait finds it due.
+                const bool woken = SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0))) == 1;
                 waited = CountsToSeconds(SDL_GetPerformanceCounter() - asleep);
                 // The frame that accounts for the sleep leaves the events to the one after it, so a
                 // tween that a tap starts does not begin with the whole sleep already behind it.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <limits>
+
 namespace platform {
 
-// Paces the windowed loop. A busy frame (it drew something, or routines are running) waits out
-// the rest of its frame budget; any other frame sleeps until an event arrives or the next idle
-// frame is due, so a still screen (where only a clock ticks) costs almost no CPU. The game's
+// Paces the windowed loop. A busy frame (it drew something, or a routine waits for the next frame
+// with work to do) waits out the rest of its frame budget; any other frame sleeps until an event
+// arrives or the next idle frame is due (sooner when a timed wait falls due first), so a still
+// screen (where only a clock ticks, or a routine only polls) costs almost no CPU. The game's
 // clocks and timers are sums of frame time, so time spent waiting idle goes whole into the next
 // frame's delta; only the time spent working is capped, so that a stalled window does not replay
 // seconds of fixed steps.
@@ -16,8 +19,10 @@ struct FramePacer {
 
     // The next frame's delta: `elapsed` seconds since the last frame began, `waited` of them idle.
     static float Delta(double elapsed, double waited);
-    // Seconds to wait after a frame that took `spent` seconds to run. Never negative.
-    static double Wait(bool busy, double spent, int targetFrameRate);
+    // Seconds to wait after a frame that took `spent` seconds to run, when something is due
+    // `dueIn` seconds after that frame began. Never negative.
+    static double Wait(bool busy, double spent, int targetFrameRate,
+                       double dueIn = std::numeric_limits<double>::infinity());
 };
 
 }  // namespace platform

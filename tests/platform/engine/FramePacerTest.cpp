@@ -29,3 +29,13 @@ TEST(FramePacer, DrawnFramesKeepTheRateAndIdleFramesSleepLonger) {
     EXPECT_EQ(FramePacer::Wait(true, 0.05, 60), 0.0);
     EXPECT_EQ(FramePacer::Wait(false, 1.0, 60), 0.0);
 }
+
+TEST(FramePacer, AnIdleWaitEndsWhenATimedWaitFallsDue) {
+    // Due before the idle interval: woken then, but never sooner than one frame after the last.
+    EXPECT_NEAR(FramePacer::Wait(false, 0.004, 60, 0.05), 0.046, 1e-9);
+    EXPECT_NEAR(FramePacer::Wait(false, 0.004, 60, 0.0), 1.0 / 60.0 - 0.004, 1e-9);
+    // Due later than the idle interval: the idle frame comes first.
+    EXPECT_NEAR(FramePacer::Wait(false, 0.004, 60, 3.0), FramePacer::kIdleInterval - 0.004, 1e-9);
+    // A busy frame keeps its rate whatever is due.
+    EXPECT_NEAR(FramePacer::Wait(true, 0.004, 60, 0.5), 1.0 / 60.0 - 0.004, 1e-9);
+}
