@@ -114,15 +114,16 @@ int App::Run() {
             last = now;
             const int drawnBefore = renderedFrames_;
             Frame(delta);
-            // Routines that go frame by frame (the start-up's loading) keep the full rate too; one
-            // that waits on time wakes the loop when it is due.
+            // Routines that go frame by frame (the start-up's loading) keep the loop going; one that
+            // waits on time wakes it when it is due.
             auto& routines = Routines::Instance();
-            const bool busy = renderedFrames_ != drawnBefore || routines.Busy();
+            using Kind = FramePacer::Frame;
+            const Kind kind = renderedFrames_ != drawnBefore ? Kind::Drew : routines.Busy() ? Kind::Worked : Kind::Idle;
             const double wait =
-                FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate(),
+                FramePacer::Wait(kind, CountsToSeconds(SDL_GetPerformanceCounter() - now), Time::TargetFrameRate(),
                                  routines.NextDue().value_or(FramePacer::kIdleInterval));
             waited = 0;
-            if (busy) {
+            if (kind != Kind::Idle) {
                 SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
             } else {
                 const uint64_t asleep = SDL_GetPerformanceCounter();
