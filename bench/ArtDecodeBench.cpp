@@ -1,5 +1,6 @@
-// Start-up cost of card art: a face decoded from its PNG, and the copy at the size a card is drawn
-// at in the portrait window, which is all a card face keeps after its first draw.
+// Start-up cost of art: a card face decoded from its PNG, and the copy at the size a card is drawn
+// at in the portrait window, which is all a card face keeps after its first draw; the same for the
+// loading page's background, the first picture of the start.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,9 +10,17 @@
 
 namespace {
 
+std::string Art(const char* name) {
+    return platform::ReadFile(std::string(KLONDIKE_BINARY_DIR "/generated/art/") + name).value_or(std::string());
+}
+
 const std::string& FaceBytes() {
-    static const std::string bytes =
-        platform::ReadFile(KLONDIKE_BINARY_DIR "/generated/art/FrontHeart7_##.png").value_or(std::string());
+    static const std::string bytes = Art("FrontHeart7_##.png");
+    return bytes;
+}
+
+const std::string& BackgroundBytes() {
+    static const std::string bytes = Art("Loading_Bg.png");
     return bytes;
 }
 
@@ -23,11 +32,21 @@ BENCHMARK(BM_DecodeFace)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeFaceAtDrawnSize(benchmark::State& state) {
     if (FaceBytes().empty()) return state.SkipWithError("no card art in the build folder");
-    for (auto _ : state) {
-        auto full = platform::Bitmap::FromPng(FaceBytes(), nullptr);
-        benchmark::DoNotOptimize(full->Scaled(74, 111));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Bitmap::FromPng(FaceBytes(), 74, 111, nullptr));
 }
 BENCHMARK(BM_DecodeFaceAtDrawnSize)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodeLoadingBackground(benchmark::State& state) {
+    if (BackgroundBytes().empty()) return state.SkipWithError("no loading background in the build folder");
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Bitmap::FromPng(BackgroundBytes(), nullptr));
+}
+BENCHMARK(BM_DecodeLoadingBackground)->Unit(benchmark::kMillisecond);
+
+// At the 540x960 of the default window.
+void BM_DecodeLoadingBackgroundAtDrawnSize(benchmark::State& state) {
+    if (BackgroundBytes().empty()) return state.SkipWithError("no loading background in the build folder");
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Bitmap::FromPng(BackgroundBytes(), 540, 960, nullptr));
+}
+BENCHMARK(BM_DecodeLoadingBackgroundAtDrawnSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace

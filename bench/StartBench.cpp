@@ -49,6 +49,8 @@ void BM_LoadingPageFrame(benchmark::State& state) {
             state.SkipWithError("the loading page did not come");
         } else {
             auto& app = platform::App::Instance();
+            // The first drawing decodes the page's pictures: a start-up cost, not a frame's.
+            platform::GRoot::Instance().Render(*renderer);
             for (auto _ : state) {
                 app.Frame(GameStart::FrameTime);
                 renderer->Clear({0, 0, 0, 255});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <limits>
 #include <utility>
@@ -130,17 +131,23 @@ int App::Run() {
             last = now;
             const int drawnBefore = renderedFrames_;
             Frame(delta);
-            // Routines (the start-up's loading goes frame by frame) keep the full rate too.
-            const bool busy = renderedFrames_ != drawnBefore || Routines::Instance().Count() > 0;
-            const double wait = FramePacer::Wait(busy, CountsToSeconds(SDL_GetPerformanceCounter() - now),
-                                                 Time::TargetFrameRate(), std::exchange(wakeWithin_, kNoWake));
+            // Routines that go frame by frame (the start-up's loading) keep the loop going; one that
+            // waits on time, or a notification falling due, wakes it when it is due.
+            auto& routines = Routines::Instance();
+            using Kind = FramePacer::Frame;
+            const Kind kind = renderedFrames_ != drawnBefore ? Kind::Drew : routines.Busy() ? Kind::Worked : Kind::Idle;
+            const double dueIn =
+                std::min(routines.NextDue().value_or(FramePacer::kIdleInterval), std::exchange(wakeWithin_, kNoWake));
+            const double wait = FramePacer::Wait(kind, CountsToSeconds(SDL_GetPerformanceCounter() - now),
+                                                 Time::TargetFrameRate(), dueIn);
             waited = 0;
-            if (busy) {
+            if (kind != Kind::Idle) {
                 SDL_Delay(static_cast<uint32_t>(wait * 1000.0));
             } else {
                 const uint64_t asleep = SDL_GetPerformanceCounter();
                 // Peeks only: the next frame takes the event from the queue.
-                const bool woken = SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0)) == 1;
+                // Rounded up, so that the frame after a timed wait finds it due.
+                const bool woken = SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0))) == 1;
                 waited = CountsToSeconds(SDL_GetPerformanceCounter() - asleep);
                 // The frame that accounts for the sleep leaves the events to the one after it, so a
                 // tween that a tap starts does not begin with the whole sleep already behind it.

@@ -1,6 +1,7 @@
 #include "platform/engine/Routine.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/engine/ExceptionBoundary.h"
 #include "platform/engine/Time.h"
@@ -37,8 +38,20 @@ void Routine::await_resume() {
     if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
 }
 
+namespace {
+
+bool SamePlace(const std::source_location& a, const std::source_location& b) {
+    return a.line() != 0 && a.line() == b.line() && a.column() == b.column() &&
+           std::strcmp(a.file_name(), b.file_name()) == 0;
+}
+
+}  // namespace
+
 void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> h) noexcept {
     if (!entry) return;
+    const bool again = wait == RoutineWait::Frame && entry->leaf == h && SamePlace(entry->frameWhere, where);
+    entry->polling = wait == RoutineWait::Until || again;
+    entry->frameWhere = wait == RoutineWait::Frame ? where : std::source_location{};
     entry->leaf = h;
     entry->wait = wait;
     entry->suspendedInFrame = Time::FrameCount();
@@ -102,6 +115,22 @@ void Routines::Step() {
     }
     // Stopped routines are destroyed here, never while one of their frames is running.
     std::erase_if(entries_, [](const auto& e) { return (e->stopped || e->root.Done()) && !e->running; });
+}
+
+bool Routines::Busy() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
+        return !e->stopped && !e->root.Done() && e->wait == RoutineWait::Frame && !e->polling;
+    });
+}
+
+std::optional<double> Routines::NextDue() const {
+    std::optional<double> due;
+    for (const auto& e : entries_) {
+        if (e->stopped || e->root.Done() || e->wait != RoutineWait::Seconds) continue;
+        const double left = std::max(e->resumeAt - Time::TimeSinceStart(), 0.0);
+        if (!due || left < *due) due = left;
+    }
+    return due;
 }
 
 void Routines::StopAll() {

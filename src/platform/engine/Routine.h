@@ -5,12 +5,19 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <source_location>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
 // Awaitables of a routine.
-struct NextFrame {};
+struct NextFrame {
+    // The await that wrote it: a routine that waits here again straight after being resumed here only
+    // polls, and does not keep the window's loop from sleeping.
+    std::source_location where = std::source_location::current();
+};
 struct Seconds {
     float value;
 };
@@ -93,6 +100,10 @@ struct RoutineEntry {
     // a hook or a click before the routine step still lasts into the next frame.
     int64_t suspendedInFrame = -1;
     std::function<bool()> predicate;
+    // Waits on a condition, or a frame again where the last frame's wait ended: nothing to do until
+    // something else happens, so an idle frame may answer it late.
+    bool polling = false;
+    std::source_location frameWhere;  // the last frame wait, none after any other wait
     bool stopped = false;
     bool running = false;
 };
@@ -106,6 +117,10 @@ public:
     void Step();
     void StopAll();
     size_t Count() const { return entries_.size(); }
+    // A routine waits for the next frame and does not only poll: the loop keeps the full frame rate.
+    bool Busy() const;
+    // Frame seconds until the earliest timed wait is due, as of the frame that just ran.
+    std::optional<double> NextDue() const;
     void ResetForTests() { StopAll(); }
 
 private:
@@ -120,14 +135,15 @@ struct WaitAwaiter {
     RoutineWait wait;
     double seconds;
     std::function<bool()> predicate;
+    std::source_location where{};
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) noexcept;
     void await_resume() const noexcept {}
 };
 }  // namespace detail
 
-inline auto Routine::promise_type::await_transform(NextFrame) noexcept {
-    return detail::WaitAwaiter{entry, RoutineWait::Frame, 0, {}};
+inline auto Routine::promise_type::await_transform(NextFrame wait) noexcept {
+    return detail::WaitAwaiter{entry, RoutineWait::Frame, 0, {}, wait.where};
 }
 inline auto Routine::promise_type::await_transform(Seconds wait) noexcept {
     return detail::WaitAwaiter{entry, RoutineWait::Seconds, wait.value, {}};

@@ -9,21 +9,48 @@ namespace {
 constexpr size_t kShapeSizesKept = 8;
 }
 
+std::optional<std::string> PackageItem::ReadImageFile() const {
+    std::optional<std::string> bytes = resolver && *resolver ? (*resolver)(file) : std::nullopt;
+    if (!bytes) Fail("no such file");
+    return bytes;
+}
+
+std::shared_ptr<Bitmap> PackageItem::Decode(const std::string& bytes, int pixelWidth, int pixelHeight) const {
+    std::string error;
+    auto bitmap = Bitmap::FromPng(bytes, pixelWidth, pixelHeight, &error);
+    if (!bitmap) Fail(error);
+    return bitmap;
+}
+
+void PackageItem::Fail(const std::string& error) const {
+    imageFailed_ = true;
+    Log::Error("UI package: image \"" + file + "\" of " + URL() + " cannot be loaded: " + error);
+}
+
 std::shared_ptr<Bitmap> PackageItem::Image() const {
     if (image_ || imageFailed_ || type != ObjectType::Image || file.empty()) return image_;
-    std::optional<std::string> bytes = resolver && *resolver ? (*resolver)(file) : std::nullopt;
-    std::string error = "no such file";
-    if (bytes) image_ = Bitmap::FromPng(*bytes, &error);
+    if (auto bytes = ReadImageFile()) image_ = Decode(*bytes, 0, 0);
     if (image_) imageSize_ = {static_cast<float>(image_->Width()), static_cast<float>(image_->Height())};
-    if (!image_) {
-        imageFailed_ = true;
-        Log::Error("UI package: image \"" + file + "\" of " + URL() + " cannot be loaded: " + error);
-    }
     return image_;
 }
 
 std::shared_ptr<Bitmap> PackageItem::ImageAt(int pixelWidth, int pixelHeight) const {
     if (drawn_ && drawn_->Width() >= pixelWidth && drawn_->Height() >= pixelHeight) return drawn_;
+    if (!image_ && !imageFailed_ && type == ObjectType::Image && !file.empty()) {
+        auto bytes = ReadImageFile();
+        if (!bytes) return nullptr;
+        int fullWidth = 0, fullHeight = 0;
+        if (Bitmap::PngSize(*bytes, &fullWidth, &fullHeight) && pixelWidth < fullWidth && pixelHeight < fullHeight) {
+            // Decoded straight at the size drawn: the full picture is never held.
+            auto scaled = Decode(*bytes, std::max(pixelWidth, drawn_ ? drawn_->Width() : 1),
+                                 std::max(pixelHeight, drawn_ ? drawn_->Height() : 1));
+            if (!scaled) return nullptr;
+            imageSize_ = {static_cast<float>(fullWidth), static_cast<float>(fullHeight)};
+            return drawn_ = std::move(scaled);
+        }
+        image_ = Decode(*bytes, 0, 0);
+        if (image_) imageSize_ = {static_cast<float>(image_->Width()), static_cast<float>(image_->Height())};
+    }
     auto full = Image();
     if (!full || pixelWidth >= full->Width() || pixelHeight >= full->Height()) return full;
     auto scaled = full->Scaled(std::max(pixelWidth, drawn_ ? drawn_->Width() : 1),

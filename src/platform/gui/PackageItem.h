@@ -204,8 +204,9 @@ public:
     // The decoded PNG, made on first use; nothing (logged once) when it cannot be had.
     std::shared_ptr<Bitmap> Image() const;
     // The image to draw at pixelWidth x pixelHeight output pixels. Drawn smaller than it is, it is a copy
-    // scaled to the largest size it was drawn at, and the full decode is let go: a large picture
-    // shown small (a background, a card face) keeps only the pixels it shows.
+    // at the largest size it was drawn at (decoded straight at that size when no full decode is held),
+    // and the full decode is let go: a large picture shown small (a background, a card face) keeps,
+    // and never holds more than, the pixels it shows.
     std::shared_ptr<Bitmap> ImageAt(int pixelWidth, int pixelHeight) const;
     // The image's own size in pixels; zero when it cannot be had.
     Vec2 ImageSize() const;
@@ -213,6 +214,12 @@ public:
     std::shared_ptr<Bitmap> ShapeImage(int width, int height) const;
 
 private:
+    // The PNG's bytes; nothing, and the image marked failed, when the file cannot be had.
+    std::optional<std::string> ReadImageFile() const;
+    // Decoded at pixelWidth x pixelHeight when smaller than it is (0: its own size); a failure is logged once.
+    std::shared_ptr<Bitmap> Decode(const std::string& bytes, int pixelWidth, int pixelHeight) const;
+    void Fail(const std::string& error) const;
+
     mutable std::shared_ptr<Bitmap> image_;
     mutable std::shared_ptr<Bitmap> drawn_;  // the scaled copy ImageAt hands out
     mutable Vec2 imageSize_;

@@ -80,6 +80,7 @@ void Transition::Advance(float delta) {
         onComplete_ = nullptr;
         return;
     }
+    if (paused_) return;
     time_ += Micros(std::max(delta, 0.0f));
     if (time_ >= duration_) {
         Show(duration_);

@@ -32,6 +32,9 @@ public:
     // first stopped at its end with its callback. The completion callback runs once the end is
     // reached, after the end values are shown.
     void Play(std::function<void()> onComplete = nullptr);
+    // A paused transition keeps its place and shows what it showed until it is resumed.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool Paused() const { return paused_; }
     // Stops at the end values without the callback.
     void Stop() { Stop(true, false); }
     void Stop(bool setToComplete, bool processCallback);
@@ -59,6 +62,7 @@ private:
     int64_t time_ = 0;
     int64_t duration_ = 0;
     bool playing_ = false;
+    bool paused_ = false;
     bool registered_ = false;  // in the list of running transitions
     std::function<void()> onComplete_;
 };

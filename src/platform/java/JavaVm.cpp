@@ -33,7 +33,8 @@ std::string LibraryPath(const std::string& given) {
 }
 
 // Small and quick to start: the host does little work, so one collector thread, a small heap and
-// code cache, and the shared class archive.
+// code cache, compilation only of code run ten times as often as the default asks (start-up code
+// mostly runs once), and the shared class archive.
 void Start(VmOptions options, JavaVM** vm, std::string* error) {
     const std::string library = LibraryPath(options.library);
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
@@ -54,6 +55,7 @@ void Start(VmOptions options, JavaVM** vm, std::string* error) {
                                       "-Xss512k",
                                       "-XX:ReservedCodeCacheSize=16m",
                                       "-XX:TieredStopAtLevel=1",
+                                      "-XX:CompileThresholdScaling=10",
                                       "-Xshare:auto",
                                       "-XX:-UsePerfData",
                                       "-Xrs"};

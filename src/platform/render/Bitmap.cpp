@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstring>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -23,6 +27,148 @@ float RoundedBoxDistance(float px, float py, float hx, float hy, float r) {
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+// What a read keeps across libpng's error jump: on the heap, so nothing the jump skips is lost.
+struct PngRead {
+    std::string_view bytes;
+    size_t offset = 0;
+    std::string error;
+    SDL_Surface* surface = nullptr;
+    std::vector<png_byte> row;
+    std::vector<uint64_t> sums;  // RGBA sums of the source rows falling on the output row
+    std::vector<int> firstColumn;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, size_t count) {
+    auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
+    if (read->bytes.size() - read->offset < count) png_error(png, "the PNG data ends early");
+    std::memcpy(out, read->bytes.data() + read->offset, count);
+    read->offset += count;
+}
+
+void OnPngError(png_structp png, png_const_charp message) {
+    static_cast<PngRead*>(png_get_error_ptr(png))->error = message ? message : "bad PNG data";
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Rows of RGBA, `sourceWidth` wide, summed into `out` (width x height): output pixel (x, y) is the
+// mean of the source pixels whose index maps onto it.
+// Source rows of RGBA (or of RGB when `opaque`), `sourceWidth` wide, reduced into the surface:
+// output pixel (x, y) is the mean of the source pixels whose index maps onto it.
+template <bool opaque>
+void Reduce(png_structp png, PngRead& read, int sourceWidth, int sourceHeight) {
+    constexpr int kChannels = opaque ? 3 : 4;
+    SDL_Surface* out = read.surface;
+    const int width = out->w, height = out->h;
+    read.sums.assign(static_cast<size_t>(width) * 4, 0);
+    auto& firstColumn = read.firstColumn;  // output column x covers source columns [first[x], first[x + 1])
+    firstColumn.resize(width + 1);
+    for (int x = 0; x <= width; ++x)
+        firstColumn[x] = static_cast<int>((static_cast<int64_t>(x) * sourceWidth + width - 1) / width);
+    int outY = 0, rowsSummed = 0;
+    for (int y = 0; y < sourceHeight; ++y) {
+        png_read_row(png, read.row.data(), nullptr);
+        const png_byte* p = read.row.data();
+        uint64_t* sum = read.sums.data();
+        for (int x = 0; x < width; ++x, sum += 4) {
+            uint32_t r = 0, g = 0, b = 0, a = 0;
+            for (int n = firstColumn[x + 1] - firstColumn[x]; n > 0; --n, p += kChannels) {
+                if constexpr (opaque) {
+                    r += p[0];
+                    g += p[1];
+                    b += p[2];
+                } else {
+                    // Colours weighed by their alpha, so clear pixels lend no colour to their neighbours.
+                    r += p[0] * p[3];
+                    g += p[1] * p[3];
+                    b += p[2] * p[3];
+                    a += p[3];
+                }
+            }
+            sum[0] += r;
+            sum[1] += g;
+            sum[2] += b;
+            sum[3] += a;
+        }
+        ++rowsSummed;
+        const int nextOutY =
+            y + 1 < sourceHeight ? static_cast<int>(static_cast<int64_t>(y + 1) * height / sourceHeight) : height;
+        if (nextOutY == outY) continue;
+        auto* dst = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(outY) * out->pitch;
+        sum = read.sums.data();
+        for (int x = 0; x < width; ++x, dst += 4, sum += 4) {
+            const double count = static_cast<double>(firstColumn[x + 1] - firstColumn[x]) * rowsSummed;
+            const double weight = opaque ? count : static_cast<double>(sum[3]);
+            const double toColour = weight > 0 ? 1.0 / weight : 0.0;
+            for (int c = 0; c < 3; ++c) dst[c] = static_cast<uint8_t>(static_cast<double>(sum[c]) * toColour + 0.5);
+            dst[3] = opaque ? 255 : static_cast<uint8_t>(static_cast<double>(sum[3]) / count + 0.5);
+        }
+        std::fill(read.sums.begin(), read.sums.end(), 0);
+        rowsSummed = 0;
+        outY = nextOutY;
+    }
+}
+
+// libpng straight into RGBA, the picture reduced to at most width x height (0: its own size).
+// Interlaced pictures come out of libpng whole only; they are left to SDL_image.
+SDL_Surface* DecodePng(std::string_view bytes, int width, int height, std::string* error) {
+    auto read = std::make_unique<PngRead>();
+    read->bytes = bytes;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, read.get(), OnPngError, OnPngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        if (error) *error = "out of memory";
+        return nullptr;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        SDL_FreeSurface(read->surface);
+        if (error) *error = read->error;
+        return nullptr;
+    }
+    png_set_read_fn(png, read.get(), ReadPngBytes);
+    // The bundle is trusted to be whole; the checksum is a tenth of the decoding time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    const int sourceWidth = static_cast<int>(png_get_image_width(png, info));
+    const int sourceHeight = static_cast<int>(png_get_image_height(png, info));
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "interlaced");
+    const bool reduce = width > 0 && height > 0 && width < sourceWidth && height < sourceHeight;
+    // A reduced picture with no alpha at all is summed from its RGB rows as they are.
+    const bool opaque =
+        (png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    if (!(reduce && opaque)) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    const size_t channels = reduce && opaque ? 3 : 4;
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(sourceWidth) * channels)
+        png_error(png, "unexpected row layout");
+    read->surface = SDL_CreateRGBSurfaceWithFormat(0, reduce ? width : sourceWidth, reduce ? height : sourceHeight, 32,
+                                                   SDL_PIXELFORMAT_RGBA32);
+    if (!read->surface) png_error(png, "out of memory");
+    SDL_Surface* out = read->surface;
+    if (reduce) {
+        read->row.resize(static_cast<size_t>(sourceWidth) * channels);
+        if (opaque)
+            Reduce<true>(png, *read, sourceWidth, sourceHeight);
+        else
+            Reduce<false>(png, *read, sourceWidth, sourceHeight);
+    } else {
+        for (int y = 0; y < out->h; ++y)
+            png_read_row(png, static_cast<png_bytep>(out->pixels) + static_cast<size_t>(y) * out->pitch, nullptr);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read->surface;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface), id_(NextId()) {}
@@ -30,6 +176,38 @@ Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface), id_(NextId()) {}
 Bitmap::~Bitmap() { SDL_FreeSurface(surface_); }
 
 std::shared_ptr<Bitmap> Bitmap::FromPng(std::string_view bytes, std::string* error) {
+    return FromPng(bytes, 0, 0, error);
+}
+
+std::shared_ptr<Bitmap> Bitmap::FromPng(std::string_view bytes, int width, int height, std::string* error) {
+    int w = 0, h = 0;
+    if (PngSize(bytes, &w, &h)) {
+        std::string reason;
+        if (SDL_Surface* surface = DecodePng(bytes, width, height, &reason))
+            return std::shared_ptr<Bitmap>(new Bitmap(surface));
+        if (reason != "interlaced") {
+            if (error) *error = reason;
+            return nullptr;
+        }
+    }
+    auto full = FromSdlImage(bytes, error);
+    if (!full || width <= 0 || height <= 0 || (width >= full->Width() && height >= full->Height())) return full;
+    return full->Scaled(width, height);
+}
+
+bool Bitmap::PngSize(std::string_view bytes, int* width, int* height) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.substr(12, 4) != "IHDR")
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const uint32_t w = BigEndian32(p + 16), h = BigEndian32(p + 20);
+    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
+}
+
+std::shared_ptr<Bitmap> Bitmap::FromSdlImage(std::string_view bytes, std::string* error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) {

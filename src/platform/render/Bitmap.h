@@ -17,6 +17,11 @@ class Bitmap {
 public:
     // Decodes a PNG; nothing, with the reason in `error`, when the bytes are not one.
     static std::shared_ptr<Bitmap> FromPng(std::string_view bytes, std::string* error);
+    // Decodes a PNG reduced to width x height as its rows are read, each pixel the mean of those it
+    // covers, so the full picture is never held; at its own size when it is not larger than that.
+    static std::shared_ptr<Bitmap> FromPng(std::string_view bytes, int width, int height, std::string* error);
+    // The width and height in a PNG's header; false when the bytes do not start like one.
+    static bool PngSize(std::string_view bytes, int* width, int* height);
     // A transparent bitmap; nothing when the size is not positive or memory runs out.
     static std::shared_ptr<Bitmap> Create(int width, int height);
     // A rectangle with rounded corners, anti-aliased: `fill` inside a border of `borderWidth`.
@@ -43,6 +48,7 @@ public:
 
 private:
     explicit Bitmap(SDL_Surface* surface);
+    static std::shared_ptr<Bitmap> FromSdlImage(std::string_view bytes, std::string* error);
     SDL_Surface* surface_;
     uint64_t id_;
 };

@@ -20,6 +20,7 @@ public:
 
 protected:
     void OnConstruct() override;
+    void OnUpdate() override;
 };
 
 }  // namespace Gen::UIBinding::Loading

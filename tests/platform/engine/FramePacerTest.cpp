@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using platform::FramePacer;
+using Frame = FramePacer::Frame;
 
 TEST(FramePacer, IdleSleepReachesTheNextFrameWholeWhileWorkIsCapped) {
     struct Case {
@@ -21,19 +22,26 @@ TEST(FramePacer, IdleSleepReachesTheNextFrameWholeWhileWorkIsCapped) {
 }
 
 TEST(FramePacer, DrawnFramesKeepTheRateAndIdleFramesSleepLonger) {
-    EXPECT_NEAR(FramePacer::Wait(true, 0.004, 60), 1.0 / 60.0 - 0.004, 1e-9);
-    EXPECT_NEAR(FramePacer::Wait(false, 0.004, 60), FramePacer::kIdleInterval - 0.004, 1e-9);
+    EXPECT_NEAR(FramePacer::Wait(Frame::Drew, 0.004, 60), 1.0 / 60.0 - 0.004, 1e-9);
+    EXPECT_NEAR(FramePacer::Wait(Frame::Idle, 0.004, 60), FramePacer::kIdleInterval - 0.004, 1e-9);
     EXPECT_GT(FramePacer::kIdleInterval, 1.0 / 60.0);
     // A slow target rate is never sped up by idling, and an overrun frame does not wait.
-    EXPECT_NEAR(FramePacer::Wait(false, 0, 2), 0.5, 1e-9);
-    EXPECT_EQ(FramePacer::Wait(true, 0.05, 60), 0.0);
-    EXPECT_EQ(FramePacer::Wait(false, 1.0, 60), 0.0);
+    EXPECT_NEAR(FramePacer::Wait(Frame::Idle, 0, 2), 0.5, 1e-9);
+    EXPECT_EQ(FramePacer::Wait(Frame::Drew, 0.05, 60), 0.0);
+    EXPECT_EQ(FramePacer::Wait(Frame::Idle, 1.0, 60), 0.0);
 }
 
-TEST(FramePacer, SomethingFallingDueCutsTheWaitShort) {
-    // A notification due in 50 ms wakes an idle loop then, not at its next idle frame.
-    EXPECT_NEAR(FramePacer::Wait(false, 0.004, 60, 0.05), 0.05 - 0.004, 1e-9);
-    // It never lengthens a wait, and one already due does not wait at all.
-    EXPECT_NEAR(FramePacer::Wait(true, 0.004, 60, 10.0), 1.0 / 60.0 - 0.004, 1e-9);
-    EXPECT_EQ(FramePacer::Wait(false, 0.004, 60, -3.0), 0.0);
+TEST(FramePacer, AnIdleWaitEndsWhenATimedWaitFallsDue) {
+    // Due before the idle interval: woken then, but never sooner than one frame after the last.
+    EXPECT_NEAR(FramePacer::Wait(Frame::Idle, 0.004, 60, 0.05), 0.046, 1e-9);
+    EXPECT_NEAR(FramePacer::Wait(Frame::Idle, 0.004, 60, 0.0), 1.0 / 60.0 - 0.004, 1e-9);
+    // Due later than the idle interval: the idle frame comes first.
+    EXPECT_NEAR(FramePacer::Wait(Frame::Idle, 0.004, 60, 3.0), FramePacer::kIdleInterval - 0.004, 1e-9);
+    // A drawn frame keeps its rate whatever is due.
+    EXPECT_NEAR(FramePacer::Wait(Frame::Drew, 0.004, 60, 0.5), 1.0 / 60.0 - 0.004, 1e-9);
+}
+
+TEST(FramePacer, AFrameThatOnlyWorkedIsFollowedAtOnce) {
+    EXPECT_EQ(FramePacer::Wait(Frame::Worked, 0.001, 60), 0.0);
+    EXPECT_EQ(FramePacer::Wait(Frame::Worked, 0.001, 60, 0.5), 0.0);
 }

@@ -238,3 +238,54 @@ INSTANTIATE_TEST_SUITE_P(Places, StartedInAFrame,
                                            StartPlace{"ComponentsHook", FrameStep::Components},
                                            StartPlace{"ComponentUpdate", std::nullopt}),
                          CaseName());
+
+// The window's loop sleeps unless a routine has work for the next frame: a loop that waits a frame
+// at one place again and again, or a wait on a condition, only polls; a timed wait tells when it
+// is due.
+TEST_F(RoutineTest, OnlyRoutinesWithWorkForTheNextFrameKeepTheLoopBusy) {
+    auto& routines = Routines::Instance();
+    bool open = false;
+    auto steps = [&]() -> Routine {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        co_await NextFrame{};
+    };
+    routines.Start(steps());
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(routines.Busy()) << "step " << frame;
+        Step();
+    }
+    EXPECT_FALSE(routines.Busy());
+
+    auto poll = [&]() -> Routine {
+        while (!open) co_await NextFrame{};
+        trace.push_back(At("open"));
+    };
+    routines.Start(poll());
+    EXPECT_TRUE(routines.Busy()) << "the first wait is not yet a poll";
+    Step();
+    EXPECT_FALSE(routines.Busy());
+    Step(5);
+    EXPECT_FALSE(routines.Busy());
+    open = true;
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"open@10"}));
+
+    auto condition = [&]() -> Routine { co_await Until{[&] { return !open; }}; };
+    routines.Start(condition());
+    EXPECT_FALSE(routines.Busy());
+    EXPECT_FALSE(routines.NextDue().has_value());
+
+    auto timed = [&]() -> Routine {
+        co_await Seconds{0.5f};
+        co_await Seconds{0.25f};
+    };
+    routines.Start(timed());
+    EXPECT_FALSE(routines.Busy());
+    ASSERT_TRUE(routines.NextDue().has_value());
+    EXPECT_NEAR(*routines.NextDue(), 0.5, 1e-6);
+    Step(6);
+    EXPECT_NEAR(*routines.NextDue(), 0.4, 1e-6);
+    Step(24);
+    EXPECT_NEAR(*routines.NextDue(), 0.25, 1e-6) << "the second wait, begun in the frame the first ended";
+}

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/GRoot.h"
+#include "platform/gui/Transition.h"
 #include "platform/gui/UIObjectFactory.h"
 #include "platform/gui/UIPackage.h"
 #include "ui/UiFixture.h"
@@ -80,6 +82,37 @@ TEST_F(LoadingBindingTest, AFaultyItemIsReportedAndLeftInertWithoutACrash) {
         EXPECT_TRUE(Logged(part)) << part;
         EXPECT_TRUE(Logged(std::string(part) + " in ui://Broken/Dialog")) << "the item is named";
     }
+}
+
+// Behind the consent dialog the bar's light stands still where it was, so a page waiting for the
+// answer draws nothing; it sweeps on from there once the dialog goes.
+TEST_F(LoadingBindingTest, TheSweepWaitsBehindTheConsentDialogAndGoesOnFromWhereItStood) {
+    auto& root = platform::GRoot::Instance();
+    auto page = UI_LoadingPage::CreateInstance();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->m_MainProgress, nullptr);
+    root.AddChild(page);
+    auto glint = page->m_MainProgress->GetChild("glint");
+    ASSERT_NE(glint, nullptr);
+    Step(30);
+    const float before = glint->X();
+    ASSERT_GT(before, -130.0f) << "mid-pass";
+
+    auto dialog = UI_LoadingPrivacyDialog::CreateInstance();
+    ASSERT_NE(dialog, nullptr);
+    root.AddChild(dialog);
+    Step(120);
+    const float covered = glint->X();
+    EXPECT_EQ(covered, before) << "still for two seconds behind the dialog";
+
+    dialog->Dispose();
+    Step(12);
+    EXPECT_GT(glint->X(), covered) << "going on across the bar, not from its start";
+    auto* sweep = page->m_MainProgress->GetTransition("sweep");
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_FALSE(sweep->Paused());
+    Step(60);
+    EXPECT_TRUE(sweep->Playing()) << "and again after its pass";
 }
 
 }  // namespace
