@@ -7,6 +7,7 @@
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/engine/ExceptionBoundary.h"
@@ -192,25 +193,42 @@ void App::Frame(float delta) {
         // The check runs every frame so that it keeps track of what was last drawn.
         const bool changed = !redrawCheck_ || redrawCheck_();
         if (changed || redrawForced_) {
-            redrawForced_ = false;
-            Render(false);
+            Render(false, std::exchange(redrawForced_, false));
         }
     }
 }
 
-void App::Render(bool screenshot) {
+void App::Render(bool screenshot, bool whole) {
     if (!renderer_) return;
     renderer_->Resize(Screen::Width(), Screen::Height());
+    std::optional<PixelRect> region;
+    if (renderer_->KeepsFrame() && takeDamage_) {
+        // Measured on every frame, whole ones too, so that the next damage starts from what is shown.
+        renderer_->BeginMeasure();
+        RunDrawHooks();
+        const bool sure = renderer_->EndMeasure();
+        const PixelRect damage = takeDamage_();
+        if (sure && !whole && !screenshot) {
+            if (damage.Empty()) return;
+            region = damage;
+        }
+    }
+    renderer_->SetFrameRegion(region);
     renderer_->Clear(clearColor_);
-    auto hooks = drawHooks_;
-    for (auto& [token, hook] : hooks) ExceptionBoundary::Guard("draw", [&] { hook(*renderer_); });
+    RunDrawHooks();
     RunHooks(FrameStep::Render);
     if (screenshot) {
         std::string error;
         if (!renderer_->SavePng(config_.screenshot, &error)) Log::Error("Screenshot failed: " + error);
     }
     renderer_->Present();
+    renderer_->SetFrameRegion(std::nullopt);
     ++renderedFrames_;
+}
+
+void App::RunDrawHooks() {
+    auto hooks = drawHooks_;
+    for (auto& [token, hook] : hooks) ExceptionBoundary::Guard("draw", [&] { hook(*renderer_); });
 }
 
 void App::PumpEvents() {
@@ -310,7 +328,9 @@ void App::Shutdown() {
 
 int App::AddHook(FrameStep step, std::function<void()> hook, HookPlace place) {
     int token = nextToken_++;
-    hooks_.emplace(token, Hook{step, place, std::move(hook)});
+    auto hooks = std::make_shared<std::map<int, Hook>>(*hooks_);
+    hooks->emplace(token, Hook{step, place, std::move(hook)});
+    hooks_ = std::move(hooks);
     return token;
 }
 
@@ -327,26 +347,31 @@ int App::AddShutdownHook(std::function<void()> hook) {
 }
 
 void App::RemoveHook(int token) {
-    hooks_.erase(token);
+    if (hooks_->count(token)) {
+        auto hooks = std::make_shared<std::map<int, Hook>>(*hooks_);
+        hooks->erase(token);
+        hooks_ = std::move(hooks);
+    }
     drawHooks_.erase(token);
     shutdownHooks_.erase(token);
 }
 
 void App::RunHooks(FrameStep step) {
-    auto snapshot = hooks_;
+    const auto snapshot = hooks_;
     for (HookPlace place : {HookPlace::Front, HookPlace::Back})
-        for (auto& [token, hook] : snapshot)
+        for (const auto& [token, hook] : *snapshot)
             if (hook.step == step && hook.place == place) ExceptionBoundary::Guard("frame hook", hook.run);
 }
 
 void App::ResetForTests() {
-    hooks_.clear();
+    hooks_ = std::make_shared<const std::map<int, Hook>>();
     drawHooks_.clear();
     shutdownHooks_.clear();
     quitRequested_ = false;
     paused_ = false;
     fixedAccumulator_ = 0;
     redrawCheck_ = nullptr;
+    takeDamage_ = nullptr;
     redrawForced_ = true;
     holdEvents_ = false;
     wakeWithin_ = kNoWake;

@@ -5,7 +5,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/render/Renderer.h"
@@ -73,6 +72,9 @@ public:
     // Asked before each windowed frame is drawn: false when nothing on screen changed, so a still
     // screen costs no drawing. Window events that spoil the picture redraw regardless.
     void SetRedrawCheck(std::function<bool()> check) { redrawCheck_ = std::move(check); }
+    // In a window that keeps its picture, each frame's draw hooks first run measuring; then this
+    // answers the part of the output that changed, and only that part is drawn and shown.
+    void SetDamageSource(std::function<PixelRect()> takeDamage) { takeDamage_ = std::move(takeDamage); }
     // Frames drawn in the window so far.
     int RenderedFrames() const { return renderedFrames_; }
 
@@ -83,8 +85,10 @@ public:
 
 private:
     void PumpEvents();
-    void Render(bool screenshot);
+    // `whole`: the picture is spoilt, so all of it is drawn whatever changed.
+    void Render(bool screenshot, bool whole = true);
     void RunHooks(FrameStep step);
+    void RunDrawHooks();
 
     AppConfig config_;
     SDL_Window* window_ = nullptr;
@@ -99,11 +103,13 @@ private:
         HookPlace place;
         std::function<void()> run;
     };
-    std::map<int, Hook> hooks_;
+    // Replaced, not changed, when a hook comes or goes: each step runs the hooks it began with.
+    std::shared_ptr<const std::map<int, Hook>> hooks_ = std::make_shared<const std::map<int, Hook>>();
     std::map<int, std::function<void(Renderer&)>> drawHooks_;
     std::map<int, std::function<void()>> shutdownHooks_;
     Color clearColor_{0, 0, 0, 255};
     std::function<bool()> redrawCheck_;
+    std::function<PixelRect()> takeDamage_;
     bool redrawForced_ = true;
     bool holdEvents_ = false;  // the next frame leaves the events queued
     double wakeWithin_ = std::numeric_limits<double>::infinity();

@@ -280,10 +280,20 @@ GObject* GObject::HitTest(Vec2 parentPoint) {
 GObject* GObject::HitTestLocal(Vec2) { return nullptr; }
 
 void GObject::Draw(Renderer& renderer, const Affine& parentToPixels, float parentAlpha, bool parentGrayed) {
-    if (!visible_ || disposed_) return;
     const float alpha = parentAlpha * alpha_;
-    if (alpha <= 0) return;
-    DrawContent(renderer, parentToPixels * LocalTransform(), alpha, parentGrayed || grayed_);
+    const bool shown = visible_ && !disposed_ && alpha > 0;
+    if (!renderer.Measuring()) {
+        if (shown) DrawContent(renderer, parentToPixels * LocalTransform(), alpha, parentGrayed || grayed_);
+        return;
+    }
+    // What this object and everything in it cover; where that moved or its look changed is damage.
+    const PixelRect outer = renderer.ExchangeExtent({});
+    if (shown) DrawContent(renderer, parentToPixels * LocalTransform(), alpha, parentGrayed || grayed_);
+    const PixelRect extent = renderer.ExchangeExtent({});
+    if (changed_ || extent != drawnExtent_) damage_ = damage_.United(drawnExtent_).United(extent);
+    changed_ = false;
+    drawnExtent_ = extent;
+    renderer.ExchangeExtent(outer.United(extent));
 }
 
 void GObject::DrawContent(Renderer&, const Affine&, float, bool) {}

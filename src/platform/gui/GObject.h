@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Vec.h"
@@ -139,7 +140,15 @@ public:
     // Grows whenever anything that is drawn changes anywhere in the UI, so a window can skip
     // redrawing a screen that stands still.
     static std::uint64_t DrawStamp() { return drawStamp_; }
-    static void MarkChanged() { ++drawStamp_; }
+    // Something this object draws changes: the screen must be drawn again where it was drawn
+    // (now, into the damage) and where it is drawn next (found when the next frame is measured).
+    void MarkChanged() {
+        ++drawStamp_;
+        changed_ = true;
+        damage_ = damage_.United(drawnExtent_);
+    }
+    // The output pixels that changed since the last call, once the tree was drawn measuring.
+    static PixelRect TakeDamage() { return std::exchange(damage_, {}); }
 
     // The topmost visible, touchable object at a point in the display parent's coordinates.
     GObject* HitTest(Vec2 parentPoint);
@@ -190,6 +199,9 @@ private:
     void ApplyGears(const Controller& controller);
 
     static inline std::uint64_t drawStamp_ = 0;
+    static inline PixelRect damage_;
+    PixelRect drawnExtent_;  // in output pixels, as last measured
+    bool changed_ = true;    // since last measured
     std::string name_, sceneName_;
     GComponent* parent_ = nullptr;
     GObject* displayParent_ = nullptr;

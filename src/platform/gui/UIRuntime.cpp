@@ -42,6 +42,7 @@ void UIRuntime::Install() {
     }));
     Tokens().push_back(app.AddDrawHook([](Renderer& renderer) { GRoot::Instance().Render(renderer); }));
     Tokens().push_back(app.AddShutdownHook(&UIRuntime::Shutdown));
+    app.SetDamageSource(&GObject::TakeDamage);
     app.SetRedrawCheck([drawn = std::optional<std::uint64_t>()]() mutable {
         const std::uint64_t stamp = GObject::DrawStamp();
         const bool changed = drawn != stamp;
@@ -53,6 +54,7 @@ void UIRuntime::Install() {
 void UIRuntime::Uninstall() {
     for (int token : Tokens()) App::Instance().RemoveHook(token);
     App::Instance().SetRedrawCheck(nullptr);
+    App::Instance().SetDamageSource(nullptr);
     Tokens().clear();
 }
 

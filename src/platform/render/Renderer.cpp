@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -59,6 +60,20 @@ int SoftwareDriverIndex() {
 }
 
 }  // namespace
+
+PixelRect PixelRect::United(const PixelRect& other) const {
+    if (other.Empty()) return *this;
+    if (Empty()) return other;
+    const int left = std::min(x, other.x), top = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width), bottom = std::max(y + height, other.y + other.height);
+    return {left, top, right - left, bottom - top};
+}
+
+PixelRect PixelRect::Intersected(const PixelRect& other) const {
+    const int left = std::max(x, other.x), top = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width), bottom = std::min(y + height, other.y + other.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, RendererKind kind, std::string* error) {
     std::unique_ptr<Renderer> r(new Renderer());
@@ -132,7 +147,15 @@ int Renderer::Height() const {
 
 void Renderer::Clear(Color color) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_);
+    if (frameRegion_) {
+        // Clearing ignores the clip.
+        const SDL_Rect rect{frameRegion_->x, frameRegion_->y, frameRegion_->width, frameRegion_->height};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &rect);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     // A frame begins: scaled copies not drawn for a second (the sizes a card passed through while
     // it turned) are dropped.
     constexpr uint64_t kKeepFrames = 60;
@@ -148,8 +171,49 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(renderer_);
+    if (frameRegion_ && KeepsFrame()) {
+        // Only the redrawn part goes to the window.
+        SDL_RenderFlush(renderer_);
+        const SDL_Rect rect{frameRegion_->x, frameRegion_->y, frameRegion_->width, frameRegion_->height};
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     PruneTextures();
+}
+
+void Renderer::SetFrameRegion(std::optional<PixelRect> region) {
+    if (region) region = region->Intersected({0, 0, Width(), Height()});
+    frameRegion_ = region;
+    if (layers_.empty()) ApplyClip();
+}
+
+void Renderer::BeginMeasure() {
+    measuring_ = true;
+    measureSure_ = true;
+    extent_ = {};
+}
+
+bool Renderer::EndMeasure() {
+    measuring_ = false;
+    extent_ = {};
+    return measureSure_;
+}
+
+PixelRect Renderer::ExchangeExtent(const PixelRect& extent) { return std::exchange(extent_, extent); }
+
+void Renderer::Measure(const Quad& quad) {
+    float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
+    for (const Vec2& p : quad) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    // A pixel of margin for the rounding of corners.
+    const int x0 = static_cast<int>(std::floor(left)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
+    const int x1 = static_cast<int>(std::ceil(right)) + 1, y1 = static_cast<int>(std::ceil(bottom)) + 1;
+    extent_ = extent_.United(PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersected(CurrentClip()));
 }
 
 std::shared_ptr<Bitmap> Renderer::ReadBitmap() const {
@@ -171,6 +235,7 @@ bool Renderer::SavePng(const std::string& path, std::string* error) const {
 
 void Renderer::FillQuad(const Quad& quad, Color color) {
     if (color.a == 0) return;
+    if (measuring_) return Measure(quad);
     if (const auto rect = software_ ? AxisAlignedRect(quad) : std::nullopt) {
         // An opaque rectangle overwrites what is under it, so it needs no blending.
         SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -184,6 +249,7 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
 
 void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, Color tint, bool grayed) {
     if (!bitmap || tint.a == 0) return;
+    if (measuring_) return Measure(quad);
     if (const auto rect = software_ ? AxisAlignedRect(quad) : std::nullopt) {
         if (const ScaledTexture* scaled = ScaledTextureFor(bitmap, grayed, rect->w, rect->h)) {
             const bool copy = scaled->opaque && tint.a == 255;
@@ -200,11 +266,16 @@ void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& qua
 void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, const UvRect& uv, Color tint,
                           bool grayed) {
     if (!bitmap || tint.a == 0) return;
+    if (measuring_) return Measure(quad);
     if (SDL_Texture* texture = TextureFor(bitmap, grayed)) DrawQuadGeometry(renderer_, texture, quad, tint, uv);
 }
 
 bool Renderer::PushLayer(int width, int height) {
     if (width <= 0 || height <= 0) return false;
+    if (measuring_) {
+        measureSure_ = false;
+        return false;
+    }
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return false;
@@ -321,11 +392,7 @@ void Renderer::PruneTextures() {
 }
 
 void Renderer::PushClip(const PixelRect& rect) {
-    const PixelRect current = CurrentClip();
-    const int left = std::max(rect.x, current.x), top = std::max(rect.y, current.y);
-    const int right = std::min(rect.x + rect.width, current.x + current.width);
-    const int bottom = std::min(rect.y + rect.height, current.y + current.height);
-    clips_.push_back({left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
+    clips_.push_back(rect.Intersected(CurrentClip()));
     ApplyClip();
 }
 
@@ -337,10 +404,16 @@ void Renderer::PopClip() {
 
 PixelRect Renderer::CurrentClip() const {
     if (!clips_.empty()) return clips_.back();
+    if (frameRegion_ && layers_.empty()) return *frameRegion_;
     return {0, 0, Width(), Height()};
 }
 
 void Renderer::ApplyClip() {
+    if (clips_.empty() && frameRegion_ && layers_.empty()) {
+        const SDL_Rect rect{frameRegion_->x, frameRegion_->y, frameRegion_->width, frameRegion_->height};
+        SDL_RenderSetClipRect(renderer_, &rect);
+        return;
+    }
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

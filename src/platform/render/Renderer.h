@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,10 @@ using Quad = std::array<Vec2, 4>;
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool Empty() const { return width <= 0 || height <= 0; }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    PixelRect United(const PixelRect& other) const;
+    PixelRect Intersected(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
 };
 
 // A part of a bitmap in fractions of its size: (0, 0, 1, 1) is the whole of it.
@@ -77,6 +82,21 @@ public:
     // The drawable area now: the whole output when nothing is pushed.
     PixelRect CurrentClip() const;
 
+    // Measuring: nothing is drawn, and the extent grows by the output pixels that drawing would
+    // cover, within the clip. A layer cannot be measured: PushLayer fails, and EndMeasure then
+    // answers false (the extent may fall short of what drawing covers).
+    void BeginMeasure();
+    bool EndMeasure();
+    bool Measuring() const { return measuring_; }
+    // The extent measured so far, replaced by `extent`.
+    PixelRect ExchangeExtent(const PixelRect& extent);
+
+    // A window drawn by the software renderer keeps its picture from frame to frame, so a frame
+    // may redraw only a part of it.
+    bool KeepsFrame() const { return window_ && software_; }
+    // Until the next call, Clear, drawing and Present cover only `region` (none: the whole output).
+    void SetFrameRegion(std::optional<PixelRect> region);
+
     // Textures kept for bitmaps, counting the copies at the sizes they were lately drawn at.
     size_t CachedTextureCount() const { return textures_.size() + scaled_.size(); }
 
@@ -118,6 +138,7 @@ private:
     void DropTextures();
     void PruneTextures();
     void ApplyClip();
+    void Measure(const Quad& quad);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -128,6 +149,9 @@ private:
     uint64_t frame_ = 0;
     std::vector<PixelRect> clips_;
     std::vector<Layer> layers_;
+    std::optional<PixelRect> frameRegion_;
+    bool measuring_ = false, measureSure_ = true;
+    PixelRect extent_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "GuiFixture.h"
 #include "platform/engine/App.h"
@@ -38,6 +39,21 @@ protected:
         GRoot::Instance().Render(*renderer);
         shot = renderer->ReadBitmap();
         ASSERT_NE(shot, nullptr);
+    }
+
+    // The output pixels changed since the last measure.
+    PixelRect Measure() {
+        renderer->BeginMeasure();
+        GRoot::Instance().Render(*renderer);
+        EXPECT_TRUE(renderer->EndMeasure()) << "no layer to measure";
+        return GObject::TakeDamage();
+    }
+
+    // Draws over the last frame, only inside `region` (none: all of it).
+    void DrawOver(std::optional<PixelRect> region) {
+        renderer->SetFrameRegion(region);
+        Draw();
+        renderer->SetFrameRegion(std::nullopt);
     }
 
     // The pixel under a design point.
@@ -208,6 +224,40 @@ TEST_F(RenderTest, TheDrawStampMovesWithChangesOnly) {
     before = GObject::DrawStamp();
     Step(10);
     EXPECT_EQ(GObject::DrawStamp(), before) << "the transition over";
+    FontManager::ResetForTests();
+}
+
+// A window that keeps its picture redraws only the damage: where a text changed, where an object
+// moved from and to, where one was hidden. The picture must come out as a whole redraw draws it.
+TEST_F(RenderTest, AFrameRedrawnOnlyWhereItChangedEqualsAWholeOne) {
+    platform::FontManager::RegisterFontFile("Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    auto panel = StagePanel();
+    auto text = std::make_shared<GTextField>();
+    text->SetText("Time 00:01");
+    text->SetXY(100, 100);
+    panel->AddChild(text);
+    auto moved = Rect(600, 1000, 100, 100, kRed);
+    auto hidden = Rect(100, 1100, 80, 80, kBlue);
+    panel->AddChild(moved);
+    panel->AddChild(hidden);
+    Step();
+    Measure();
+    DrawOver(std::nullopt);
+    EXPECT_TRUE(Measure().Empty()) << "a still screen";
+
+    text->SetText("Time 00:02");
+    moved->SetXY(700, 1100);
+    hidden->SetVisible(false);
+    const PixelRect damage = Measure();
+    EXPECT_FALSE(damage.Empty());
+    EXPECT_LT(damage.y + damage.height, 960 * 3 / 4) << "the bottom of the screen did not change";
+    DrawOver(damage);
+    const auto partial = shot;
+    DrawOver(std::nullopt);
+    int differing = 0;
+    for (int y = 0; y < shot->Height(); ++y)
+        for (int x = 0; x < shot->Width(); ++x) differing += !(partial->PixelAt(x, y) == shot->PixelAt(x, y));
+    EXPECT_EQ(differing, 0);
     FontManager::ResetForTests();
 }
 
