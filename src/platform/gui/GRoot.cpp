@@ -230,11 +230,19 @@ GObject* GRoot::CommonAncestor(GObject* a, GObject* b) {
 }
 
 void GRoot::UpdateComponents() {
-    std::vector<std::shared_ptr<GObject>> tree;
-    CollectTree(tree);
-    for (const auto& object : tree) {
-        auto* component = dynamic_cast<GComponent*>(object.get());
-        if (component && !component->IsDisposed() && component->OnStage())
+    if (updatingStamp_ != DrawStamp()) {
+        updatingStamp_ = DrawStamp();
+        std::vector<std::shared_ptr<GObject>> tree;
+        CollectTree(tree);
+        updating_.clear();
+        for (const auto& object : tree)
+            if (auto* component = dynamic_cast<GComponent*>(object.get())) updating_.push_back({object, component});
+    }
+    // What an update changes is walked again in the next frame, as the stamp then moved.
+    for (const Updating& entry : updating_) {
+        const auto object = entry.object.lock();
+        GComponent* component = entry.component;
+        if (object && !component->IsDisposed() && component->OnStage())
             ExceptionBoundary::Guard("UI update", [&] { component->OnUpdate(); });
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Input.h"
@@ -72,6 +74,14 @@ private:
     bool pressing_ = false;
     std::shared_ptr<GGraph> modalLayer_;
     std::shared_ptr<GComponent> overlay_;
+    // The components of the tree as last walked, and the draw stamp then: the tree changes shape
+    // only with the stamp, so a still screen updates without walking it again.
+    struct Updating {
+        std::weak_ptr<GObject> object;
+        GComponent* component;
+    };
+    std::vector<Updating> updating_;
+    std::optional<std::uint64_t> updatingStamp_;
 };
 
 }  // namespace platform
