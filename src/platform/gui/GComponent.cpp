@@ -12,22 +12,6 @@
 #include "platform/gui/UIPackage.h"
 
 namespace platform {
-namespace {
-
-// The whole pixels that a quad touches.
-PixelRect PixelBounds(const Quad& quad) {
-    float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
-    for (const Vec2& p : quad) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
-    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
-}
-
-}  // namespace
 
 GComponent::GComponent() = default;
 

@@ -203,6 +203,13 @@ bool Renderer::EndMeasure() {
 PixelRect Renderer::ExchangeExtent(const PixelRect& extent) { return std::exchange(extent_, extent); }
 
 void Renderer::Measure(const Quad& quad) {
+    const PixelRect box = PixelBounds(quad);
+    // A pixel of margin for the rounding of corners.
+    const PixelRect touched{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+    extent_ = extent_.United(touched.Intersected(CurrentClip()));
+}
+
+PixelRect PixelBounds(const Quad& quad) {
     float left = quad[0].x, right = quad[0].x, top = quad[0].y, bottom = quad[0].y;
     for (const Vec2& p : quad) {
         left = std::min(left, p.x);
@@ -210,10 +217,8 @@ void Renderer::Measure(const Quad& quad) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    // A pixel of margin for the rounding of corners.
-    const int x0 = static_cast<int>(std::floor(left)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
-    const int x1 = static_cast<int>(std::ceil(right)) + 1, y1 = static_cast<int>(std::ceil(bottom)) + 1;
-    extent_ = extent_.United(PixelRect{x0, y0, x1 - x0, y1 - y0}.Intersected(CurrentClip()));
+    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+    return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
 }
 
 std::shared_ptr<Bitmap> Renderer::ReadBitmap() const {

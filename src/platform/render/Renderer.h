@@ -32,6 +32,9 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// The whole pixels that a quad touches.
+PixelRect PixelBounds(const Quad& quad);
+
 // A part of a bitmap in fractions of its size: (0, 0, 1, 1) is the whole of it.
 struct UvRect {
     float left = 0, top = 0, right = 1, bottom = 1;
