@@ -19,7 +19,7 @@ namespace {
 
 constexpr int InterstitialPosition = 2;
 
-const SDK::Ab::GameAbData& Ab() { return SDK::Ab::GameAbManager::Instance().AbData(); }
+const SDK::Ab::GameAbManager& Ab() { return SDK::Ab::GameAbManager::Instance(); }
 
 }  // namespace
 
@@ -62,18 +62,18 @@ void AdHandler::Show(MobileApp::InterstitialAd& placement, EInterType type) {
 }
 
 void AdHandler::ShowStockClick(int stockClickNumber) {
-    const int every = Ab().tapcount_num_inter;
+    const int every = Ab().TapcountNumInter();
     if (stockClickNumber > 0 && every > 0 && stockClickNumber % every == 0)
         Show(AdIdentify::StockClick, EInterType::StockClick);
 }
 
 bool AdHandler::CheckShowInterAd(EInterType type) {
-    return CheckLivingDays(Ab().inter_livingdays) && CheckInterCd() && CheckGameCount(Ab().inter_gameend) &&
+    return CheckLivingDays(Ab().InterLivingDays()) && CheckInterCd() && CheckGameCount(Ab().InterGameEnd()) &&
            CheckInterType(type);
 }
 
 bool AdHandler::CheckShowBanner() {
-    return CheckLivingDays(Ab().banner_livingdays) && CheckGameCount(Ab().banner_gameend);
+    return CheckLivingDays(Ab().BannerLivingDays()) && CheckGameCount(Ab().BannerGameEnd());
 }
 
 bool AdHandler::CheckLivingDays(int target) {
@@ -81,12 +81,12 @@ bool AdHandler::CheckLivingDays(int target) {
     return days + 1 >= target;
 }
 
-bool AdHandler::CheckInterCd() { return Ab().inter_gametype != 2 || _interCdTime <= 0; }
+bool AdHandler::CheckInterCd() { return Ab().InterGameType() != 2 || _interCdTime <= 0; }
 
 bool AdHandler::CheckGameCount(int target) { return GameDataManager::Instance().GetGameCount() >= target; }
 
 bool AdHandler::CheckInterType(EInterType type) {
-    const int gameType = Ab().inter_gametype;
+    const int gameType = Ab().InterGameType();
     switch (type) {
     case EInterType::Refresh:
     case EInterType::StockClick: return true;
