@@ -54,7 +54,8 @@ bool JavaHost::Start() {
         JavaVm::StartAsync({KLONDIKE_BINARY_DIR "/klondike-host.jar:" KLONDIKE_BINARY_DIR "/klondike-host-probe.jar",
                             {"klondike.dataDir=" + DataDirectory().string(),
                              "klondike.hostConfig=" + ConfigPath().string(), "klondike.headless=true"},
-                            {}});
+                            {},
+                            KLONDIKE_BINARY_DIR "/klondike-host.jsa"});
         return JavaVm::Join(nullptr);
     }();
     return started;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -34,7 +35,7 @@ std::string LibraryPath(const std::string& given) {
 
 // Small and quick to start: the host does little work, so one collector thread, a small heap and
 // code cache, compilation only of code run ten times as often as the default asks (start-up code
-// mostly runs once), and the shared class archive.
+// mostly runs once), and the shared class archive (the host's own when the build made one).
 void Start(VmOptions options, JavaVM** vm, std::string* error) {
     const std::string library = LibraryPath(options.library);
     void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
@@ -59,6 +60,9 @@ void Start(VmOptions options, JavaVM** vm, std::string* error) {
                                       "-Xshare:auto",
                                       "-XX:-UsePerfData",
                                       "-Xrs"};
+    std::error_code missing;
+    if (!options.classArchive.empty() && std::filesystem::exists(options.classArchive, missing))
+        texts.push_back("-XX:SharedArchiveFile=" + options.classArchive);
     for (auto& property : options.properties) texts.push_back("-D" + property);
     std::vector<JavaVMOption> vmOptions(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) vmOptions[i].optionString = texts[i].data();

@@ -12,6 +12,8 @@ struct VmOptions {
     std::vector<std::string> properties;  // "name=value", passed as -D options
     // libjvm.so; empty takes $KLONDIKE_JVM_LIBRARY, else the library found at build time.
     std::string library;
+    // A shared class archive made by this virtual machine; empty (or missing): its default archive.
+    std::string classArchive;
 };
 
 // The one Java virtual machine of the process (JNI cannot make a second). It is started on a thread of

@@ -31,7 +31,7 @@ TEST(NoJava, WithoutAJdkTheBridgeFallsBackToTheOfflineBridge) {
         return;
     }
     LogCapture log;
-    platform::java::JavaVm::StartAsync({KLONDIKE_BINARY_DIR "/klondike-host.jar", {}, {}});
+    platform::java::JavaVm::StartAsync({KLONDIKE_BINARY_DIR "/klondike-host.jar", {}, {}, {}});
     MobileBase::Init(false);
     EXPECT_NE(dynamic_cast<EmptyAppBase*>(MobileBase::AppBase()), nullptr);
     auto errors = log.Of(platform::LogType::Error);

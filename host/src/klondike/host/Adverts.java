@@ -30,39 +30,45 @@ final class Adverts {
         this.callback = callback;
     }
 
-    private void later(long delayMs, Runnable step) {
-        Thread thread = new Thread(() -> {
+    /** Runs the steps on a daemon thread of its own after the delay. */
+    private static final class Later extends Thread {
+        private final long delayMs;
+        private final Runnable step;
+
+        Later(long delayMs, Runnable step) {
+            super("test-advert");
+            this.delayMs = delayMs;
+            this.step = step;
+            setDaemon(true);
+        }
+
+        @Override
+        public void run() {
             try {
                 Thread.sleep(delayMs);
             } catch (InterruptedException e) {
                 return;
             }
             step.run();
-        }, "test-advert");
-        thread.setDaemon(true);
-        thread.start();
-    }
-
-    void load(int position) {
-        if (test) later(loadMs, () -> callback.send(Keys.ADLoaded, position, ""));
-    }
-
-    void loadAndShowBanner(int position) {
-        if (!test) return;
-        later(loadMs, () -> {
-            callback.send(Keys.ADLoaded, position, "");
-            callback.send(Keys.ADDisplayed, position, "");
-        });
-    }
-
-    /** True when an interstitial is now shown. */
-    boolean show(int position) {
-        if (!test) {
-            later(0, () -> callback.send(Keys.ADDisplayFail, position, ""));
-            return false;
         }
-        later(displayMs, () -> {
-            callback.send(Keys.ADDisplayed, position, "");
+    }
+
+    /** One answer of the test network, and with a close delay, the answers that end a shown interstitial. */
+    private final class Answer implements Runnable {
+        private final int position;
+        private final String[] keys;
+        private final boolean closes;
+
+        Answer(int position, boolean closes, String... keys) {
+            this.position = position;
+            this.closes = closes;
+            this.keys = keys;
+        }
+
+        @Override
+        public void run() {
+            for (String key : keys) callback.send(key, position, "");
+            if (!closes) return;
             try {
                 Thread.sleep(closeMs);
             } catch (InterruptedException e) {
@@ -70,7 +76,29 @@ final class Adverts {
             }
             callback.send(Keys.ADRewarded, position, "{\"ecpm\":" + ecpm + "}");
             callback.send(Keys.ADClosed, position, "");
-        });
+        }
+    }
+
+    // Plain classes rather than lambdas: the host's start stays clear of the JVM's lambda machinery.
+    private void later(long delayMs, int position, boolean closes, String... keys) {
+        new Later(delayMs, new Answer(position, closes, keys)).start();
+    }
+
+    void load(int position) {
+        if (test) later(loadMs, position, false, Keys.ADLoaded);
+    }
+
+    void loadAndShowBanner(int position) {
+        if (test) later(loadMs, position, false, Keys.ADLoaded, Keys.ADDisplayed);
+    }
+
+    /** True when an interstitial is now shown. */
+    boolean show(int position) {
+        if (!test) {
+            later(0, position, false, Keys.ADDisplayFail);
+            return false;
+        }
+        later(displayMs, position, true, Keys.ADDisplayed);
         return true;
     }
 }

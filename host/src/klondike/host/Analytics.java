@@ -37,7 +37,12 @@ final class Analytics {
         if (address != null && this.address == null)
             System.err.println("[Warning] host ignores analyticsUrl: only http and https addresses are posted to");
         if (this.address != null) {
-            Thread worker = new Thread(this::post, "analytics-post");
+            Thread worker = new Thread("analytics-post") {
+                @Override
+                public void run() {
+                    post();
+                }
+            };
             worker.setDaemon(true);
             worker.start();
         }

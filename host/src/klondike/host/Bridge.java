@@ -28,7 +28,7 @@ public final class Bridge {
     private synchronized void load() {
         config = HostConfig.load(System.getProperty("klondike.hostConfig"));
         analytics = new Analytics(HostConfig.dataDirectory(), config.text("analyticsUrl"));
-        adverts = new Adverts(config, this::send);
+        adverts = new Adverts(config, new AdvertAnswers());
     }
 
     /** Reads the configuration and the data directory again from the system properties. */
@@ -50,6 +50,15 @@ public final class Bridge {
     private void send(String key, int value, String text) {
         ILane target = lane;
         if (target != null) target.on(key, value, text);
+    }
+
+    // Named classes rather than lambdas or method references: the host's start stays clear of the
+    // JVM's lambda machinery, which costs it a hundred classes and their generation.
+    private final class AdvertAnswers implements Adverts.Callback {
+        @Override
+        public void send(String key, int position, String text) {
+            Bridge.this.send(key, position, text);
+        }
     }
 
     public void onEvent(String key, int value, String text) {
@@ -161,10 +170,13 @@ public final class Bridge {
     }
 
     private void announceRemoteConfig() {
-        Thread thread = new Thread(() -> {
-            send(Keys.RemoteConfigSuc, 0, "");
-            send(Keys.ServerTimestampUpdateSuc, 0, "");
-        }, "remote-config");
+        Thread thread = new Thread("remote-config") {
+            @Override
+            public void run() {
+                send(Keys.RemoteConfigSuc, 0, "");
+                send(Keys.ServerTimestampUpdateSuc, 0, "");
+            }
+        };
         thread.setDaemon(true);
         thread.start();
     }
