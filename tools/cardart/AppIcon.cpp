@@ -51,12 +51,7 @@ bool WriteAppIcon(const std::filesystem::path& file, int size, std::string& erro
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
 
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        error = "cannot write " + file.string() + ": " + cairo_status_to_string(status);
-        return false;
-    }
-    return true;
+    return WritePng(surface.get(), file.string(), error);
 }
 
 }  // namespace cardart

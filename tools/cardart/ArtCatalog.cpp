@@ -59,7 +59,8 @@ void AddStyle(std::vector<ArtItem>& items, const StyleItems& names) {
         items.push_back(
             {"Main", item, kCardWidth, kCardHeight, [&style, kind](cairo_t* cr) { DrawSlotMark(cr, style, kind); }});
     }
-    items.push_back({"Main", names.table, kTableWidth, kTableHeight, [&style](cairo_t* cr) { DrawTable(cr, style); }});
+    items.push_back({"Main", names.table, kTableWidth, kTableHeight, [&style](cairo_t* cr) { DrawTable(cr, style); },
+                     kBackgroundPixelsPerUnit});
     items.push_back(
         {"Main", names.toolBar, kTableWidth, kToolBarHeight, [&style](cairo_t* cr) { DrawToolBar(cr, style); }});
     items.push_back({"Main", names.scorePanel, kTableWidth, kScorePanelHeight,
@@ -76,8 +77,8 @@ std::vector<ArtItem> BuildCatalog() {
     items.push_back({"Common", "Game_ImgP_CardLight", kCardWidth + 2 * kGlowMargin, kCardHeight + 2 * kGlowMargin,
                      [](cairo_t* cr) { DrawCardGlow(cr); }});
     // The loading page comes before the other packages, so it draws its own table.
-    items.push_back(
-        {"Loading", "Loading_Bg", kTableWidth, kTableHeight, [](cairo_t* cr) { DrawTable(cr, kNormalStyle); }});
+    items.push_back({"Loading", "Loading_Bg", kTableWidth, kTableHeight,
+                     [](cairo_t* cr) { DrawTable(cr, kNormalStyle); }, kBackgroundPixelsPerUnit});
     items.push_back({"Loading", "Loading_Title", kTitleWidth, kTitleHeight, [](cairo_t* cr) { DrawTitle(cr); }});
     for (ArtItem& part : ActorParts()) items.push_back(std::move(part));
     for (int index = 1; index <= kJourneyPaintingCount; ++index) {

@@ -12,6 +12,10 @@ namespace cardart {
 // so they stay crisp when a large phone scales them up.
 inline constexpr double kPixelsPerUnit = 2;
 
+// Full-screen backgrounds are soft felt that scaling does not blur; at the design size they hold a
+// quarter of the pixels, which the start decodes four times faster.
+inline constexpr double kBackgroundPixelsPerUnit = 1;
+
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 // One image item of a UI package: `package` and `item` as in "ui://Package/Item", the size in
@@ -22,12 +26,16 @@ struct ArtItem {
     double width = 0;
     double height = 0;
     std::function<void(cairo_t*)> draw;
+    double pixelsPerUnit = kPixelsPerUnit;
 
     // "<item>.png".
     std::string FileName() const { return item + ".png"; }
 };
 
-// The item drawn on a transparent ARGB surface of its size times kPixelsPerUnit.
+// The item drawn on a transparent ARGB surface of its size times its pixels per unit.
 Surface Render(const ArtItem& art);
+
+// Writes the surface as a PNG file; false with the reason in `error`.
+bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& error);
 
 }  // namespace cardart

@@ -18,11 +18,7 @@ bool WriteArt(const std::filesystem::path& dir, std::string& error) {
     for (const ArtItem& art : ArtCatalog()) {
         const std::filesystem::path file = dir / art.FileName();
         const Surface surface = Render(art);
-        const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-        if (status != CAIRO_STATUS_SUCCESS) {
-            error = "cannot write " + file.string() + ": " + cairo_status_to_string(status);
-            return false;
-        }
+        if (!WritePng(surface.get(), file.string(), error)) return false;
         manifest += art.package + " " + art.item + " " + art.FileName() + "\n";
     }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -239,22 +240,33 @@ std::shared_ptr<Bitmap> Bitmap::RoundedRect(int width, int height, Color fill, f
     const float hx = width * 0.5f, hy = height * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min(hx, hy));
     const float border = std::clamp(borderWidth, 0.0f, std::min(hx, hy));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    // The colour at a signed distance from the outline; none where the pixel stays clear.
+    auto shade = [&](float d) -> std::optional<Color> {
+        const float outer = std::clamp(0.5f - d, 0.0f, 1.0f);
+        const float inner = border > 0 ? std::clamp(0.5f - (d + border), 0.0f, 1.0f) : outer;
+        // Premultiplied sum of the fill (inside) and the border ring, then back to straight alpha.
+        const float fa = inner * fill.a / 255.0f, ba = (outer - inner) * borderColor.a / 255.0f;
+        const float alpha = fa + ba;
+        if (alpha <= 0) return std::nullopt;
+        auto channel = [&](uint8_t f, uint8_t b) {
+            return static_cast<uint8_t>(std::lround((f * fa + b * ba) / alpha));
+        };
+        return Color{channel(fill.r, borderColor.r), channel(fill.g, borderColor.g), channel(fill.b, borderColor.b),
+                     static_cast<uint8_t>(std::lround(std::min(alpha, 1.0f) * 255))};
+    };
+    // Past the border's inner edge every pixel is the plain fill: shaded once, not per pixel.
+    const float insideFrom = -0.5f - border;
+    const std::optional<Color> inside = shade(insideFrom);
+    // The shape is symmetric about both axes: one quarter is shaded and mirrored into the others.
+    for (int y = 0; y < (height + 1) / 2; ++y) {
+        for (int x = 0; x < (width + 1) / 2; ++x) {
             const float d = RoundedBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
-            const float outer = std::clamp(0.5f - d, 0.0f, 1.0f);
-            const float inner = border > 0 ? std::clamp(0.5f - (d + border), 0.0f, 1.0f) : outer;
-            // Premultiplied sum of the fill (inside) and the border ring, then back to straight alpha.
-            const float fa = inner * fill.a / 255.0f, ba = (outer - inner) * borderColor.a / 255.0f;
-            const float alpha = fa + ba;
-            if (alpha <= 0) continue;
-            auto channel = [&](uint8_t f, uint8_t b) {
-                return static_cast<uint8_t>(std::lround((f * fa + b * ba) / alpha));
-            };
-            bitmap->SetPixel(
-                x, y,
-                {channel(fill.r, borderColor.r), channel(fill.g, borderColor.g), channel(fill.b, borderColor.b),
-                 static_cast<uint8_t>(std::lround(std::min(alpha, 1.0f) * 255))});
+            const std::optional<Color> color = d <= insideFrom ? inside : shade(d);
+            if (!color) continue;
+            bitmap->SetPixel(x, y, *color);
+            bitmap->SetPixel(width - 1 - x, y, *color);
+            bitmap->SetPixel(x, height - 1 - y, *color);
+            bitmap->SetPixel(width - 1 - x, height - 1 - y, *color);
         }
     }
     return bitmap;
