@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!renderer.empty()) config.renderer = platform::ParseRendererKind(renderer);
+    config.launchImage = platform::Paths::ShippedPath("launch.png").string();
     std::string error;
     auto dataPath =
         platform::Paths::ResolveDataDirectory(dataDir.empty() ? std::nullopt : std::optional(dataDir), &error);
@@ -90,7 +91,8 @@ int main(int argc, char** argv) {
         {platform::Paths::ShippedPath("klondike-host.jar").string(),
          {"klondike.dataDir=" + dataPath->string(), "klondike.hostConfig=" + hostConfigPath,
           std::string("klondike.headless=") + (config.headless ? "true" : "false")},
-         {}});
+         {},
+         platform::Paths::ShippedPath("klondike-host.jsa").string()});
     platform::Log::OpenFileSink((*dataPath / "log.txt").string());
     platform::Preferences::Instance().Load(*dataPath / platform::Preferences::FileName);
     if (seed) platform::Random::SetSeed(*seed);

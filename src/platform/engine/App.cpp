@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Bitmap.h"
 
 namespace platform {
 namespace {
@@ -85,7 +87,7 @@ bool App::Start(const AppConfig& config, std::string* error) {
         int width = config.width, height = config.height;
         FitToDisplay(width, height);
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
         if (!window_) {
             if (error) *error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless";
             SDL_Quit();
@@ -97,6 +99,14 @@ bool App::Start(const AppConfig& config, std::string* error) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         Screen::SetSize(w, h);
+        // Shown once the launch picture is ready, which then fills it at once.
+        if (!config.launchImage.empty()) LoadLaunchImage();
+        SDL_ShowWindow(window_);
+        if (launchImage_) {
+            renderer_->Clear(clearColor_);
+            DrawLaunchImage();
+            renderer_->Present();
+        }
     }
     if (g_wakeEvent == 0) {
         const uint32_t type = SDL_RegisterEvents(1);
@@ -104,6 +114,30 @@ bool App::Start(const AppConfig& config, std::string* error) {
     }
     started_ = true;
     return true;
+}
+
+void App::LoadLaunchImage() {
+    std::ifstream in(config_.launchImage, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int width = 0, height = 0;
+    std::string error = in ? "not a PNG file" : "it cannot be read";
+    if (Bitmap::PngSize(bytes, &width, &height)) {
+        // Decoded no larger than it covers the window at.
+        const float scale = std::max(static_cast<float>(renderer_->Width()) / static_cast<float>(width),
+                                     static_cast<float>(renderer_->Height()) / static_cast<float>(height));
+        launchImage_ = Bitmap::FromPng(bytes, static_cast<int>(std::ceil(static_cast<float>(width) * scale)),
+                                       static_cast<int>(std::ceil(static_cast<float>(height) * scale)), &error);
+    }
+    if (!launchImage_) Log::Warning("The launch picture " + config_.launchImage + " is not shown: " + error);
+}
+
+// Covers the window, centred, cropping what sticks out.
+void App::DrawLaunchImage() {
+    const float outW = static_cast<float>(renderer_->Width()), outH = static_cast<float>(renderer_->Height());
+    const float w = static_cast<float>(launchImage_->Width()), h = static_cast<float>(launchImage_->Height());
+    const float scale = std::max(outW / w, outH / h);
+    const float x0 = (outW - w * scale) / 2, y0 = (outH - h * scale) / 2, x1 = x0 + w * scale, y1 = y0 + h * scale;
+    renderer_->DrawBitmap(launchImage_, Quad{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}, Color{255, 255, 255, 255});
 }
 
 void App::Wake() {
@@ -213,10 +247,15 @@ void App::Render(bool screenshot, bool whole) {
             region = damage;
         }
     }
+    // The launch picture lies under whole frames until the first one that draws over it.
+    if (launchImage_) region.reset();
     renderer_->SetFrameRegion(region);
     renderer_->Clear(clearColor_);
+    if (launchImage_) DrawLaunchImage();
+    const uint64_t drawsBefore = renderer_->DrawCount();
     RunDrawHooks();
     RunHooks(FrameStep::Render);
+    if (renderer_->DrawCount() != drawsBefore) launchImage_.reset();
     if (screenshot) {
         std::string error;
         if (!renderer_->SavePng(config_.screenshot, &error)) Log::Error("Screenshot failed: " + error);
@@ -320,6 +359,7 @@ void App::Shutdown() {
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) ExceptionBoundary::Guard("shutdown hook", it->second);
     Routines::Instance().StopAll();
     Scene::Instance().Clear();
+    launchImage_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;

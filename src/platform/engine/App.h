@@ -21,6 +21,9 @@ struct AppConfig {
     std::string screenshot;  // PNG of the last frame
     std::string title = "Klondike";
     std::optional<RendererKind> renderer;  // none: chosen by what the machine has
+    // A window shows this PNG from the moment it opens, under every frame until one draws
+    // something of its own, so the start never shows an empty window.
+    std::string launchImage;
 };
 
 // Where a hook runs inside a frame. The order is fixed:
@@ -89,6 +92,8 @@ private:
     void Render(bool screenshot, bool whole = true);
     void RunHooks(FrameStep step);
     void RunDrawHooks();
+    void LoadLaunchImage();
+    void DrawLaunchImage();
 
     AppConfig config_;
     SDL_Window* window_ = nullptr;
@@ -108,6 +113,7 @@ private:
     std::map<int, std::function<void(Renderer&)>> drawHooks_;
     std::map<int, std::function<void()>> shutdownHooks_;
     Color clearColor_{0, 0, 0, 255};
+    std::shared_ptr<Bitmap> launchImage_;
     std::function<bool()> redrawCheck_;
     std::function<PixelRect()> takeDamage_;
     bool redrawForced_ = true;

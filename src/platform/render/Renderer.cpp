@@ -241,6 +241,7 @@ bool Renderer::SavePng(const std::string& path, std::string* error) const {
 void Renderer::FillQuad(const Quad& quad, Color color) {
     if (color.a == 0) return;
     if (measuring_) return Measure(quad);
+    ++draws_;
     if (const auto rect = software_ ? AxisAlignedRect(quad) : std::nullopt) {
         // An opaque rectangle overwrites what is under it, so it needs no blending.
         SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -255,6 +256,7 @@ void Renderer::FillQuad(const Quad& quad, Color color) {
 void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& quad, Color tint, bool grayed) {
     if (!bitmap || tint.a == 0) return;
     if (measuring_) return Measure(quad);
+    ++draws_;
     if (const auto rect = software_ ? AxisAlignedRect(quad) : std::nullopt) {
         if (const ScaledTexture* scaled = ScaledTextureFor(bitmap, grayed, rect->w, rect->h)) {
             const bool copy = scaled->opaque && tint.a == 255;
@@ -272,6 +274,7 @@ void Renderer::DrawBitmap(const std::shared_ptr<Bitmap>& bitmap, const Quad& qua
                           bool grayed) {
     if (!bitmap || tint.a == 0) return;
     if (measuring_) return Measure(quad);
+    ++draws_;
     if (SDL_Texture* texture = TextureFor(bitmap, grayed)) DrawQuadGeometry(renderer_, texture, quad, tint, uv);
 }
 

@@ -100,6 +100,9 @@ public:
     // Until the next call, Clear, drawing and Present cover only `region` (none: the whole output).
     void SetFrameRegion(std::optional<PixelRect> region);
 
+    // Fills and bitmaps drawn so far (measuring draws none).
+    uint64_t DrawCount() const { return draws_; }
+
     // Textures kept for bitmaps, counting the copies at the sizes they were lately drawn at.
     size_t CachedTextureCount() const { return textures_.size() + scaled_.size(); }
 
@@ -146,6 +149,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    uint64_t draws_ = 0;
     std::unordered_map<uint64_t, CachedTexture> textures_;  // by bitmap id * 2 + grayed
     std::unordered_map<ScaledKey, ScaledTexture, ScaledKeyHash> scaled_;
     bool software_ = false;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cardart/ArtCatalog.h"
+#include "cardart/LaunchImage.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ protected:
     fs::path root_;
 };
 
-TEST_F(ArtWriterTest, WritesEveryItemAsAPngOfTwiceItsDesignSizeAndListsItInOrder) {
+TEST_F(ArtWriterTest, WritesEveryItemAsAPngOfItsDesignSizeAtItsPixelsPerUnitAndListsItInOrder) {
     std::string error;
     ASSERT_TRUE(cardart::WriteArt(root_ / "art", error)) << error;
 
@@ -46,8 +49,8 @@ TEST_F(ArtWriterTest, WritesEveryItemAsAPngOfTwiceItsDesignSizeAndListsItInOrder
         const fs::path file = root_ / "art" / (art.item + ".png");
         cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
         ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
-        EXPECT_EQ(cairo_image_surface_get_width(png), std::lround(art.width * 2)) << art.item;
-        EXPECT_EQ(cairo_image_surface_get_height(png), std::lround(art.height * 2)) << art.item;
+        EXPECT_EQ(cairo_image_surface_get_width(png), std::lround(art.width * art.pixelsPerUnit)) << art.item;
+        EXPECT_EQ(cairo_image_surface_get_height(png), std::lround(art.height * art.pixelsPerUnit)) << art.item;
         cairo_surface_destroy(png);
     }
     std::string extra;
@@ -74,3 +77,33 @@ TEST_F(ArtWriterTest, ReportsAFolderThatCannotBeMade) {
 }
 
 }  // namespace
+
+// The launch picture is the loading page as it first appears: the table, with the title where the
+// page puts it.
+TEST_F(ArtWriterTest, TheLaunchPictureIsTheLoadingTableWithItsTitle) {
+    std::string error;
+    fs::create_directories(root_);
+    ASSERT_TRUE(cardart::WriteLaunchImage(root_ / "launch.png", error)) << error;
+    ASSERT_TRUE(cardart::WriteArt(root_ / "art", error)) << error;
+    cairo_surface_t* launch = cairo_image_surface_create_from_png((root_ / "launch.png").c_str());
+    cairo_surface_t* table = cairo_image_surface_create_from_png((root_ / "art" / "Loading_Bg.png").c_str());
+    ASSERT_EQ(cairo_surface_status(launch), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_surface_status(table), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(launch), 540);
+    ASSERT_EQ(cairo_image_surface_get_height(launch), 960);
+    // A pixel of each, in launch-picture pixels (the table is drawn at twice that).
+    auto pixel = [](cairo_surface_t* surface, int x, int y, int scale) {
+        cairo_surface_flush(surface);
+        const auto* row = cairo_image_surface_get_data(surface) + y * scale * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const uint32_t*>(row)[x * scale];
+    };
+    auto near = [](uint32_t a, uint32_t b) {
+        int sum = 0;
+        for (int shift = 0; shift < 24; shift += 8) sum += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+        return sum <= 6;
+    };
+    EXPECT_TRUE(near(pixel(launch, 20, 900, 1), pixel(table, 20, 900, 2))) << "the table around the title";
+    EXPECT_FALSE(near(pixel(launch, 270, 420, 1), pixel(table, 270, 420, 2))) << "the title over the table";
+    cairo_surface_destroy(launch);
+    cairo_surface_destroy(table);
+}
