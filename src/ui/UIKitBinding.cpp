@@ -49,7 +49,7 @@ void UIKitBinding::Install() {
     hooks.AddPackage = AddPackage;
     hooks.RemovePackage = [](const std::string& packageId) { platform::UIPackage::RemovePackage(packageId); };
     hooks.AddFont = [](const std::shared_ptr<FontAsset>& font) {
-        if (font) platform::FontManager::RegisterFont(font->Name, font->Data);
+        if (font) platform::FontManager::RegisterFont(font->Name, font->Data, font->Bundle);
     };
 }
 

@@ -56,8 +56,16 @@ std::nullopt_t RefusePack(std::string* error, std::string reason) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes, std::string* error) {
+    auto owned = std::make_shared<const std::string>(std::move(bytes));
+    const std::string_view view = *owned;
+    return Open(std::move(owned), view, error);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const void> storage, std::string_view bytes,
+                                               std::string* error) {
     auto bundle = std::make_shared<AssetBundle>();
-    bundle->bytes_ = std::move(bytes);
+    bundle->storage_ = std::move(storage);
+    bundle->bytes_ = bytes;
     Reader reader(bundle->bytes_);
 
     std::string_view magic;
@@ -137,7 +145,7 @@ std::optional<std::string> AssetBundle::Pack(const std::vector<Asset>& assets, s
 
 std::optional<std::string_view> AssetBundle::Find(std::string_view name, std::string_view type) const {
     for (const auto& entry : index_) {
-        if (entry.name == name && entry.type == type) return std::string_view(bytes_).substr(entry.offset, entry.size);
+        if (entry.name == name && entry.type == type) return bytes_.substr(entry.offset, entry.size);
     }
     return std::nullopt;
 }

@@ -23,11 +23,15 @@ public:
 
     // Nothing, with the reason in `error`, when the bytes are not a sound bundle.
     static std::shared_ptr<AssetBundle> Open(std::string bytes, std::string* error = nullptr);
+    // The same over bytes that `storage` keeps valid (a mapped file, say), which the bundle holds.
+    static std::shared_ptr<AssetBundle> Open(std::shared_ptr<const void> storage, std::string_view bytes,
+                                             std::string* error = nullptr);
     // Nothing, with the reason in `error`, when an asset cannot be indexed (empty or too long
     // name or type, the same name and type twice, more than 4 GiB in all).
     static std::optional<std::string> Pack(const std::vector<Asset>& assets, std::string* error = nullptr);
 
-    // The bytes of the asset with this name and type; nothing when the bundle has none.
+    // The bytes of the asset with this name and type, valid while the bundle lives; nothing when
+    // the bundle has none.
     std::optional<std::string_view> Find(std::string_view name, std::string_view type) const;
     size_t Count() const { return index_.size(); }
 
@@ -39,6 +43,7 @@ private:
         uint32_t size;
     };
 
-    std::string bytes_;
+    std::shared_ptr<const void> storage_;
+    std::string_view bytes_;
     std::vector<Entry> index_;
 };

@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-// A font file of a bundle, registered with the UI toolkit under its asset name.
+#include "core/base/AssetBundle.h"
+
+// A font file of a bundle, registered with the UI toolkit under its asset name. Its bytes stay
+// in the bundle, which the asset keeps: a font reads from them for as long as it is registered.
 struct FontAsset {
     static constexpr std::string_view AssetType = "font";
 
     std::string Name;
-    std::string Data;
-
-    static std::shared_ptr<FontAsset> FromBundle(std::string_view name, std::string_view bytes) {
-        return std::make_shared<FontAsset>(FontAsset{std::string(name), std::string(bytes)});
-    }
+    std::string_view Data;
+    std::shared_ptr<const AssetBundle> Bundle;
 };

@@ -55,9 +55,19 @@ void ResManager::UnloadUIPackage(const std::string& packageId) {
     }
 }
 
+std::optional<ResManager::FoundAsset> ResManager::Find(const EngineAssetAddress* address, std::string_view type) {
+    if (!address) return std::nullopt;
+    auto bundle = LoadBundle(address->BundleName);
+    if (!bundle) return std::nullopt;
+    auto bytes = bundle->Find(address->AssetName, type);
+    if (!bytes) return std::nullopt;
+    return FoundAsset{std::move(bundle), *bytes};
+}
+
 void ResManager::RegisterFont(const EngineAssetAddress* address) {
-    auto font = Load<FontAsset>(address);
-    if (font && UIToolkit.AddFont) UIToolkit.AddFont(font);
+    auto found = Find(address, FontAsset::AssetType);
+    if (!found || !UIToolkit.AddFont) return;
+    UIToolkit.AddFont(std::make_shared<FontAsset>(FontAsset{address->AssetName, found->bytes, found->bundle}));
 }
 
 void ResManager::ResetForTests() {

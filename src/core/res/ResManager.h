@@ -2,7 +2,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/base/AssetBundle.h"
 #include "core/base/AssetLoader.h"
@@ -20,13 +22,16 @@ public:
     // bundle type in T::AssetType and builds itself with T::FromBundle(name, bytes).
     template <class T>
     std::shared_ptr<T> Load(const EngineAssetAddress* address) {
-        if (!address) return nullptr;
-        auto bundle = LoadBundle(address->BundleName);
-        if (!bundle) return nullptr;
-        auto bytes = bundle->Find(address->AssetName, T::AssetType);
-        if (!bytes) return nullptr;
-        return T::FromBundle(address->AssetName, *bytes);
+        auto found = Find(address, T::AssetType);
+        return found ? T::FromBundle(address->AssetName, found->bytes) : nullptr;
     }
+
+    // The bytes of the asset at the address, of that type, and the bundle that holds them.
+    struct FoundAsset {
+        std::shared_ptr<AssetBundle> bundle;
+        std::string_view bytes;
+    };
+    std::optional<FoundAsset> Find(const EngineAssetAddress* address, std::string_view type);
 
     // The package's identifier; a package already loaded is not loaded again. Empty when a
     // bundle of the package cannot be loaded.

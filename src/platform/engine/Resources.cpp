@@ -6,6 +6,7 @@
 
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MappedFile.h"
 #include "platform/engine/Paths.h"
 
 namespace platform {
@@ -60,6 +61,11 @@ std::optional<std::string> Resources::ReadStreaming(std::string_view relativePat
     auto path = Inside(Paths::StreamingDirectory(), relativePath);
     if (!path) return std::nullopt;
     return ReadFile(*path);
+}
+
+std::shared_ptr<const MappedFile> Resources::MapStreaming(std::string_view relativePath) {
+    auto path = Inside(Paths::StreamingDirectory(), relativePath);
+    return path ? MappedFile::Open(*path) : nullptr;
 }
 
 }  // namespace platform

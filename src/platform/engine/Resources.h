@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 #include <vector>
 
 namespace platform {
+
+class MappedFile;
 
 // Read-only files shipped with the program. Names are relative paths inside their root; an
 // absolute name or one with a ".." component is refused with a warning, so no caller can read
@@ -22,6 +25,8 @@ public:
 
     // <StreamingDirectory>/<relativePath>; nothing when refused or unreadable.
     static std::optional<std::string> ReadStreaming(std::string_view relativePath);
+    // The same file mapped into memory rather than read; nothing when refused or unreadable.
+    static std::shared_ptr<const MappedFile> MapStreaming(std::string_view relativePath);
 };
 
 }  // namespace platform

@@ -18,8 +18,9 @@ constexpr int kProbeSize = 16;
 
 struct Font {
     std::string name;
-    std::unique_ptr<std::string> bytes;  // TrueType faces read from these while open
-    std::map<int, TTF_Font*> faces;      // by pixel size
+    std::shared_ptr<const void> keep;  // holds `bytes`, which TrueType faces read from while open
+    std::string_view bytes;
+    std::map<int, TTF_Font*> faces;  // by pixel size
 
     Font() = default;
     Font(const Font&) = delete;
@@ -42,20 +43,19 @@ Registry& Fonts() {
     return registry;
 }
 
-TTF_Font* Open(const std::string& bytes, int pixelSize) {
+TTF_Font* Open(std::string_view bytes, int pixelSize) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
 }
 
 }  // namespace
 
-bool FontManager::RegisterFont(const std::string& name, std::string bytes) {
+bool FontManager::RegisterFont(const std::string& name, std::string_view bytes, std::shared_ptr<const void> keep) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Error("Fonts cannot be drawn: " + std::string(TTF_GetError()));
         return false;
     }
-    auto kept = std::make_unique<std::string>(std::move(bytes));
-    TTF_Font* probe = Open(*kept, kProbeSize);
+    TTF_Font* probe = Open(bytes, kProbeSize);
     if (!probe) {
         Log::Error("Font \"" + name + "\" cannot be read: " + std::string(TTF_GetError()));
         return false;
@@ -70,7 +70,8 @@ bool FontManager::RegisterFont(const std::string& name, std::string bytes) {
     }
     Font& font = **it;
     font.CloseFaces();
-    font.bytes = std::move(kept);
+    font.keep = std::move(keep);
+    font.bytes = bytes;
     font.faces[kProbeSize] = probe;
     ++registry.generation;
     return true;
@@ -82,7 +83,9 @@ bool FontManager::RegisterFontFile(const std::string& name, const std::string& p
         Log::Error("Font \"" + name + "\": no file " + path);
         return false;
     }
-    return RegisterFont(name, std::move(*bytes));
+    auto kept = std::make_shared<const std::string>(std::move(*bytes));
+    const std::string_view view = *kept;
+    return RegisterFont(name, view, std::move(kept));
 }
 
 bool FontManager::HasFont(std::string_view name) {
@@ -138,7 +141,7 @@ TTF_Font* FontManager::Face(int font, int pixelSize) {
     Font& entry = *fonts[font];
     auto it = entry.faces.find(pixelSize);
     if (it != entry.faces.end()) return it->second;
-    TTF_Font* face = Open(*entry.bytes, pixelSize);
+    TTF_Font* face = Open(entry.bytes, pixelSize);
     if (face) entry.faces[pixelSize] = face;
     return face;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +16,9 @@ namespace platform {
 // other registered font that has it.
 class FontManager {
 public:
-    // Registers (or replaces) the font of that name. False, logged, for bytes that are no font.
-    static bool RegisterFont(const std::string& name, std::string bytes);
+    // Registers (or replaces) the font of that name, read from `bytes`, which `keep` keeps valid:
+    // the font holds it while it is registered. False, logged, for bytes that are no font.
+    static bool RegisterFont(const std::string& name, std::string_view bytes, std::shared_ptr<const void> keep);
     // The same, reading the font file at a path.
     static bool RegisterFontFile(const std::string& name, const std::string& path);
     static bool HasFont(std::string_view name);

@@ -49,9 +49,9 @@ TEST_F(ResManagerTest, LoadFindsTheAssetOfItsTypeAndReadsTheBundleOnce) {
     const auto font = Address("config", "Normal");
     EXPECT_NE(res.Load<TextAsset>(&language), nullptr) << "the bundle stays loaded";
     EXPECT_EQ(res.Load<TextAsset>(&font), nullptr) << "a font is not a text";
-    auto fontAsset = res.Load<FontAsset>(&font);
-    ASSERT_NE(fontAsset, nullptr);
-    EXPECT_EQ(fontAsset->Data, "ttf bytes");
+    auto fontBytes = res.Find(&font, FontAsset::AssetType);
+    ASSERT_TRUE(fontBytes.has_value());
+    EXPECT_EQ(fontBytes->bytes, "ttf bytes");
     const auto missing = Address("config", "game_config");
     EXPECT_EQ(res.Load<TextAsset>(&missing), nullptr);
     EXPECT_EQ(res.Load<TextAsset>(nullptr), nullptr);
@@ -120,7 +120,7 @@ TEST_F(ResManagerTest, WithoutAToolkitAPackageIsKnownByItsDescriptionBundle) {
 TEST_F(ResManagerTest, RegisterFontHandsTheFontToTheToolkitUnderItsName) {
     std::vector<std::string> fonts;
     res.UIToolkit.AddFont = [&](const std::shared_ptr<FontAsset>& font) {
-        fonts.push_back(font->Name + "=" + font->Data);
+        fonts.push_back(font->Name + "=" + std::string(font->Data));
     };
     WriteBundle("fonts", {{"Normal", "font", "ttf"}});
     const auto normal = Address("fonts", "Normal");
