@@ -1,6 +1,6 @@
 // Start-up cost of art: a card face decoded from its PNG, and the copy at the size a card is drawn
 // at in the portrait window, which is all a card face keeps after its first draw; the same for the
-// loading page's background, the first picture of the start.
+// loading page's background, and the launch pictures the window shows before it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +12,10 @@ namespace {
 
 std::string Art(const char* name) {
     return platform::ReadFile(std::string(KLONDIKE_BINARY_DIR "/generated/art/") + name).value_or(std::string());
+}
+
+std::string Shipped(const char* name) {
+    return platform::ReadFile(std::string(KLONDIKE_BINARY_DIR "/") + name).value_or(std::string());
 }
 
 const std::string& FaceBytes() {
@@ -48,5 +52,16 @@ void BM_DecodeLoadingBackgroundAtDrawnSize(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(platform::Bitmap::FromPng(BackgroundBytes(), 540, 960, nullptr));
 }
 BENCHMARK(BM_DecodeLoadingBackgroundAtDrawnSize)->Unit(benchmark::kMillisecond);
+
+// Both launch pictures, at the size the default window shows them.
+void BM_DecodeLaunchPictures(benchmark::State& state) {
+    static const std::string background = Shipped("launch-background.png"), logo = Shipped("launch-logo.png");
+    if (background.empty() || logo.empty()) return state.SkipWithError("no launch pictures in the build folder");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::Bitmap::FromPng(background, 540, 960, nullptr));
+        benchmark::DoNotOptimize(platform::Bitmap::FromPng(logo, 410, 400, nullptr));
+    }
+}
+BENCHMARK(BM_DecodeLaunchPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

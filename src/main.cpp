@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!renderer.empty()) config.renderer = platform::ParseRendererKind(renderer);
-    config.launchImage = platform::Paths::ShippedPath("launch.png").string();
+    config.launchImage = platform::Paths::ShippedPath("launch-background.png").string();
+    config.launchLogo = platform::Paths::ShippedPath("launch-logo.png").string();
     std::string error;
     auto dataPath =
         platform::Paths::ResolveDataDirectory(dataDir.empty() ? std::nullopt : std::optional(dataDir), &error);

@@ -1,9 +1,5 @@
 #include "cardart/LaunchImage.h"
 
-#include <cairo.h>
-
-#include <cmath>
-
 #include "cardart/ArtItem.h"
 #include "cardart/ArtStyle.h"
 #include "cardart/TableArt.h"
@@ -13,24 +9,24 @@ namespace cardart {
 
 namespace {
 
-// Where the loading page places its title on the portrait design screen.
-constexpr double kTitleX = 130, kTitleY = 560;
+// The window's first size is half the design screen.
+constexpr double kLaunchPixelsPerUnit = 0.5;
+// The loading page's title spans 560 to 1120 of the 1920 design units down the screen; a box
+// reaching as far below the centre (960) as the title reaches above it is centred on the page.
+constexpr double kTitleTop = 560, kLogoHeight = 2 * (kTableHeight / 2 - kTitleTop);
+
+bool Write(const ArtItem& art, const std::filesystem::path& file, std::string& error) {
+    const Surface surface = Render(art);
+    return WritePng(surface.get(), file.string(), error);
+}
 
 }  // namespace
 
-bool WriteLaunchImage(const std::filesystem::path& file, std::string& error) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                               static_cast<int>(std::lround(kTableWidth * kLaunchPixelsPerUnit)),
-                                               static_cast<int>(std::lround(kTableHeight * kLaunchPixelsPerUnit))),
-                    &cairo_surface_destroy);
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, kLaunchPixelsPerUnit, kLaunchPixelsPerUnit);
-    DrawTable(cr, kNormalStyle);
-    cairo_translate(cr, kTitleX, kTitleY);
-    DrawTitle(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface.get());
-    return WritePng(surface.get(), file.string(), error);
+bool WriteLaunchImages(const std::filesystem::path& dir, std::string& error) {
+    const ArtItem background{
+        "", "", kTableWidth, kTableHeight, [](cairo_t* cr) { DrawTable(cr, kNormalStyle); }, kLaunchPixelsPerUnit};
+    const ArtItem logo{"", "", kTitleWidth, kLogoHeight, [](cairo_t* cr) { DrawTitle(cr); }, kLaunchPixelsPerUnit};
+    return Write(background, dir / kLaunchBackgroundName, error) && Write(logo, dir / kLaunchLogoName, error);
 }
 
 }  // namespace cardart

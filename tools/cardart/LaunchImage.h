@@ -5,11 +5,12 @@
 
 namespace cardart {
 
-// Pixels per design unit of the launch picture: the window's first size.
-inline constexpr double kLaunchPixelsPerUnit = 0.5;
+inline constexpr const char* kLaunchBackgroundName = "launch-background.png";
+inline constexpr const char* kLaunchLogoName = "launch-logo.png";
 
-// What the window shows from the moment it opens until the loading page draws: the loading page's
-// table and title where the page puts them in portrait, so the page then appears over the same picture.
-bool WriteLaunchImage(const std::filesystem::path& file, std::string& error);
+// What the window shows from the moment it opens until the loading page draws, as two pictures
+// at the window's first size: the loading page's table, and its title on a transparent box
+// centred where the page's centre is, so the page then appears over the same picture.
+bool WriteLaunchImages(const std::filesystem::path& dir, std::string& error);
 
 }  // namespace cardart

@@ -116,28 +116,51 @@ bool App::Start(const AppConfig& config, std::string* error) {
     return true;
 }
 
-void App::LoadLaunchImage() {
-    std::ifstream in(config_.launchImage, std::ios::binary);
+namespace {
+
+// The PNG at `path` decoded at most at the size `fit` gives for its own; nothing, logged, when it
+// cannot be read. `size` gets its own size.
+std::shared_ptr<Bitmap> LoadLaunchPicture(const std::string& path, Vec2& size, const std::function<Vec2(Vec2)>& fit) {
+    std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     int width = 0, height = 0;
     std::string error = in ? "not a PNG file" : "it cannot be read";
+    std::shared_ptr<Bitmap> picture;
     if (Bitmap::PngSize(bytes, &width, &height)) {
-        // Decoded no larger than it covers the window at.
-        const float scale = std::max(static_cast<float>(renderer_->Width()) / static_cast<float>(width),
-                                     static_cast<float>(renderer_->Height()) / static_cast<float>(height));
-        launchImage_ = Bitmap::FromPng(bytes, static_cast<int>(std::ceil(static_cast<float>(width) * scale)),
-                                       static_cast<int>(std::ceil(static_cast<float>(height) * scale)), &error);
+        size = {static_cast<float>(width), static_cast<float>(height)};
+        const Vec2 fitted = fit(size);
+        picture = Bitmap::FromPng(bytes, static_cast<int>(std::ceil(fitted.x)), static_cast<int>(std::ceil(fitted.y)),
+                                  &error);
     }
-    if (!launchImage_) Log::Warning("The launch picture " + config_.launchImage + " is not shown: " + error);
+    if (!picture) Log::Warning("The launch picture " + path + " is not shown: " + error);
+    return picture;
 }
 
-// Covers the window, centred, cropping what sticks out.
+}  // namespace
+
+void App::LoadLaunchImage() {
+    const Vec2 out{static_cast<float>(renderer_->Width()), static_cast<float>(renderer_->Height())};
+    launchImage_ = LoadLaunchPicture(config_.launchImage, launchImageSize_, [&](Vec2) { return out; });
+    if (!launchImage_ || config_.launchLogo.empty()) return;
+    launchLogo_ =
+        LoadLaunchPicture(config_.launchLogo, launchLogoSize_, [&](Vec2 size) { return size * LaunchLogoScale(); });
+}
+
+// The logo keeps the size it has beside the background's short side, against the window's.
+float App::LaunchLogoScale() const {
+    return static_cast<float>(std::min(renderer_->Width(), renderer_->Height())) /
+           std::min(launchImageSize_.x, launchImageSize_.y);
+}
+
+// The background stretched over the window, the logo centred on it.
 void App::DrawLaunchImage() {
-    const float outW = static_cast<float>(renderer_->Width()), outH = static_cast<float>(renderer_->Height());
-    const float w = static_cast<float>(launchImage_->Width()), h = static_cast<float>(launchImage_->Height());
-    const float scale = std::max(outW / w, outH / h);
-    const float x0 = (outW - w * scale) / 2, y0 = (outH - h * scale) / 2, x1 = x0 + w * scale, y1 = y0 + h * scale;
-    renderer_->DrawBitmap(launchImage_, Quad{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}, Color{255, 255, 255, 255});
+    const float w = static_cast<float>(renderer_->Width()), h = static_cast<float>(renderer_->Height());
+    const Color white{255, 255, 255, 255};
+    renderer_->DrawBitmap(launchImage_, Quad{{{0, 0}, {w, 0}, {w, h}, {0, h}}}, white);
+    if (!launchLogo_) return;
+    const Vec2 logo = launchLogoSize_ * LaunchLogoScale();
+    const float x0 = (w - logo.x) / 2, y0 = (h - logo.y) / 2, x1 = x0 + logo.x, y1 = y0 + logo.y;
+    renderer_->DrawBitmap(launchLogo_, Quad{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}}, white);
 }
 
 void App::Wake() {
@@ -255,7 +278,10 @@ void App::Render(bool screenshot, bool whole) {
     const uint64_t drawsBefore = renderer_->DrawCount();
     RunDrawHooks();
     RunHooks(FrameStep::Render);
-    if (renderer_->DrawCount() != drawsBefore) launchImage_.reset();
+    if (renderer_->DrawCount() != drawsBefore) {
+        launchImage_.reset();
+        launchLogo_.reset();
+    }
     if (screenshot) {
         std::string error;
         if (!renderer_->SavePng(config_.screenshot, &error)) Log::Error("Screenshot failed: " + error);
@@ -360,6 +386,7 @@ void App::Shutdown() {
     Routines::Instance().StopAll();
     Scene::Instance().Clear();
     launchImage_.reset();
+    launchLogo_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;

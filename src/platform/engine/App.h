@@ -21,9 +21,11 @@ struct AppConfig {
     std::string screenshot;  // PNG of the last frame
     std::string title = "Klondike";
     std::optional<RendererKind> renderer;  // none: chosen by what the machine has
-    // A window shows this PNG from the moment it opens, under every frame until one draws
-    // something of its own, so the start never shows an empty window.
+    // A window shows this PNG stretched over it from the moment it opens, under every frame until
+    // one draws something of its own, so the start never shows an empty window; the logo, centred
+    // on it, keeps the size it has beside the picture's short side against the window's.
     std::string launchImage;
+    std::string launchLogo;
 };
 
 // Where a hook runs inside a frame. The order is fixed:
@@ -94,6 +96,7 @@ private:
     void RunDrawHooks();
     void LoadLaunchImage();
     void DrawLaunchImage();
+    float LaunchLogoScale() const;
 
     AppConfig config_;
     SDL_Window* window_ = nullptr;
@@ -113,7 +116,8 @@ private:
     std::map<int, std::function<void(Renderer&)>> drawHooks_;
     std::map<int, std::function<void()>> shutdownHooks_;
     Color clearColor_{0, 0, 0, 255};
-    std::shared_ptr<Bitmap> launchImage_;
+    std::shared_ptr<Bitmap> launchImage_, launchLogo_;
+    Vec2 launchImageSize_, launchLogoSize_;  // as their files have them
     std::function<bool()> redrawCheck_;
     std::function<PixelRect()> takeDamage_;
     bool redrawForced_ = true;

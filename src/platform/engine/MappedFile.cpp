@@ -22,7 +22,6 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
     const auto size = static_cast<size_t>(info.st_size);
     void* data = statCode != 0 || size == 0 ? nullptr : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     const int mapCode = data == MAP_FAILED ? errno : 0;
-    if (mapCode == 0 && data) ::madvise(data, size, MADV_RANDOM);
     ::close(fd);  // a mapping outlives its descriptor
     if (statCode != 0) return fail("cannot read", statCode);
     if (mapCode != 0) return fail("cannot map", mapCode);

@@ -8,7 +8,8 @@
 namespace platform {
 
 // A file mapped read-only into memory: its pages are read when first touched, so the parts of a
-// large file that are never used cost no memory. The bytes stay valid while the object lives.
+// large file that are never used cost no memory. The bytes stay valid while the object lives, and
+// a file replaced by a rename meanwhile keeps them; one rewritten in place must not be mapped.
 class MappedFile {
 public:
     // Nothing, with the reason in `error`, when the file cannot be opened or mapped.

@@ -78,32 +78,37 @@ TEST_F(ArtWriterTest, ReportsAFolderThatCannotBeMade) {
 
 }  // namespace
 
-// The launch picture is the loading page as it first appears: the table, with the title where the
-// page puts it.
-TEST_F(ArtWriterTest, TheLaunchPictureIsTheLoadingTableWithItsTitle) {
+// The launch pictures are the loading page as it first appears: its table, and its title on a box
+// centred where the page's centre is.
+TEST_F(ArtWriterTest, TheLaunchPicturesAreTheLoadingTableAndItsTitleCentredOnThePage) {
     std::string error;
     fs::create_directories(root_);
-    ASSERT_TRUE(cardart::WriteLaunchImage(root_ / "launch.png", error)) << error;
+    ASSERT_TRUE(cardart::WriteLaunchImages(root_, error)) << error;
     ASSERT_TRUE(cardart::WriteArt(root_ / "art", error)) << error;
-    cairo_surface_t* launch = cairo_image_surface_create_from_png((root_ / "launch.png").c_str());
+    cairo_surface_t* background = cairo_image_surface_create_from_png((root_ / cardart::kLaunchBackgroundName).c_str());
+    cairo_surface_t* logo = cairo_image_surface_create_from_png((root_ / cardart::kLaunchLogoName).c_str());
     cairo_surface_t* table = cairo_image_surface_create_from_png((root_ / "art" / "Loading_Bg.png").c_str());
-    ASSERT_EQ(cairo_surface_status(launch), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_surface_status(table), CAIRO_STATUS_SUCCESS);
-    ASSERT_EQ(cairo_image_surface_get_width(launch), 540);
-    ASSERT_EQ(cairo_image_surface_get_height(launch), 960);
-    // A pixel of each, in launch-picture pixels (the table is drawn at twice that).
-    auto pixel = [](cairo_surface_t* surface, int x, int y, int scale) {
+    for (cairo_surface_t* surface : {background, logo, table})
+        ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(background), 540);
+    EXPECT_EQ(cairo_image_surface_get_height(background), 960);
+    // The title (820 by 560 design units from y 560) with as much below the page's centre as above.
+    EXPECT_EQ(cairo_image_surface_get_width(logo), 410);
+    EXPECT_EQ(cairo_image_surface_get_height(logo), 400);
+    auto pixel = [](cairo_surface_t* surface, int x, int y) {
         cairo_surface_flush(surface);
-        const auto* row = cairo_image_surface_get_data(surface) + y * scale * cairo_image_surface_get_stride(surface);
-        return reinterpret_cast<const uint32_t*>(row)[x * scale];
+        const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const uint32_t*>(row)[x];
     };
-    auto near = [](uint32_t a, uint32_t b) {
-        int sum = 0;
-        for (int shift = 0; shift < 24; shift += 8) sum += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
-        return sum <= 6;
-    };
-    EXPECT_TRUE(near(pixel(launch, 20, 900, 1), pixel(table, 20, 900, 2))) << "the table around the title";
-    EXPECT_FALSE(near(pixel(launch, 270, 420, 1), pixel(table, 270, 420, 2))) << "the title over the table";
-    cairo_surface_destroy(launch);
-    cairo_surface_destroy(table);
+    // The table is drawn at twice the launch pictures' pixels.
+    for (auto [x, y] : {std::pair{20, 900}, {270, 480}, {500, 40}}) {
+        const uint32_t a = pixel(background, x, y), b = pixel(table, 2 * x, 2 * y);
+        int difference = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            difference += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+        EXPECT_LE(difference, 6) << x << "," << y;
+    }
+    EXPECT_EQ(pixel(logo, 205, 390) >> 24, 0u) << "nothing below the title";
+    EXPECT_EQ(pixel(logo, 205, 250) >> 24, 255u) << "the title's name";
+    for (cairo_surface_t* surface : {background, logo, table}) cairo_surface_destroy(surface);
 }
