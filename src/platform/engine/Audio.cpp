@@ -9,6 +9,7 @@
 #include <cmath>
 #include <future>
 #include <optional>
+#include <utility>
 
 #include "platform/engine/App.h"
 #include "platform/engine/Log.h"
@@ -78,8 +79,7 @@ State& S() {
     return *state;
 }
 
-// The opening's thread.
-OpenedDevice OpenDevice() {
+OpenedDevice OpenMixer() {
     OpenedDevice opened;
     SharedLibrary file(Mixer::FileName);
     Mixer mix;
@@ -105,6 +105,14 @@ OpenedDevice OpenDevice() {
     }
     mix.allocateChannels(kChannels);
     opened.mixer = mix;
+    return opened;
+}
+
+// The opening's thread.
+OpenedDevice OpenDevice() {
+    OpenedDevice opened = OpenMixer();
+    // SDL frees a thread's error text only on threads of its own.
+    SDL_TLSCleanup();
     return opened;
 }
 
@@ -202,8 +210,7 @@ void AudioSource::Start(const std::shared_ptr<AudioClip>& clip, float volumeScal
     // A play never goes missing while the device is still opening: it waits for it.
     Settle(true);
     if (!clip->wav_.empty()) {
-        const std::string wav = std::move(clip->wav_);
-        clip->wav_.clear();
+        const std::string wav = std::exchange(clip->wav_, {});
         std::string error;
         if (Audio::HasDevice() && !clip->Convert(wav, &error)) {
             Log::Warning("Cannot play " + clip->Name() + ": " + error);
