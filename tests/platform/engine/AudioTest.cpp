@@ -12,6 +12,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "support/MissingLibrary.h"
+#include "support/ScopedEnv.h"
 
 namespace platform {
 namespace {
@@ -38,25 +39,6 @@ std::string Wav(int rate, int channels, int frames) {
     out.append(data, '\0');
     return out;
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class AudioTest : public ::testing::Test {
 protected:
