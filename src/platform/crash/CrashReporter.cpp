@@ -1,6 +1,5 @@
 #include "platform/crash/CrashReporter.h"
 
-#include <curl/curl.h>
 #include <cxxabi.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -19,7 +18,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/engine/CurlLibrary.h"
 #include "platform/engine/FileIO.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"
 
 namespace platform::crash {
@@ -248,7 +249,13 @@ std::vector<fs::path> CrashReporter::Reports(const fs::path& folder) {
 }
 
 size_t CrashReporter::Upload(const std::vector<fs::path>& reports, const std::string& url) {
-    if (!IsWebAddress(url)) return 0;
+    if (!IsWebAddress(url) || reports.empty()) return 0;
+    std::string why;
+    const CurlLibrary* lib = CurlLibrary::Get(&why);
+    if (!lib) {
+        Log::Warning("Crash reports not sent, kept for the next start: " + why);
+        return 0;
+    }
     size_t accepted = 0;
     for (const auto& report : reports) {
         std::ifstream in(report, std::ios::binary);
@@ -256,25 +263,25 @@ size_t CrashReporter::Upload(const std::vector<fs::path>& reports, const std::st
         std::ostringstream body;
         body << in.rdbuf();
         const std::string text = body.str();
-        std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+        std::unique_ptr<CURL, decltype(lib->easyCleanup)> curl(lib->easyInit(), lib->easyCleanup);
         if (!curl) return accepted;
-        curl_slist* headers = curl_slist_append(
+        curl_slist* headers = lib->slistAppend(
             nullptr, report.extension() == ".json" ? "Content-Type: application/json" : "Content-Type: text/plain");
-        headers = curl_slist_append(headers, "Expect:");
+        headers = lib->slistAppend(headers, "Expect:");
         std::string answer;
-        curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, text.data());
-        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(text.size()));
-        curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, 10L);
-        curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &CollectBody);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
-        const CURLcode code = curl_easy_perform(curl.get());
+        lib->easySetopt(curl.get(), CURLOPT_URL, url.c_str());
+        lib->easySetopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+        lib->easySetopt(curl.get(), CURLOPT_POSTFIELDS, text.data());
+        lib->easySetopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(text.size()));
+        lib->easySetopt(curl.get(), CURLOPT_HTTPHEADER, headers);
+        lib->easySetopt(curl.get(), CURLOPT_TIMEOUT, 10L);
+        lib->easySetopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+        lib->easySetopt(curl.get(), CURLOPT_WRITEFUNCTION, &CollectBody);
+        lib->easySetopt(curl.get(), CURLOPT_WRITEDATA, &answer);
+        const CURLcode code = lib->easyPerform(curl.get());
         long status = 0;
-        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-        curl_slist_free_all(headers);
+        lib->easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+        lib->slistFreeAll(headers);
         if (code != CURLE_OK) return accepted;  // no answer: keep the rest for the next start
         if (status / 100 == 2) {
             std::error_code ec;

@@ -4,10 +4,16 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <future>
+#include <optional>
+#include <utility>
 
+#include "platform/engine/App.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SharedLibrary.h"
 #include "platform/engine/Time.h"
 
 namespace platform {
@@ -16,7 +22,34 @@ namespace {
 // Sounds at once; a play while all of them sound is dropped.
 constexpr int kChannels = 32;
 
-enum class BackEnd { Undecided, Device, Null };
+// SDL_mixer's functions: it is opened when a windowed run's audio starts, not linked, so a start
+// (and any headless run) does not load it and the many decoders it pulls in.
+struct Mixer {
+    static constexpr const char* FileName = "libSDL2_mixer-2.0.so.0";
+
+    decltype(Mix_OpenAudio)* openAudio = nullptr;
+    decltype(Mix_AllocateChannels)* allocateChannels = nullptr;
+    decltype(Mix_CloseAudio)* closeAudio = nullptr;
+    decltype(Mix_QuerySpec)* querySpec = nullptr;
+    decltype(Mix_LoadWAV_RW)* loadWav = nullptr;
+    decltype(Mix_FreeChunk)* freeChunk = nullptr;
+    decltype(Mix_PlayChannelTimed)* playChannelTimed = nullptr;
+    decltype(Mix_Playing)* playing = nullptr;
+    decltype(Mix_HaltChannel)* haltChannel = nullptr;
+    decltype(Mix_Volume)* volume = nullptr;
+    decltype(Mix_Pause)* pause = nullptr;
+    decltype(Mix_Resume)* resume = nullptr;
+};
+
+// The mixer open on the sound device, or why not.
+struct OpenedDevice {
+    std::optional<Mixer> mixer;
+    std::string error;
+};
+
+// Undecided until the first clip of a windowed run, which starts Opening the device on a thread
+// of its own: the library load and the device open take long enough to show in the first frame.
+enum class BackEnd { Undecided, Opening, Device, Null };
 
 // One mixer channel; the null back end keeps the same slots and times them by the clip's length.
 struct Channel {
@@ -32,6 +65,9 @@ struct Channel {
 struct State {
     bool headless = true;
     BackEnd backEnd = BackEnd::Undecided;
+    std::future<OpenedDevice> opening;  // while Opening
+    int shutdownHook = 0;               // waits for the opening: SDL must not quit under it
+    Mixer mixer;                        // once Device
     bool listenerPaused = false;
     Channel channels[kChannels];
     std::vector<Audio::Played> record;
@@ -43,16 +79,66 @@ State& S() {
     return *state;
 }
 
+OpenedDevice OpenMixer() {
+    OpenedDevice opened;
+    SharedLibrary file(Mixer::FileName);
+    Mixer mix;
+    const bool bound =
+        file.Bind(mix.openAudio, "Mix_OpenAudio") && file.Bind(mix.allocateChannels, "Mix_AllocateChannels") &&
+        file.Bind(mix.closeAudio, "Mix_CloseAudio") && file.Bind(mix.querySpec, "Mix_QuerySpec") &&
+        file.Bind(mix.loadWav, "Mix_LoadWAV_RW") && file.Bind(mix.freeChunk, "Mix_FreeChunk") &&
+        file.Bind(mix.playChannelTimed, "Mix_PlayChannelTimed") && file.Bind(mix.playing, "Mix_Playing") &&
+        file.Bind(mix.haltChannel, "Mix_HaltChannel") && file.Bind(mix.volume, "Mix_Volume") &&
+        file.Bind(mix.pause, "Mix_Pause") && file.Bind(mix.resume, "Mix_Resume");
+    if (!bound) {
+        opened.error = file.Error();
+        return opened;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        opened.error = SDL_GetError();
+        return opened;
+    }
+    if (mix.openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        opened.error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return opened;
+    }
+    mix.allocateChannels(kChannels);
+    opened.mixer = mix;
+    return opened;
+}
+
+// The opening's thread.
+OpenedDevice OpenDevice() {
+    OpenedDevice opened = OpenMixer();
+    // SDL frees a thread's error text only on threads of its own.
+    SDL_TLSCleanup();
+    return opened;
+}
+
+// Takes the opening's outcome once it is there; with `wait`, waits for it.
+void Settle(bool wait) {
+    State& s = S();
+    if (s.backEnd != BackEnd::Opening) return;
+    if (!wait && s.opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    OpenedDevice opened = s.opening.get();
+    s.backEnd = opened.mixer ? BackEnd::Device : BackEnd::Null;
+    if (opened.mixer)
+        s.mixer = *opened.mixer;
+    else
+        Log::Warning("No sound device (" + opened.error + "); playing without sound");
+}
+
 bool Sounding(int i) {
     const Channel& c = S().channels[i];
     if (!c.clip) return false;
-    if (c.onDevice) return Mix_Playing(i) != 0;
+    if (c.onDevice) return S().mixer.playing(i) != 0;
     return c.loop || Time::TimeSinceStart() < c.start + c.clip->Length();
 }
 
 void Release(int i) {
     Channel& c = S().channels[i];
-    if (c.onDevice) Mix_HaltChannel(i);
+    if (c.onDevice) S().mixer.haltChannel(i);
     c = Channel{};
 }
 
@@ -63,24 +149,10 @@ float SampleSeconds(Uint32 bytes, int frequency, Uint16 format, int channels) {
     return frame > 0 && frequency > 0 ? static_cast<float>(static_cast<double>(bytes) / frame / frequency) : 0.0f;
 }
 
-bool OpenDevice(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    Mix_AllocateChannels(kChannels);
-    return true;
-}
-
 }  // namespace
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (chunk_) S().mixer.freeChunk(chunk_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view bytes, std::string* error) {
@@ -92,27 +164,40 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE")
         return fail("not a WAV file");
     if (bytes.size() > static_cast<size_t>(INT_MAX)) return fail("too large");
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return fail(SDL_GetError());
 
     std::shared_ptr<AudioClip> clip(new AudioClip);
     clip->name_ = std::move(name);
     if (Audio::UseDevice()) {
-        clip->chunk_ = Mix_LoadWAV_RW(rw, 1);
-        if (!clip->chunk_) return fail(Mix_GetError());
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency, &format, &channels);
-        clip->length_ = SampleSeconds(clip->chunk_->alen, frequency, format, channels);
+        std::string reason;
+        if (!clip->Convert(bytes, &reason)) return fail(reason);
         return clip;
     }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return fail(SDL_GetError());
     SDL_AudioSpec wavSpec{};
     Uint8* samples = nullptr;
     Uint32 size = 0;
     if (!SDL_LoadWAV_RW(rw, 1, &wavSpec, &samples, &size)) return fail(SDL_GetError());
     clip->length_ = SampleSeconds(size, wavSpec.freq, wavSpec.format, wavSpec.channels);
     SDL_FreeWAV(samples);
+    // Converted at its first play, once the device is open.
+    if (S().backEnd == BackEnd::Opening) clip->wav_.assign(bytes);
     return clip;
+}
+
+bool AudioClip::Convert(std::string_view bytes, std::string* error) {
+    const Mixer& mix = S().mixer;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    chunk_ = rw ? mix.loadWav(rw, 1) : nullptr;
+    if (!chunk_) {
+        *error = SDL_GetError();
+        return false;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    mix.querySpec(&frequency, &format, &channels);
+    length_ = SampleSeconds(chunk_->alen, frequency, format, channels);
+    return true;
 }
 
 AudioSource::~AudioSource() { Stop(); }
@@ -122,6 +207,16 @@ float AudioSource::Level(float scale) const { return mute_ ? 0.0f : std::clamp(v
 bool AudioSource::Held() const { return paused_ || (S().listenerPaused && !ignoreListenerPause_); }
 
 void AudioSource::Start(const std::shared_ptr<AudioClip>& clip, float volumeScale, bool loop, bool main) {
+    // A play never goes missing while the device is still opening: it waits for it.
+    Settle(true);
+    if (!clip->wav_.empty()) {
+        const std::string wav = std::exchange(clip->wav_, {});
+        std::string error;
+        if (Audio::HasDevice() && !clip->Convert(wav, &error)) {
+            Log::Warning("Cannot play " + clip->Name() + ": " + error);
+            return;
+        }
+    }
     int free = 0;
     while (free < kChannels && Sounding(free)) ++free;
     if (free == kChannels) return;
@@ -132,24 +227,25 @@ void AudioSource::Start(const std::shared_ptr<AudioClip>& clip, float volumeScal
         S().record.push_back({clip->Name(), this, Level(volumeScale), c.start, loop});
         return;
     }
-    Mix_Volume(free, MixVolume(Level(volumeScale)));
-    if (Mix_PlayChannel(free, clip->chunk_, loop ? -1 : 0) < 0) {
-        Log::Warning("Cannot play " + clip->Name() + ": " + Mix_GetError());
+    const Mixer& mix = S().mixer;
+    mix.volume(free, MixVolume(Level(volumeScale)));
+    if (mix.playChannelTimed(free, clip->chunk_, loop ? -1 : 0, -1) < 0) {
+        Log::Warning("Cannot play " + clip->Name() + ": " + SDL_GetError());
         c = Channel{};
         return;
     }
-    if (Held()) Mix_Pause(free);
+    if (Held()) mix.pause(free);
 }
 
 void AudioSource::Refresh() {
     for (int i = 0; i < kChannels; ++i) {
         const Channel& c = S().channels[i];
         if (c.source != this || !c.onDevice) continue;
-        Mix_Volume(i, MixVolume(Level(c.scale)));
+        S().mixer.volume(i, MixVolume(Level(c.scale)));
         if (Held())
-            Mix_Pause(i);
+            S().mixer.pause(i);
         else
-            Mix_Resume(i);
+            S().mixer.resume(i);
     }
 }
 
@@ -202,17 +298,20 @@ void AudioSource::SetIgnoreListenerPause(bool ignore) {
 
 void Audio::SetHeadless(bool headless) { S().headless = headless; }
 
-bool Audio::HasDevice() { return !S().headless && S().backEnd == BackEnd::Device; }
+bool Audio::HasDevice() {
+    Settle(false);
+    return !S().headless && S().backEnd == BackEnd::Device;
+}
 
 bool Audio::UseDevice() {
     State& s = S();
     if (s.headless) return false;
     if (s.backEnd == BackEnd::Undecided) {
-        std::string error;
-        s.backEnd = OpenDevice(error) ? BackEnd::Device : BackEnd::Null;
-        if (s.backEnd == BackEnd::Null) Log::Warning("No sound device (" + error + "); playing without sound");
+        s.backEnd = BackEnd::Opening;
+        s.opening = std::async(std::launch::async, &OpenDevice);
+        s.shutdownHook = App::Instance().AddShutdownHook([] { Settle(true); });
     }
-    return s.backEnd == BackEnd::Device;
+    return HasDevice();
 }
 
 void Audio::SetListenerPaused(bool paused) {
@@ -227,11 +326,13 @@ const std::vector<Audio::Played>& Audio::Record() { return S().record; }
 
 void Audio::ResetForTests() {
     State& s = S();
+    Settle(true);
+    App::Instance().RemoveHook(s.shutdownHook);
     for (int i = 0; i < kChannels; ++i) Release(i);
     s.record.clear();
     s.listenerPaused = false;
     if (s.backEnd == BackEnd::Device) {
-        Mix_CloseAudio();
+        s.mixer.closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     s.backEnd = BackEnd::Undecided;

@@ -19,8 +19,9 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     // Nothing, with the reason in `error`, when the bytes are no WAV file the mixer reads. On a
-    // device the samples are converted to its format; the null back end keeps only the length, so
-    // a clip it made stays silent should a device open later.
+    // device the samples are converted to its format (while the device is still opening, at the
+    // clip's first play); the null back end keeps only the length, so a clip it made stays silent
+    // should a device open later.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::string_view bytes, std::string* error = nullptr);
 
     const std::string& Name() const { return name_; }
@@ -30,10 +31,13 @@ public:
 private:
     friend class AudioSource;
     AudioClip() = default;
+    // The samples in the open device's format.
+    bool Convert(std::string_view wav, std::string* error);
 
     std::string name_;
     float length_ = 0;
     Mix_Chunk* chunk_ = nullptr;
+    std::string wav_;  // the file, while it waits for the device to open
 };
 
 // A component that plays clips, like a speaker on its scene object. One-shot plays overlap;
@@ -86,9 +90,11 @@ private:
     bool paused_ = false;
 };
 
-// The engine's audio. A windowed run opens the sound device (SDL_mixer) at its first clip; headless,
-// and when no device can be opened (one warning), a null back end records every play instead.
-// At most 32 sounds play at once; a play while all of them sound is dropped. Main thread only.
+// The engine's audio. A windowed run starts opening the sound device (SDL_mixer, loaded then) at its
+// first clip, on a thread of its own so no frame waits for it, but a play waits until it is open;
+// headless, and when no device can be opened (one warning), a null back end records every play
+// instead. At most 32 sounds play at once; a play while all of them sound is dropped. Main thread
+// only.
 class Audio {
 public:
     struct Played {
@@ -101,7 +107,7 @@ public:
 
     // Headless (the default, so tests never open a device) always uses the null back end.
     static void SetHeadless(bool headless);
-    // Sounds reach a device: only once a windowed run has opened it.
+    // Sounds reach a device: only once a windowed run has opened it (never waits for the opening).
     static bool HasDevice();
     // The paused listener holds every source that does not ignore it.
     static void SetListenerPaused(bool paused);

@@ -1,20 +1,11 @@
 #include "platform/engine/HttpGet.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
+
+#include "platform/engine/CurlLibrary.h"
 
 namespace platform {
 namespace {
-
-// curl_global_init is not thread-safe itself, so it runs once, before any handle exists.
-CURLcode GlobalInit() {
-    static std::once_flag once;
-    static CURLcode result = CURLE_OK;
-    std::call_once(once, [] { result = curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return result;
-}
 
 struct Sink {
     std::string* body;
@@ -50,11 +41,13 @@ HttpResult HttpGet(const std::string& url, long timeoutSeconds, size_t maxBodyBy
         result.Error = "only http and https addresses can be fetched";
         return result;
     }
-    if (CURLcode init = GlobalInit(); init != CURLE_OK) {
-        result.Error = curl_easy_strerror(init);
+    std::string why;
+    const CurlLibrary* lib = CurlLibrary::Get(&why);
+    if (!lib) {
+        result.Error = "web requests are unavailable: " + why;
         return result;
     }
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::unique_ptr<CURL, decltype(lib->easyCleanup)> curl(lib->easyInit(), lib->easyCleanup);
     if (!curl) {
         result.Error = "cannot start a web request";
         return result;
@@ -62,29 +55,29 @@ HttpResult HttpGet(const std::string& url, long timeoutSeconds, size_t maxBodyBy
 
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, timeoutSeconds);
+    lib->easySetopt(handle, CURLOPT_URL, url.c_str());
+    lib->easySetopt(handle, CURLOPT_HTTPGET, 1L);
+    lib->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easySetopt(handle, CURLOPT_MAXREDIRS, 10L);
+    lib->easySetopt(handle, CURLOPT_TIMEOUT, timeoutSeconds);
     // Without this, timeouts use signals, which is unsafe in a threaded program.
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Append);
+    lib->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    lib->easySetopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    lib->easySetopt(handle, CURLOPT_WRITEFUNCTION, &Append);
     Sink sink{&result.Body, maxBodyBytes};
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    lib->easySetopt(handle, CURLOPT_WRITEDATA, &sink);
 
-    CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = lib->easyPerform(handle);
     if (code != CURLE_OK) {
         result.Error = sink.overflowed  ? "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes"
                        : errorBuffer[0] ? errorBuffer
-                                        : curl_easy_strerror(code);
+                                        : lib->easyStrerror(code);
         result.Body.clear();
         return result;
     }
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &result.Status);
+    lib->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &result.Status);
     result.Ok = result.Status >= 200 && result.Status < 300;
     if (!result.Ok) result.Error = "HTTP " + std::to_string(result.Status);
     return result;

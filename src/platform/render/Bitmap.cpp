@@ -1,7 +1,6 @@
 #include "platform/render/Bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
@@ -38,7 +37,8 @@ struct PngRead {
     size_t offset = 0;
     std::string error;
     SDL_Surface* surface = nullptr;
-    std::vector<png_byte> row;
+    std::vector<png_byte> rows;  // one source row, or the whole picture when it is interlaced
+    std::vector<png_bytep> rowPointers;
     std::vector<uint64_t> sums;  // RGBA sums of the source rows falling on the output row
     std::vector<int> firstColumn;
 };
@@ -57,12 +57,11 @@ void OnPngError(png_structp png, png_const_charp message) {
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
-// Rows of RGBA, `sourceWidth` wide, summed into `out` (width x height): output pixel (x, y) is the
-// mean of the source pixels whose index maps onto it.
 // Source rows of RGBA (or of RGB when `opaque`), `sourceWidth` wide, reduced into the surface:
-// output pixel (x, y) is the mean of the source pixels whose index maps onto it.
-template <bool opaque>
-void Reduce(png_structp png, PngRead& read, int sourceWidth, int sourceHeight) {
+// output pixel (x, y) is the mean of the source pixels whose index maps onto it. `nextRow(y)` gives
+// source row y, asked for in order.
+template <bool opaque, typename NextRow>
+void Reduce(PngRead& read, int sourceWidth, int sourceHeight, NextRow nextRow) {
     constexpr int kChannels = opaque ? 3 : 4;
     SDL_Surface* out = read.surface;
     const int width = out->w, height = out->h;
@@ -73,8 +72,7 @@ void Reduce(png_structp png, PngRead& read, int sourceWidth, int sourceHeight) {
         firstColumn[x] = static_cast<int>((static_cast<int64_t>(x) * sourceWidth + width - 1) / width);
     int outY = 0, rowsSummed = 0;
     for (int y = 0; y < sourceHeight; ++y) {
-        png_read_row(png, read.row.data(), nullptr);
-        const png_byte* p = read.row.data();
+        const png_byte* p = nextRow(y);
         uint64_t* sum = read.sums.data();
         for (int x = 0; x < width; ++x, sum += 4) {
             uint32_t r = 0, g = 0, b = 0, a = 0;
@@ -115,8 +113,22 @@ void Reduce(png_structp png, PngRead& read, int sourceWidth, int sourceHeight) {
     }
 }
 
-// libpng straight into RGBA, the picture reduced to at most width x height (0: its own size).
-// Interlaced pictures come out of libpng whole only; they are left to SDL_image.
+template <bool opaque>
+void Reduce(png_structp png, PngRead& read, int sourceWidth, int sourceHeight, bool interlaced) {
+    if (!interlaced) {
+        // Streamed: one source row at a time.
+        return Reduce<opaque>(read, sourceWidth, sourceHeight, [png, &read](int) {
+            png_read_row(png, read.rows.data(), nullptr);
+            return read.rows.data();
+        });
+    }
+    png_read_image(png, read.rowPointers.data());
+    Reduce<opaque>(read, sourceWidth, sourceHeight, [&read](int y) { return read.rowPointers[y]; });
+}
+
+// libpng straight into RGBA, the picture reduced to at most width x height (0: its own size). Its
+// transforms bring every colour type and depth to 8-bit RGB(A): palettes, grey, 16 bits and tRNS
+// transparency. An interlaced picture is whole only after its last pass, so it is read whole first.
 SDL_Surface* DecodePng(std::string_view bytes, int width, int height, std::string* error) {
     auto read = std::make_unique<PngRead>();
     read->bytes = bytes;
@@ -139,7 +151,7 @@ SDL_Surface* DecodePng(std::string_view bytes, int width, int height, std::strin
     png_read_info(png, info);
     const int sourceWidth = static_cast<int>(png_get_image_width(png, info));
     const int sourceHeight = static_cast<int>(png_get_image_height(png, info));
-    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "interlaced");
+    const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     const bool reduce = width > 0 && height > 0 && width < sourceWidth && height < sourceHeight;
     // A reduced picture with no alpha at all is summed from its RGB rows as they are.
     const bool opaque =
@@ -148,23 +160,27 @@ SDL_Surface* DecodePng(std::string_view bytes, int width, int height, std::strin
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     if (!(reduce && opaque)) png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    if (interlaced) png_set_interlace_handling(png);
     png_read_update_info(png, info);
     const size_t channels = reduce && opaque ? 3 : 4;
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(sourceWidth) * channels)
-        png_error(png, "unexpected row layout");
+    const size_t rowBytes = static_cast<size_t>(sourceWidth) * channels;
+    if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row layout");
     read->surface = SDL_CreateRGBSurfaceWithFormat(0, reduce ? width : sourceWidth, reduce ? height : sourceHeight, 32,
                                                    SDL_PIXELFORMAT_RGBA32);
     if (!read->surface) png_error(png, "out of memory");
     SDL_Surface* out = read->surface;
-    if (reduce) {
-        read->row.resize(static_cast<size_t>(sourceWidth) * channels);
-        if (opaque)
-            Reduce<true>(png, *read, sourceWidth, sourceHeight);
-        else
-            Reduce<false>(png, *read, sourceWidth, sourceHeight);
+    read->rowPointers.resize(sourceHeight);
+    if (!reduce) {
+        for (int y = 0; y < sourceHeight; ++y)
+            read->rowPointers[y] = static_cast<png_bytep>(out->pixels) + static_cast<size_t>(y) * out->pitch;
+        png_read_image(png, read->rowPointers.data());
     } else {
-        for (int y = 0; y < out->h; ++y)
-            png_read_row(png, static_cast<png_bytep>(out->pixels) + static_cast<size_t>(y) * out->pitch, nullptr);
+        read->rows.resize(interlaced ? rowBytes * sourceHeight : rowBytes);
+        for (int y = 0; interlaced && y < sourceHeight; ++y) read->rowPointers[y] = read->rows.data() + y * rowBytes;
+        if (opaque)
+            Reduce<true>(png, *read, sourceWidth, sourceHeight, interlaced);
+        else
+            Reduce<false>(png, *read, sourceWidth, sourceHeight, interlaced);
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return read->surface;
@@ -182,18 +198,12 @@ std::shared_ptr<Bitmap> Bitmap::FromPng(std::string_view bytes, std::string* err
 
 std::shared_ptr<Bitmap> Bitmap::FromPng(std::string_view bytes, int width, int height, std::string* error) {
     int w = 0, h = 0;
-    if (PngSize(bytes, &w, &h)) {
-        std::string reason;
-        if (SDL_Surface* surface = DecodePng(bytes, width, height, &reason))
-            return std::shared_ptr<Bitmap>(new Bitmap(surface));
-        if (reason != "interlaced") {
-            if (error) *error = reason;
-            return nullptr;
-        }
+    if (!PngSize(bytes, &w, &h)) {
+        if (error) *error = "not a PNG picture";
+        return nullptr;
     }
-    auto full = FromSdlImage(bytes, error);
-    if (!full || width <= 0 || height <= 0 || (width >= full->Width() && height >= full->Height())) return full;
-    return full->Scaled(width, height);
+    SDL_Surface* surface = DecodePng(bytes, width, height, error);
+    return surface ? std::shared_ptr<Bitmap>(new Bitmap(surface)) : nullptr;
 }
 
 bool Bitmap::PngSize(std::string_view bytes, int* width, int* height) {
@@ -206,23 +216,6 @@ bool Bitmap::PngSize(std::string_view bytes, int* width, int* height) {
     *width = static_cast<int>(w);
     *height = static_cast<int>(h);
     return true;
-}
-
-std::shared_ptr<Bitmap> Bitmap::FromSdlImage(std::string_view bytes, std::string* error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
-        return nullptr;
-    }
-    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return std::shared_ptr<Bitmap>(new Bitmap(loaded));
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return nullptr;
-    }
-    return std::shared_ptr<Bitmap>(new Bitmap(rgba));
 }
 
 std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
@@ -311,8 +304,14 @@ std::shared_ptr<Bitmap> Bitmap::Grayscale() const {
 }
 
 bool Bitmap::SavePng(const std::string& path, std::string* error) const {
-    if (IMG_SavePNG(surface_, path.c_str()) == 0) return true;
-    if (error) *error = IMG_GetError();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(surface_->w);
+    image.height = static_cast<png_uint_32>(surface_->h);
+    image.format = PNG_FORMAT_RGBA;
+    // On failure libpng removes what it wrote of the file.
+    if (png_image_write_to_file(&image, path.c_str(), 0, surface_->pixels, surface_->pitch, nullptr)) return true;
+    if (error) *error = path + ": " + image.message;
     return false;
 }
 

@@ -18,7 +18,8 @@ public:
     // Decodes a PNG; nothing, with the reason in `error`, when the bytes are not one.
     static std::shared_ptr<Bitmap> FromPng(std::string_view bytes, std::string* error);
     // Decodes a PNG reduced to width x height as its rows are read, each pixel the mean of those it
-    // covers, so the full picture is never held; at its own size when it is not larger than that.
+    // covers, so the full picture is never held (but an interlaced one, whole only after its last
+    // pass); at its own size when it is not larger than that.
     static std::shared_ptr<Bitmap> FromPng(std::string_view bytes, int width, int height, std::string* error);
     // The width and height in a PNG's header; false when the bytes do not start like one.
     static bool PngSize(std::string_view bytes, int* width, int* height);
@@ -42,13 +43,13 @@ public:
     std::shared_ptr<Bitmap> Scaled(int width, int height) const;
     // A grey copy (luminance), alpha kept.
     std::shared_ptr<Bitmap> Grayscale() const;
+    // Writes an RGBA PNG file; false, with the reason in `error`, when it cannot.
     bool SavePng(const std::string& path, std::string* error) const;
 
     SDL_Surface* Surface() const { return surface_; }
 
 private:
     explicit Bitmap(SDL_Surface* surface);
-    static std::shared_ptr<Bitmap> FromSdlImage(std::string_view bytes, std::string* error);
     SDL_Surface* surface_;
     uint64_t id_;
 };

@@ -6,7 +6,10 @@
 #include <thread>
 
 #include "platform/crash/CrashReporter.h"
+#include "platform/engine/CurlLibrary.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/MissingLibrary.h"
 #include "support/TempDataDir.h"
 
 using platform::crash::CrashReporter;
@@ -124,6 +127,27 @@ TEST_F(CrashReporterTest, UploadPostsEachReportAndRemovesTheAcceptedOnes) {
     EXPECT_EQ(nlohmann::json::parse(bodies[0])["message"], "one");
     EXPECT_TRUE(CrashReporter::Reports(data.Path() / "crash").empty());
     EXPECT_EQ(CrashReporter::Upload(reports, "file:///etc/passwd"), 0u);
+}
+
+TEST_F(CrashReporterTest, WithoutLibcurlTheReportsStayForTheNextStart) {
+    CrashReporter::ReportNonFatal("T", "one", "");
+    const auto reports = CrashReporter::Reports(data.Path() / "crash");
+    LoopbackServer server;
+    {
+        MissingLibrary missing(platform::CurlLibrary::FileName);
+        platform::CurlLibrary::ResetForTests();
+        LogCapture log;
+        EXPECT_EQ(CrashReporter::Upload(reports, server.Url()), 0u);
+        const auto warnings = log.Of(platform::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("Crash reports not sent"), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("libklondike-not-installed.so.0"), std::string::npos) << warnings[0];
+        EXPECT_EQ(log.Count(platform::LogType::Error), 0u) << "an error line would itself become a report";
+    }
+    EXPECT_EQ(CrashReporter::Reports(data.Path() / "crash"), reports);
+    platform::CurlLibrary::ResetForTests();
+    EXPECT_EQ(CrashReporter::Upload(reports, server.Url()), 1u) << "sent once the library is there";
+    EXPECT_EQ(server.WaitForBodies(1).size(), 1u);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/App.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "support/MissingLibrary.h"
+#include "support/ScopedEnv.h"
 
 namespace platform {
 namespace {
@@ -36,25 +39,6 @@ std::string Wav(int rate, int channels, int frames) {
     out.append(data, '\0');
     return out;
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -217,20 +201,28 @@ TEST_F(AudioTest, ThirtyTwoSoundsAtOnceAndADestroyedSourceFreesItsChannels) {
     EXPECT_TRUE(other->IsPlaying());
 }
 
-TEST_F(AudioTest, AWindowedRunOpensTheDeviceAtItsFirstClip) {
+TEST_F(AudioTest, AWindowedRunOpensTheDeviceFromItsFirstClipAndAPlayWaitsForIt) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     Clip("before", 1);
     EXPECT_FALSE(Audio::HasDevice()) << "headless never opens the device";
 
     Audio::SetHeadless(false);
     EXPECT_FALSE(Audio::HasDevice()) << "not before the first clip";
-    auto clip = Clip("tone", 2);
-    ASSERT_TRUE(Audio::HasDevice());
-    EXPECT_NEAR(clip->Length(), 2.0f, 1e-3) << "the length survives the conversion to the device's format";
-
-    source->PlayOneShot(clip);
+    // Made while the device opens: converted at its first play.
+    auto first = Clip("first", 2);
+    EXPECT_NEAR(first->Length(), 2.0f, 1e-3);
+    source->PlayOneShot(first);
+    ASSERT_TRUE(Audio::HasDevice()) << "the play waited for the device";
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_TRUE(Audio::Record().empty()) << "the device plays, the null back end records";
+
+    auto clip = Clip("tone", 2);
+    EXPECT_NEAR(clip->Length(), 2.0f, 1e-3) << "the length survives the conversion to the device's format";
+    source->Stop();
+    source->PlayOneShot(clip);
+    source->PlayOneShot(first);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(Audio::Record().empty());
     Audio::SetListenerPaused(true);
     EXPECT_FALSE(source->IsPlaying());
     Audio::SetListenerPaused(false);
@@ -239,15 +231,52 @@ TEST_F(AudioTest, AWindowedRunOpensTheDeviceAtItsFirstClip) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(AudioTest, QuittingWhileTheDeviceOpensWaitsForItBeforeSdlQuits) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AppConfig config;
+    config.headless = true;
+    config.frames = 1;
+    std::string error;
+    ASSERT_TRUE(App::Instance().Start(config, &error)) << error;
+    Audio::SetHeadless(false);
+    Clip("tone", 1);
+    EXPECT_EQ(App::Instance().Run(), 0);
+    EXPECT_TRUE(Audio::HasDevice()) << "the quit waited for the opening";
+    EXPECT_TRUE(warnings.empty());
+    Audio::ResetForTests();
+
+    // Reset in the middle of an opening waits for it too.
+    Audio::SetHeadless(false);
+    Clip("tone", 1);
+    Audio::ResetForTests();
+    EXPECT_FALSE(Audio::HasDevice());
+}
+
+TEST_F(AudioTest, WithoutTheMixerLibraryAWindowedRunWarnsOnceAndRecords) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    MissingLibrary missing("libSDL2_mixer-2.0.so.0");
+    Audio::SetHeadless(false);
+    auto clip = Clip("tone", 1);
+    source->PlayOneShot(clip);
+    source->PlayOneShot(Clip("again", 1));
+    EXPECT_FALSE(Audio::HasDevice());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("No sound device"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("libklondike-not-installed.so.0"), std::string::npos) << warnings[0];
+    ASSERT_EQ(Audio::Record().size(), 2u) << "no play is lost";
+    EXPECT_EQ(Audio::Record()[0].clip, "tone");
+    EXPECT_EQ(Audio::Record()[1].clip, "again");
+}
+
 TEST_F(AudioTest, WithoutADeviceAWindowedRunWarnsOnceAndRecords) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     Audio::SetHeadless(false);
     auto clip = Clip("tone", 1);
     Clip("again", 1);
+    source->PlayOneShot(clip);
     EXPECT_FALSE(Audio::HasDevice());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("No sound device"), std::string::npos) << warnings[0];
-    source->PlayOneShot(clip);
     ASSERT_EQ(Audio::Record().size(), 1u);
     EXPECT_EQ(Audio::Record()[0].clip, "tone");
 }

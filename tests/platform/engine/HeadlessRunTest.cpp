@@ -1,11 +1,12 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "EngineFixture.h"
+#include "platform/engine/FileIO.h"
 #include "platform/engine/Screen.h"
+#include "platform/render/Bitmap.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
 
@@ -50,16 +51,20 @@ TEST_F(HeadlessRun, RunsTheFramesAsksForThenQuitsAndWritesTheScreenshot) {
     EXPECT_TRUE(quit);
     EXPECT_NEAR(Time::TimeSinceStart(), 5.0 / 60.0, 1e-6);
 
-    SDL_Surface* image = IMG_Load(png.string().c_str());
-    ASSERT_NE(image, nullptr) << IMG_GetError();
-    EXPECT_EQ(image->w, 320);
-    EXPECT_EQ(image->h, 200);
-    uint8_t r = 0, g = 0, b = 0;
-    SDL_GetRGB(*static_cast<uint32_t*>(image->pixels), image->format, &r, &g, &b);
-    EXPECT_EQ(r, 10);
-    EXPECT_EQ(g, 20);
-    EXPECT_EQ(b, 30);
-    SDL_FreeSurface(image);
+    const auto bytes = ReadFile(png);
+    ASSERT_TRUE(bytes);
+    std::string decodeError;
+    const auto image = Bitmap::FromPng(*bytes, &decodeError);
+    ASSERT_TRUE(image) << decodeError;
+    EXPECT_EQ(image->Width(), 320);
+    EXPECT_EQ(image->Height(), 200);
+    for (auto [x, y] : {std::pair{0, 0}, {319, 199}, {160, 100}}) {
+        const Color c = image->PixelAt(x, y);
+        EXPECT_EQ(c.r, 10);
+        EXPECT_EQ(c.g, 20);
+        EXPECT_EQ(c.b, 30);
+        EXPECT_EQ(c.a, 255);
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -2,10 +2,14 @@
 
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/CurlLibrary.h"
 #include "support/FixedResponseServer.h"
+#include "support/MissingLibrary.h"
 
 namespace {
 
@@ -55,6 +59,34 @@ TEST_F(HttpGetTest, BodyOverTheLimitFailsTheRequest) {
     auto atLimit = platform::HttpGet(server_.Url("/large"), 10, 100000);
     EXPECT_TRUE(atLimit.Ok) << atLimit.Error;
     EXPECT_EQ(atLimit.Body.size(), 100000u);
+}
+
+TEST_F(HttpGetTest, WithoutLibcurlARequestFailsWithTheReasonAndALaterLoadWorks) {
+    {
+        MissingLibrary missing(platform::CurlLibrary::FileName);
+        platform::CurlLibrary::ResetForTests();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto result = platform::HttpGet(server_.Url("/deal.json"));
+            EXPECT_FALSE(result.Ok);
+            EXPECT_EQ(result.Status, 0);
+            EXPECT_EQ(result.Body, "");
+            EXPECT_EQ(result.Error.rfind("web requests are unavailable: ", 0), 0u) << result.Error;
+            EXPECT_NE(result.Error.find("libklondike-not-installed.so.0"), std::string::npos) << result.Error;
+        }
+    }
+    platform::CurlLibrary::ResetForTests();
+    auto result = platform::HttpGet(server_.Url("/deal.json"));
+    EXPECT_TRUE(result.Ok) << result.Error;
+}
+
+TEST_F(HttpGetTest, ConcurrentFirstRequestsShareOneLoad) {
+    platform::CurlLibrary::ResetForTests();
+    std::vector<std::thread> threads;
+    std::vector<platform::HttpResult> results(4);
+    for (auto& result : results)
+        threads.emplace_back([this, &result] { result = platform::HttpGet(server_.Url("/deal.json")); });
+    for (auto& thread : threads) thread.join();
+    for (const auto& result : results) EXPECT_TRUE(result.Ok) << result.Error;
 }
 
 TEST(HttpGetErrorsTest, ConnectionRefusedIsAnError) {
