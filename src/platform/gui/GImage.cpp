@@ -33,9 +33,7 @@ void GImage::DrawContent(Renderer& renderer, const Affine& toPixels, float alpha
     const auto& item = GetPackageItem();
     if (!item || Width() <= 0 || Height() <= 0) return;
     const Quad whole = RectQuad(toPixels, Width(), Height());
-    auto bitmap =
-        item->shape ? item->ShapeImage(static_cast<int>(std::lround(Width())), static_cast<int>(std::lround(Height())))
-                    : ImageForQuad(*item, whole);
+    auto bitmap = item->shape ? item->ShapeImage(Width(), Height()) : ImageForQuad(*item, whole);
     const Color tint = Tinted(color_, alpha, grayed);
     if (fill_.method == FillMethod::None) {
         renderer.DrawBitmap(bitmap, whole, tint, grayed);

@@ -131,9 +131,7 @@ void GLoader::DrawContent(Renderer& renderer, const Affine& toPixels, float alph
     if (!image_ || imageSize_.x <= 0 || imageSize_.y <= 0) return;
     const Quad quad =
         RectQuad(toPixels * Affine::Translate(imageOffset_.x, imageOffset_.y), imageSize_.x, imageSize_.y);
-    auto bitmap = image_->shape ? image_->ShapeImage(static_cast<int>(std::lround(imageSize_.x)),
-                                                     static_cast<int>(std::lround(imageSize_.y)))
-                                : ImageForQuad(*image_, quad);
+    auto bitmap = image_->shape ? image_->ShapeImage(imageSize_.x, imageSize_.y) : ImageForQuad(*image_, quad);
     renderer.DrawBitmap(bitmap, quad, Tinted(color_, alpha, grayed), grayed);
 }
 

@@ -159,9 +159,7 @@ void GTextField::DrawImages(Renderer& renderer, const Affine& toPixels, Color ti
     for (const TextLayout::Line& line : layout_.Lines()) {
         for (const TextLayout::Image& image : line.images) {
             const auto& item = image.item;
-            auto bitmap = item->shape ? item->ShapeImage(static_cast<int>(std::lround(image.width)),
-                                                         static_cast<int>(std::lround(image.height)))
-                                      : item->Image();
+            auto bitmap = item->shape ? item->ShapeImage(image.width, image.height) : item->Image();
             const Affine m = toPixels * Affine::Translate(line.x + image.x, line.y + line.ascent - image.height);
             const Color color = item->color ? Tinted(*item->color, tint.a / 255.0f, grayed) : tint;
             renderer.DrawBitmap(bitmap, RectQuad(m, image.width, image.height), color, grayed);

@@ -1,8 +1,10 @@
 #include "platform/gui/PackageItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Log.h"
+#include "platform/gui/GRoot.h"
 
 namespace platform {
 namespace {
@@ -66,12 +68,19 @@ Vec2 PackageItem::ImageSize() const {
     return imageSize_;
 }
 
-std::shared_ptr<Bitmap> PackageItem::ShapeImage(int w, int h) const {
-    if (!shape || w <= 0 || h <= 0) return nullptr;
+std::shared_ptr<Bitmap> PackageItem::ShapeImage(float designWidth, float designHeight) const {
+    if (!shape || designWidth <= 0 || designHeight <= 0) return nullptr;
+    // At the screen's pixels rather than the design's: the window shows the UI scaled, and a shape
+    // drawn at its design size would hold, and shade, every pixel of it.
+    const float rootScale = GRoot::Instance().ContentScaleFactor();
+    const float scale = rootScale > 0 ? rootScale : 1;
+    const int w = std::max(1, static_cast<int>(std::lround(designWidth * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(designHeight * scale)));
     auto it = std::find_if(shapes_.begin(), shapes_.end(),
                            [&](const auto& b) { return b->Width() == w && b->Height() == h; });
     if (it != shapes_.end()) return *it;
-    auto bitmap = Bitmap::RoundedRect(w, h, shape->fill, shape->border, shape->borderColor, shape->radius);
+    auto bitmap =
+        Bitmap::RoundedRect(w, h, shape->fill, shape->border * scale, shape->borderColor, shape->radius * scale);
     if (!bitmap) return nullptr;
     if (shapes_.size() >= kShapeSizesKept) shapes_.erase(shapes_.begin());
     shapes_.push_back(bitmap);

@@ -210,8 +210,9 @@ public:
     std::shared_ptr<Bitmap> ImageAt(int pixelWidth, int pixelHeight) const;
     // The image's own size in pixels; zero when it cannot be had.
     Vec2 ImageSize() const;
-    // The shape drawn at a size; the last few sizes are kept.
-    std::shared_ptr<Bitmap> ShapeImage(int width, int height) const;
+    // The shape at a size in design units, drawn at the pixels the UI root scales that to; the
+    // last few sizes are kept.
+    std::shared_ptr<Bitmap> ShapeImage(float designWidth, float designHeight) const;
 
 private:
     // The PNG's bytes; nothing, and the image marked failed, when the file cannot be had.
