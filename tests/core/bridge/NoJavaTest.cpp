@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "core/bridge/AndroidAppBase.h"
 #include "core/bridge/EmptyAppBase.h"
@@ -24,8 +26,8 @@ bool InChild() { return std::getenv(ChildMark) != nullptr; }
 
 TEST(NoJava, WithoutAJdkTheBridgeFallsBackToTheOfflineBridge) {
     if (!InChild()) {
-        auto code =
-            RunChild("NoJava.*", ChildMark, {{"KLONDIKE_JVM_LIBRARY", "/nonexistent/jdk/lib/server/libjvm.so"}});
+        auto code = RunChild("NoJava.WithoutAJdk*", ChildMark,
+                             {{"KLONDIKE_JVM_LIBRARY", "/nonexistent/jdk/lib/server/libjvm.so"}});
         ASSERT_TRUE(code.has_value()) << "the child crashed or hung";
         EXPECT_EQ(*code, 0) << "the child's checks failed (its output is above)";
         return;
@@ -39,6 +41,30 @@ TEST(NoJava, WithoutAJdkTheBridgeFallsBackToTheOfflineBridge) {
     EXPECT_NE(errors[0].find("no Java virtual machine at /nonexistent/jdk/lib/server/libjvm.so"), std::string::npos)
         << errors[0];
     EXPECT_EQ(MobileBase::GetCountryCode(), "US");
+    MobileBase::ResetForTests();
+    platform::Scene::Instance().ResetForTests();
+}
+
+// A class archive the virtual machine cannot use (made by another JDK, or damaged) is passed over:
+// the classes load as without one and the host still answers.
+TEST(NoJava, ABrokenClassArchiveIsPassedOverAndTheHostStillStarts) {
+    if (!InChild()) {
+        auto code = RunChild("NoJava.ABrokenClassArchive*", ChildMark, {});
+        ASSERT_TRUE(code.has_value()) << "the child crashed or hung";
+        EXPECT_EQ(*code, 0) << "the child's checks failed (its output is above)";
+        return;
+    }
+    const auto archive = JavaHost::DataDirectory() / "broken.jsa";
+    std::ofstream(archive, std::ios::binary) << std::string(4096, '\x5a');
+    LogCapture log;
+    platform::java::JavaVm::StartAsync(
+        {KLONDIKE_BINARY_DIR "/klondike-host.jar",
+         {"klondike.dataDir=" + JavaHost::DataDirectory().string(), "klondike.headless=true"},
+         {},
+         archive.string()});
+    MobileBase::Init(false);
+    EXPECT_NE(dynamic_cast<AndroidAppBase*>(MobileBase::AppBase()), nullptr);
+    EXPECT_TRUE(log.Of(platform::LogType::Error).empty());
     MobileBase::ResetForTests();
     platform::Scene::Instance().ResetForTests();
 }
