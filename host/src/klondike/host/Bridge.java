@@ -9,6 +9,7 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.Map;
 import java.util.Properties;
+import klondike.jni.NativeObject;
 
 /** The object the game calls; every call carries a bridge key first. */
 public final class Bridge {
@@ -38,7 +39,7 @@ public final class Bridge {
 
     private static String describe(Object value) {
         if (value == null) return "null";
-        if (Proxy.isProxyClass(value.getClass())) return "proxy";
+        if (Proxy.isProxyClass(value.getClass()) || value instanceof NativeObject) return "proxy";
         return value.getClass().getName() + ":" + value;
     }
 

@@ -4,7 +4,7 @@ import java.lang.reflect.InvocationHandler;
 import java.lang.reflect.Method;
 import java.lang.reflect.Proxy;
 
-/** Hands every call on a proxy to native code, which registers invoke0. */
+/** Hands every call on a proxy, or on an interface's NativeObject, to native code, which registers invoke0. */
 public final class NativeInvocationHandler implements InvocationHandler {
     private final long peer;
 
@@ -14,16 +14,26 @@ public final class NativeInvocationHandler implements InvocationHandler {
 
     private static native boolean invoke0(long peer, String method, Object[] args);
 
-    public static Object create(String interfaceName, long peer) throws ClassNotFoundException {
+    public static Object create(String interfaceName, long peer) throws ReflectiveOperationException {
         Class<?> type = Class.forName(interfaceName, false, ClassLoader.getSystemClassLoader());
         if (!type.isInterface()) throw new IllegalArgumentException(interfaceName + " is not an interface");
-        return Proxy.newProxyInstance(type.getClassLoader(), new Class<?>[] {type}, new NativeInvocationHandler(peer));
+        NativeInvocationHandler handler = new NativeInvocationHandler(peer);
+        for (Class<?> nested : type.getDeclaredClasses()) {
+            if (nested.getSimpleName().equals("Native") && type.isAssignableFrom(nested)
+                    && NativeObject.class.isAssignableFrom(nested))
+                return nested.getConstructor(NativeInvocationHandler.class).newInstance(handler);
+        }
+        return Proxy.newProxyInstance(type.getClassLoader(), new Class<?>[] {type}, handler);
     }
 
     @Override
     public Object invoke(Object proxy, Method method, Object[] args) {
-        if (invoke0(peer, method.getName(), args == null ? new Object[0] : args)) return null;
-        switch (method.getName()) {
+        return call(proxy, method.getName(), args);
+    }
+
+    Object call(Object proxy, String method, Object[] args) {
+        if (invoke0(peer, method, args == null ? new Object[0] : args)) return null;
+        switch (method) {
             case "toString":
                 return "NativeProxy@" + Integer.toHexString(System.identityHashCode(proxy));
             case "hashCode":
@@ -31,7 +41,7 @@ public final class NativeInvocationHandler implements InvocationHandler {
             case "equals":
                 return args != null && args.length == 1 && args[0] == proxy;
             default:
-                throw new UnsupportedOperationException("no native handler for " + method.getName());
+                throw new UnsupportedOperationException("no native handler for " + method);
         }
     }
 }

@@ -41,9 +41,11 @@ public final class Probe {
         klondike.engine.Player.currentActivity = new klondike.host.HostActivity();
     }
 
-    /** Calls `method` on the proxy once per row of `calls`, in order, from one new thread; returns when done. */
+    /** Calls `method` on the proxy (or native object) once per row of `calls`, in order, from one new thread; returns when done. */
     public static void fire(Object proxy, String method, Object[][] calls) throws Exception {
-        InvocationHandler handler = Proxy.getInvocationHandler(proxy);
+        InvocationHandler handler = proxy instanceof klondike.jni.NativeObject
+                ? ((klondike.jni.NativeObject) proxy).handler()
+                : Proxy.getInvocationHandler(proxy);
         Method shape = null;
         for (Method m : Shapes.class.getMethods())
             if (m.getName().equals(method)) shape = m;
