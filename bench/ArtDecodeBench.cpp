@@ -53,6 +53,14 @@ void BM_DecodeLoadingBackgroundAtDrawnSize(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLoadingBackgroundAtDrawnSize)->Unit(benchmark::kMillisecond);
 
+// The loading page's title at the 410x280 of the default window.
+void BM_DecodeLoadingTitleAtDrawnSize(benchmark::State& state) {
+    static const std::string bytes = Art("Loading_Title.png");
+    if (bytes.empty()) return state.SkipWithError("no loading title in the build folder");
+    for (auto _ : state) benchmark::DoNotOptimize(platform::Bitmap::FromPng(bytes, 410, 280, nullptr));
+}
+BENCHMARK(BM_DecodeLoadingTitleAtDrawnSize)->Unit(benchmark::kMillisecond);
+
 // Both launch pictures, at the size the default window shows them.
 void BM_DecodeLaunchPictures(benchmark::State& state) {
     static const std::string background = Shipped("launch-background.png"), logo = Shipped("launch-logo.png");

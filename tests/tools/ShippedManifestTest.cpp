@@ -69,7 +69,8 @@ TEST_F(ShippedManifestTest, EveryImageFileOfAPackageIsATextureOfItsResourceBundl
 }
 
 // Every image the card-art generator writes is packed into the package it names, with an image
-// item of its name at half its pixel size; the full-screen tables are drawn at their design size.
+// item of its name at half its pixel size; the full-screen tables and the loading title are drawn
+// at their design size.
 TEST_F(ShippedManifestTest, EveryGeneratedImageIsAnItemAtItsDesignSize) {
     std::ifstream lines(kArt + "art-manifest.txt");
     ASSERT_TRUE(lines) << "the card art is drawn before the bundles are packed";
@@ -85,7 +86,9 @@ TEST_F(ShippedManifestTest, EveryGeneratedImageIsAnItemAtItsDesignSize) {
             if (entry["name"] != item) continue;
             found = true;
             EXPECT_EQ(entry.value("file", ""), file) << item;
-            const int scale = entry.value("width", 0) == 1080 && entry.value("height", 0) == 1920 ? 1 : 2;
+            const bool designSize =
+                item == "Loading_Title" || (entry.value("width", 0) == 1080 && entry.value("height", 0) == 1920);
+            const int scale = designSize ? 1 : 2;
             EXPECT_EQ(entry.value("width", 0) * scale, width) << item;
             EXPECT_EQ(entry.value("height", 0) * scale, height) << item;
         }

@@ -12,9 +12,10 @@ namespace cardart {
 // so they stay crisp when a large phone scales them up.
 inline constexpr double kPixelsPerUnit = 2;
 
-// Full-screen backgrounds are soft felt that scaling does not blur; at the design size they hold a
-// quarter of the pixels, which the start decodes four times faster.
-inline constexpr double kBackgroundPixelsPerUnit = 1;
+// The full-screen tables and the loading page's title are drawn at their design size: the start
+// decodes them first, four times faster with a quarter of the pixels, and a desktop window seldom
+// shows them larger (the soft felt would not blur if it did).
+inline constexpr double kDesignPixelsPerUnit = 1;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
