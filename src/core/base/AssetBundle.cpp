@@ -5,11 +5,16 @@
 #include <set>
 #include <utility>
 
+#include "platform/engine/Log.h"
+#include "platform/engine/RandomAccessFile.h"
+
 namespace {
 
 // Smallest index entry: name and type of one byte each.
 constexpr size_t kMinEntrySize = 2 + 1 + 1 + 1 + 4 + 4;
 constexpr size_t kHeaderSize = AssetBundle::Magic.size() + 4 + 4;
+// A bundle read from its file: the first read, which holds the index of any bundle we ship.
+constexpr uint64_t kFirstRead = 64 * 1024;
 
 class Reader {
 public:
@@ -48,6 +53,11 @@ std::nullptr_t Refuse(std::string* error, std::string reason) {
     return nullptr;
 }
 
+bool RefuseIndex(std::string* error, std::string reason) {
+    if (error) *error = std::move(reason);
+    return false;
+}
+
 std::nullopt_t RefusePack(std::string* error, std::string reason) {
     if (error) *error = std::move(reason);
     return std::nullopt;
@@ -56,27 +66,52 @@ std::nullopt_t RefusePack(std::string* error, std::string reason) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes, std::string* error) {
-    auto owned = std::make_shared<const std::string>(std::move(bytes));
-    const std::string_view view = *owned;
-    return Open(std::move(owned), view, error);
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->bytes_ = std::move(bytes);
+    bool more = false;
+    return bundle->ReadIndex(bundle->bytes_, bundle->bytes_.size(), error, &more) ? bundle : nullptr;
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const void> storage, std::string_view bytes,
+std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const platform::RandomAccessFile> file,
                                                std::string* error) {
     auto bundle = std::make_shared<AssetBundle>();
-    bundle->storage_ = std::move(storage);
-    bundle->bytes_ = bytes;
-    Reader reader(bundle->bytes_);
+    // The index is at the start: read a first part of the file, and more while it falls short.
+    for (uint64_t headSize = std::min<uint64_t>(file->Size(), kFirstRead);;
+         headSize = std::min(file->Size(), headSize * 2)) {
+        auto head = file->ReadAt(0, static_cast<size_t>(headSize));
+        if (!head) return Refuse(error, "cannot be read");
+        bool more = false;
+        if (bundle->ReadIndex(*head, file->Size(), error, &more)) break;
+        if (!more) return nullptr;
+        bundle->index_.clear();
+    }
+    bundle->file_ = std::move(file);
+    bundle->read_.resize(bundle->index_.size());
+    return bundle;
+}
+
+bool AssetBundle::ReadIndex(std::string_view head, uint64_t fileSize, std::string* error, bool* more) {
+    Reader reader(head);
+    // Where the bytes at hand end before the file does, running out of them asks for more.
+    auto shortOf = [&](const char* reason) {
+        if (head.size() < fileSize) {
+            *more = true;
+            return false;
+        }
+        return RefuseIndex(error, reason);
+    };
 
     std::string_view magic;
     uint32_t version = 0, count = 0;
-    if (!reader.Take(Magic.size(), magic) || magic != Magic) return Refuse(error, "not an asset bundle");
-    if (!reader.TakeUint(version) || version != Version) return Refuse(error, "unsupported bundle version");
-    if (!reader.TakeUint(count)) return Refuse(error, "truncated header");
+    if (!reader.Take(Magic.size(), magic)) return shortOf("not an asset bundle");
+    if (magic != Magic) return RefuseIndex(error, "not an asset bundle");
+    if (!reader.TakeUint(version)) return shortOf("unsupported bundle version");
+    if (version != Version) return RefuseIndex(error, "unsupported bundle version");
+    if (!reader.TakeUint(count)) return shortOf("truncated header");
     // Checked before reserving, so a huge count cannot exhaust memory.
-    if (count > reader.Remaining() / kMinEntrySize) return Refuse(error, "index larger than the file");
+    if (count > (fileSize - reader.Position()) / kMinEntrySize) return RefuseIndex(error, "index larger than the file");
 
-    bundle->index_.reserve(count);
+    index_.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         uint16_t nameSize = 0;
         uint8_t typeSize = 0;
@@ -84,29 +119,30 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const void> stora
         Entry entry{};
         if (!reader.TakeUint(nameSize) || !reader.Take(nameSize, name) || !reader.TakeUint(typeSize) ||
             !reader.Take(typeSize, type) || !reader.TakeUint(entry.offset) || !reader.TakeUint(entry.size))
-            return Refuse(error, "truncated index");
-        if (name.empty() || type.empty()) return Refuse(error, "asset without name or type");
+            return shortOf("truncated index");
+        if (name.empty() || type.empty()) return RefuseIndex(error, "asset without name or type");
         entry.name = name;
         entry.type = type;
-        bundle->index_.push_back(std::move(entry));
+        index_.push_back(std::move(entry));
     }
 
     const uint64_t dataStart = reader.Position();
-    const uint64_t fileSize = bundle->bytes_.size();
     std::set<std::pair<std::string_view, std::string_view>> seen;
     std::vector<const Entry*> byOffset;
-    for (const auto& entry : bundle->index_) {
-        if (!seen.emplace(entry.name, entry.type).second) return Refuse(error, "asset listed twice: " + entry.name);
+    for (const auto& entry : index_) {
+        if (!seen.emplace(entry.name, entry.type).second)
+            return RefuseIndex(error, "asset listed twice: " + entry.name);
         const uint64_t end = uint64_t{entry.offset} + entry.size;
-        if (entry.offset < dataStart || end > fileSize) return Refuse(error, "asset outside the data: " + entry.name);
+        if (entry.offset < dataStart || end > fileSize)
+            return RefuseIndex(error, "asset outside the data: " + entry.name);
         byOffset.push_back(&entry);
     }
     std::sort(byOffset.begin(), byOffset.end(), [](const Entry* a, const Entry* b) { return a->offset < b->offset; });
     for (size_t i = 1; i < byOffset.size(); ++i) {
         if (uint64_t{byOffset[i - 1]->offset} + byOffset[i - 1]->size > byOffset[i]->offset)
-            return Refuse(error, "assets overlap: " + byOffset[i - 1]->name + ", " + byOffset[i]->name);
+            return RefuseIndex(error, "assets overlap: " + byOffset[i - 1]->name + ", " + byOffset[i]->name);
     }
-    return bundle;
+    return true;
 }
 
 std::optional<std::string> AssetBundle::Pack(const std::vector<Asset>& assets, std::string* error) {
@@ -145,7 +181,16 @@ std::optional<std::string> AssetBundle::Pack(const std::vector<Asset>& assets, s
 
 std::optional<std::string_view> AssetBundle::Find(std::string_view name, std::string_view type) const {
     for (const auto& entry : index_) {
-        if (entry.name == name && entry.type == type) return bytes_.substr(entry.offset, entry.size);
+        if (entry.name != name || entry.type != type) continue;
+        if (!file_) return std::string_view(bytes_).substr(entry.offset, entry.size);
+        std::lock_guard lock(readMutex_);
+        auto& bytes = read_[static_cast<size_t>(&entry - index_.data())];
+        if (!bytes) bytes = file_->ReadAt(entry.offset, entry.size);
+        if (!bytes) {
+            platform::Log::Error("Asset " + entry.name + " cannot be read from its bundle");
+            return std::nullopt;
+        }
+        return std::string_view(*bytes);
     }
     return std::nullopt;
 }

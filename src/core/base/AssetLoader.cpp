@@ -2,7 +2,7 @@
 
 #include "core/base/Yaxx.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/MappedFile.h"
+#include "platform/engine/RandomAccessFile.h"
 #include "platform/engine/Resources.h"
 
 std::shared_ptr<AssetBundle> AssetLoader::LoadAssetBundle(const std::string& bundleName) const {
@@ -10,11 +10,10 @@ std::shared_ptr<AssetBundle> AssetLoader::LoadAssetBundle(const std::string& bun
     std::string error;
     std::shared_ptr<AssetBundle> bundle;
     if (_key.empty()) {
-        // Mapped, not read: only the assets that are used are ever paged in.
-        auto mapped = platform::Resources::MapStreaming(path);
-        if (!mapped) return nullptr;
-        const std::string_view bytes = mapped->Bytes();
-        bundle = AssetBundle::Open(std::move(mapped), bytes, &error);
+        // Read as its assets are used, so only those are ever held.
+        auto file = platform::Resources::OpenStreaming(path);
+        if (!file) return nullptr;
+        bundle = AssetBundle::Open(std::move(file), &error);
     } else {
         auto bytes = platform::Resources::ReadStreaming(path);
         if (!bytes) return nullptr;

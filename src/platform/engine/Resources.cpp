@@ -6,8 +6,8 @@
 
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/MappedFile.h"
 #include "platform/engine/Paths.h"
+#include "platform/engine/RandomAccessFile.h"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -63,9 +63,9 @@ std::optional<std::string> Resources::ReadStreaming(std::string_view relativePat
     return ReadFile(*path);
 }
 
-std::shared_ptr<const MappedFile> Resources::MapStreaming(std::string_view relativePath) {
+std::shared_ptr<const RandomAccessFile> Resources::OpenStreaming(std::string_view relativePath) {
     auto path = Inside(Paths::StreamingDirectory(), relativePath);
-    return path ? MappedFile::Open(*path) : nullptr;
+    return path ? RandomAccessFile::Open(*path) : nullptr;
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-class MappedFile;
+class RandomAccessFile;
 
 // Read-only files shipped with the program. Names are relative paths inside their root; an
 // absolute name or one with a ".." component is refused with a warning, so no caller can read
@@ -25,8 +25,8 @@ public:
 
     // <StreamingDirectory>/<relativePath>; nothing when refused or unreadable.
     static std::optional<std::string> ReadStreaming(std::string_view relativePath);
-    // The same file mapped into memory rather than read; nothing when refused or unreadable.
-    static std::shared_ptr<const MappedFile> MapStreaming(std::string_view relativePath);
+    // The same file opened to be read by ranges; nothing when refused or unreadable.
+    static std::shared_ptr<const RandomAccessFile> OpenStreaming(std::string_view relativePath);
 };
 
 }  // namespace platform

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/base/AssetBundle.h"
+#include "platform/engine/RandomAccessFile.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -147,4 +152,65 @@ TEST(AssetBundleTest, PackRefusesAssetsItCannotIndex) {
         EXPECT_FALSE(AssetBundle::Pack(c.assets, &error)) << c.what;
         EXPECT_FALSE(error.empty()) << c.what;
     }
+}
+
+namespace {
+
+// A bundle written to a file of its own, opened to be read as its assets are asked for.
+class AssetBundleFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() / ("klondike-bundle-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+    std::shared_ptr<AssetBundle> OpenWritten(const std::string& bytes, std::string* error) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+        auto file = platform::RandomAccessFile::Open(path_, error);
+        return file ? AssetBundle::Open(std::move(file), error) : nullptr;
+    }
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+// An index larger than the first part read of the file is read on until it ends.
+TEST_F(AssetBundleFileTest, AssetsAreReadFromTheFileWhateverTheSizeOfTheIndex) {
+    const std::vector<AssetBundle::Asset> many = [] {
+        std::vector<AssetBundle::Asset> assets = kAssets;
+        for (int i = 0; i < 3000; ++i)
+            assets.push_back(
+                {"asset_with_a_long_name_for_a_large_index_" + std::to_string(i), "text", std::to_string(i)});
+        return assets;
+    }();
+    const std::vector<AssetBundle::Asset>& few = kAssets;
+    for (const auto* assets : {&few, &many}) {
+        std::string error;
+        auto bundle = OpenWritten(*AssetBundle::Pack(*assets), &error);
+        ASSERT_NE(bundle, nullptr) << error;
+        EXPECT_EQ(bundle->Count(), assets->size());
+        for (const auto& asset : *assets) ASSERT_EQ(bundle->Find(asset.Name, asset.Type), asset.Data) << asset.Name;
+        EXPECT_FALSE(bundle->Find("base_head", "audio"));
+    }
+}
+
+TEST_F(AssetBundleFileTest, ATruncatedFileIsRefusedAsItsBytesAre) {
+    const std::string bytes = Packed();
+    for (size_t length : {size_t{0}, size_t{7}, size_t{15}, EntryStart(2), bytes.size() - 1}) {
+        std::string error;
+        EXPECT_EQ(OpenWritten(bytes.substr(0, length), &error), nullptr) << length;
+        EXPECT_FALSE(error.empty()) << length;
+    }
+}
+
+TEST_F(AssetBundleFileTest, AFileThatShrinksOnceOpenGivesNothingAndSaysSo) {
+    std::string error;
+    auto bundle = OpenWritten(Packed(), &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    EXPECT_EQ(bundle->Find("language_config", "text"), kAssets[0].Data) << "read before the file shrank";
+    std::filesystem::resize_file(path_, EntryStart(kAssets.size()));
+    LogCapture log;
+    EXPECT_FALSE(bundle->Find("base_head", "material"));
+    EXPECT_EQ(bundle->Find("language_config", "text"), kAssets[0].Data) << "kept once read";
+    ASSERT_EQ(log.Of(platform::LogType::Error).size(), 1u);
+    EXPECT_NE(log.Of(platform::LogType::Error)[0].find("base_head"), std::string::npos);
 }
