@@ -69,8 +69,8 @@ TEST_F(ShippedManifestTest, EveryImageFileOfAPackageIsATextureOfItsResourceBundl
 }
 
 // Every image the card-art generator writes is packed into the package it names, with an image
-// item of its name at half its pixel size; the full-screen tables and the loading title are drawn
-// at their design size.
+// item of its name at half its pixel size; the loading title is drawn at its design size and the
+// full-screen tables at half of it.
 TEST_F(ShippedManifestTest, EveryGeneratedImageIsAnItemAtItsDesignSize) {
     std::ifstream lines(kArt + "art-manifest.txt");
     ASSERT_TRUE(lines) << "the card art is drawn before the bundles are packed";
@@ -86,9 +86,8 @@ TEST_F(ShippedManifestTest, EveryGeneratedImageIsAnItemAtItsDesignSize) {
             if (entry["name"] != item) continue;
             found = true;
             EXPECT_EQ(entry.value("file", ""), file) << item;
-            const bool designSize =
-                item == "Loading_Title" || (entry.value("width", 0) == 1080 && entry.value("height", 0) == 1920);
-            const int scale = designSize ? 1 : 2;
+            const bool table = entry.value("width", 0) == 1080 && entry.value("height", 0) == 1920;
+            const double scale = item == "Loading_Title" ? 1 : table ? 0.5 : 2;
             EXPECT_EQ(entry.value("width", 0) * scale, width) << item;
             EXPECT_EQ(entry.value("height", 0) * scale, height) << item;
         }

@@ -60,7 +60,7 @@ void AddStyle(std::vector<ArtItem>& items, const StyleItems& names) {
             {"Main", item, kCardWidth, kCardHeight, [&style, kind](cairo_t* cr) { DrawSlotMark(cr, style, kind); }});
     }
     items.push_back({"Main", names.table, kTableWidth, kTableHeight, [&style](cairo_t* cr) { DrawTable(cr, style); },
-                     kDesignPixelsPerUnit});
+                     kTablePixelsPerUnit});
     items.push_back(
         {"Main", names.toolBar, kTableWidth, kToolBarHeight, [&style](cairo_t* cr) { DrawToolBar(cr, style); }});
     items.push_back({"Main", names.scorePanel, kTableWidth, kScorePanelHeight,
@@ -78,7 +78,7 @@ std::vector<ArtItem> BuildCatalog() {
                      [](cairo_t* cr) { DrawCardGlow(cr); }});
     // The loading page comes before the other packages, so it draws its own table.
     items.push_back({"Loading", "Loading_Bg", kTableWidth, kTableHeight,
-                     [](cairo_t* cr) { DrawTable(cr, kNormalStyle); }, kDesignPixelsPerUnit});
+                     [](cairo_t* cr) { DrawTable(cr, kNormalStyle); }, kTablePixelsPerUnit});
     items.push_back({"Loading", "Loading_Title", kTitleWidth, kTitleHeight, [](cairo_t* cr) { DrawTitle(cr); },
                      kDesignPixelsPerUnit});
     for (ArtItem& part : ActorParts()) items.push_back(std::move(part));

@@ -12,10 +12,12 @@ namespace cardart {
 // so they stay crisp when a large phone scales them up.
 inline constexpr double kPixelsPerUnit = 2;
 
-// The full-screen tables and the loading page's title are drawn at their design size: the start
-// decodes them first, four times faster with a quarter of the pixels, and a desktop window seldom
-// shows them larger (the soft felt would not blur if it did).
+// The loading page's title is drawn at its design size: the start decodes it first, and a
+// desktop window seldom shows it larger.
 inline constexpr double kDesignPixelsPerUnit = 1;
+// The full-screen tables are a smooth radial gradient, which scaling up leaves as smooth: drawn at
+// half the design size, the default window's, they decode several times faster.
+inline constexpr double kTablePixelsPerUnit = 0.5;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 

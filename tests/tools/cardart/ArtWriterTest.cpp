@@ -100,9 +100,10 @@ TEST_F(ArtWriterTest, TheLaunchPicturesAreTheLoadingTableAndItsTitleCentredOnThe
         const auto* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
         return reinterpret_cast<const uint32_t*>(row)[x];
     };
-    // The table is drawn at twice the launch pictures' pixels.
+    // The table is drawn at the launch pictures' size.
+    ASSERT_EQ(cairo_image_surface_get_width(table), 540);
     for (auto [x, y] : {std::pair{20, 900}, {270, 480}, {500, 40}}) {
-        const uint32_t a = pixel(background, x, y), b = pixel(table, 2 * x, 2 * y);
+        const uint32_t a = pixel(background, x, y), b = pixel(table, x, y);
         int difference = 0;
         for (int shift = 0; shift < 32; shift += 8)
             difference += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
