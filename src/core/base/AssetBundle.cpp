@@ -74,6 +74,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::string bytes, std::string* e
 
 std::shared_ptr<AssetBundle> AssetBundle::Open(std::shared_ptr<const platform::RandomAccessFile> file,
                                                std::string* error) {
+    if (!file) return Refuse(error, "no file");
     auto bundle = std::make_shared<AssetBundle>();
     // The index is at the start: read a first part of the file, and more while it falls short.
     for (uint64_t headSize = std::min<uint64_t>(file->Size(), kFirstRead);;

@@ -29,7 +29,7 @@ public:
     // Nothing, with the reason in `error`, when the bytes are not a sound bundle.
     static std::shared_ptr<AssetBundle> Open(std::string bytes, std::string* error = nullptr);
     // The same over a file, whose index is read now and each asset's bytes at its first Find: a
-    // bundle holds only the assets that are used.
+    // bundle holds only the assets that are used. Nothing, with the reason, for no file.
     static std::shared_ptr<AssetBundle> Open(std::shared_ptr<const platform::RandomAccessFile> file,
                                              std::string* error = nullptr);
     // Nothing, with the reason in `error`, when an asset cannot be indexed (empty or too long

@@ -214,3 +214,9 @@ TEST_F(AssetBundleFileTest, AFileThatShrinksOnceOpenGivesNothingAndSaysSo) {
     ASSERT_EQ(log.Of(platform::LogType::Error).size(), 1u);
     EXPECT_NE(log.Of(platform::LogType::Error)[0].find("base_head"), std::string::npos);
 }
+
+TEST(AssetBundleTest, NoFileIsRefused) {
+    std::string error;
+    EXPECT_EQ(AssetBundle::Open(std::shared_ptr<const platform::RandomAccessFile>(), &error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
