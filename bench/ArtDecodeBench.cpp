@@ -10,13 +10,12 @@
 
 namespace {
 
-std::string Art(const char* name) {
-    return platform::ReadFile(std::string(KLONDIKE_BINARY_DIR "/generated/art/") + name).value_or(std::string());
+// A file of the build folder; empty when the build has none.
+std::string Built(const std::string& name) {
+    return platform::ReadFile(KLONDIKE_BINARY_DIR "/" + name).value_or(std::string());
 }
 
-std::string Shipped(const char* name) {
-    return platform::ReadFile(std::string(KLONDIKE_BINARY_DIR "/") + name).value_or(std::string());
-}
+std::string Art(const char* name) { return Built(std::string("generated/art/") + name); }
 
 const std::string& FaceBytes() {
     static const std::string bytes = Art("FrontHeart7_##.png");
@@ -63,7 +62,7 @@ BENCHMARK(BM_DecodeLoadingTitleAtDrawnSize)->Unit(benchmark::kMillisecond);
 
 // Both launch pictures, at the size the default window shows them.
 void BM_DecodeLaunchPictures(benchmark::State& state) {
-    static const std::string background = Shipped("launch-background.png"), logo = Shipped("launch-logo.png");
+    static const std::string background = Built("launch-background.png"), logo = Built("launch-logo.png");
     if (background.empty() || logo.empty()) return state.SkipWithError("no launch pictures in the build folder");
     for (auto _ : state) {
         benchmark::DoNotOptimize(platform::Bitmap::FromPng(background, 540, 960, nullptr));

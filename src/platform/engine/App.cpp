@@ -6,12 +6,12 @@
 #include <atomic>
 #include <cmath>
 #include <csignal>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <utility>
 
 #include "platform/engine/ExceptionBoundary.h"
+#include "platform/engine/FileIO.h"
 #include "platform/engine/FramePacer.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -121,15 +121,14 @@ namespace {
 // The PNG at `path` decoded at most at the size `fit` gives for its own; nothing, logged, when it
 // cannot be read. `size` gets its own size.
 std::shared_ptr<Bitmap> LoadLaunchPicture(const std::string& path, Vec2& size, const std::function<Vec2(Vec2)>& fit) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> bytes = ReadFile(path);
     int width = 0, height = 0;
-    std::string error = in ? "not a PNG file" : "it cannot be read";
+    std::string error = bytes ? "not a PNG file" : "it cannot be read";
     std::shared_ptr<Bitmap> picture;
-    if (Bitmap::PngSize(bytes, &width, &height)) {
+    if (bytes && Bitmap::PngSize(*bytes, &width, &height)) {
         size = {static_cast<float>(width), static_cast<float>(height)};
         const Vec2 fitted = fit(size);
-        picture = Bitmap::FromPng(bytes, static_cast<int>(std::ceil(fitted.x)), static_cast<int>(std::ceil(fitted.y)),
+        picture = Bitmap::FromPng(*bytes, static_cast<int>(std::ceil(fitted.x)), static_cast<int>(std::ceil(fitted.y)),
                                   &error);
     }
     if (!picture) Log::Warning("The launch picture " + path + " is not shown: " + error);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "core/base/AssetBundle.h"
 #include "platform/engine/RandomAccessFile.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -159,16 +158,13 @@ namespace {
 // A bundle written to a file of its own, opened to be read as its assets are asked for.
 class AssetBundleFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() / ("klondike-bundle-" + std::to_string(::getpid()));
-    }
-    void TearDown() override { std::filesystem::remove(path_); }
     std::shared_ptr<AssetBundle> OpenWritten(const std::string& bytes, std::string* error) {
-        std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes;
+        WriteText(path_, bytes);
         auto file = platform::RandomAccessFile::Open(path_, error);
         return file ? AssetBundle::Open(std::move(file), error) : nullptr;
     }
-    std::filesystem::path path_;
+    TempDir dir_;
+    const std::filesystem::path path_ = dir_ / "bundle";
 };
 
 }  // namespace

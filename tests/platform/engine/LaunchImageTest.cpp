@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "EngineFixture.h"
 #include "platform/render/Bitmap.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 
@@ -22,8 +22,6 @@ class LaunchImage : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / ("klondike-launch-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
         auto picture = Bitmap::Create(30, 40);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 30; ++x) picture->SetPixel(x, y, y < 20 ? kTop : kBottom);
@@ -37,7 +35,6 @@ protected:
     void TearDown() override {
         App::Instance().Shutdown();
         App::Instance().ResetForTests();
-        std::filesystem::remove_all(dir_);
         EngineFixture::TearDown();
     }
 
@@ -59,7 +56,7 @@ protected:
     std::string Logo() const { return (dir_ / "logo.png").string(); }
 
 private:
-    std::filesystem::path dir_;
+    TempDir dir_;
 };
 
 }  // namespace
@@ -99,7 +96,7 @@ TEST_F(LaunchImage, TheLogoIsCentredAndSizedByTheShortSide) {
 
 TEST_F(LaunchImage, AMissingOrBrokenPictureIsLoggedAndTheWindowStillOpens) {
     const std::string broken = Picture() + ".txt";
-    { std::ofstream(broken) << "not a picture"; }
+    WriteText(broken, "not a picture");
     for (const std::string& path : {broken, Picture() + ".missing"}) {
         SCOPED_TRACE(path);
         logs.clear();
