@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fribidi.h>
 
 #include <algorithm>
 #include <climits>
@@ -21,6 +22,7 @@ struct Segment {
     int font = -1;
     std::optional<Color> color;
     std::string link;
+    uint8_t level = 0;  // bidirectional embedding level
 };
 
 // A unit of line breaking: a word, a run of spaces, a line break or an image.
@@ -30,6 +32,7 @@ struct Token {
     bool alone = false;  // an ideograph: lines may break on either side of it
     std::vector<Segment> segments;
     TextLayout::Image image;
+    uint8_t imageLevel = 0;
     float width = 0;
 };
 
@@ -46,8 +49,24 @@ bool BreaksAnywhere(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-float Measure(const std::string& text, int font, int pixelSize) {
+bool RightToLeft(uint8_t level) { return level % 2 == 1; }
+
+// The face at that size, set to shape a run of that level: an odd level runs right to left, in
+// the Arabic script when it holds an Arabic letter.
+TTF_Font* ShapingFace(int font, int pixelSize, std::string_view text, uint8_t level) {
     TTF_Font* face = FontManager::Face(font, pixelSize);
+    if (!face) return nullptr;
+    bool arabic = false;
+    if (RightToLeft(level))
+        for (size_t pos = 0; pos < text.size() && !arabic;)
+            arabic = fribidi_get_bidi_type(NextCodepoint(text, pos)) == FRIBIDI_TYPE_AL;
+    TTF_SetFontDirection(face, RightToLeft(level) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(face, arabic ? "Arab" : "Zzzz");
+    return face;
+}
+
+float Measure(const std::string& text, int font, int pixelSize, uint8_t level) {
+    TTF_Font* face = ShapingFace(font, pixelSize, text, level);
     int w = 0, h = 0;
     if (!face || text.empty() || TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return 0;
     return static_cast<float>(w);
@@ -56,19 +75,80 @@ float Measure(const std::string& text, int font, int pixelSize) {
 float MeasureToken(const Token& token, int pixelSize) {
     if (token.kind == Token::Kind::Image) return token.image.width;
     float width = 0;
-    for (const Segment& s : token.segments) width += Measure(s.text, s.font, pixelSize);
+    for (const Segment& s : token.segments) width += Measure(s.text, s.font, pixelSize, s.level);
     return width;
 }
 
-void Append(Token& token, std::string_view bytes, int font, const TextRun& run) {
+void Append(Token& token, std::string_view bytes, int font, uint8_t level, const TextRun& run) {
     if (token.segments.empty()) {
-        token.segments.push_back({"", font, run.color, run.link});
+        token.segments.push_back({"", font, run.color, run.link, level});
     } else {
         const Segment& last = token.segments.back();
-        if (last.font != font || last.color != run.color || last.link != run.link)
-            token.segments.push_back({"", font, run.color, run.link});
+        if (last.font != font || last.color != run.color || last.link != run.link || last.level != level)
+            token.segments.push_back({"", font, run.color, run.link, level});
     }
     token.segments.back().text += bytes;
+}
+
+// The embedding level of every character of the runs, in their order, an image counting as one
+// object character; each paragraph takes its direction from its first strong character.
+std::vector<uint8_t> BidiLevels(const std::vector<TextRun>& runs) {
+    std::vector<FriBidiChar> text;
+    for (const TextRun& run : runs) {
+        if (run.kind == TextRun::Kind::Image) {
+            text.push_back(0xFFFC);
+            continue;
+        }
+        for (size_t pos = 0; pos < run.text.size();) text.push_back(NextCodepoint(run.text, pos));
+    }
+    std::vector<uint8_t> levels(text.size(), 0);
+    std::vector<FriBidiCharType> types(text.size());
+    std::vector<FriBidiBracketType> brackets(text.size());
+    std::vector<FriBidiLevel> paragraph(text.size());
+    for (size_t start = 0; start < text.size();) {
+        size_t end = start;
+        while (end < text.size() && text[end] != '\n') ++end;
+        const auto length = static_cast<FriBidiStrIndex>(end - start);
+        fribidi_get_bidi_types(&text[start], length, &types[start]);
+        if (std::any_of(&types[start], &types[start] + length, [](FriBidiCharType t) { return FRIBIDI_IS_RTL(t); })) {
+            fribidi_get_bracket_types(&text[start], length, &types[start], &brackets[start]);
+            FriBidiParType direction = FRIBIDI_PAR_ON;
+            if (fribidi_get_par_embedding_levels_ex(&types[start], &brackets[start], length, &direction,
+                                                    &paragraph[start]) > 0)
+                std::copy(&paragraph[start], &paragraph[start] + length, &levels[start]);
+        }
+        start = end + 1;
+    }
+    return levels;
+}
+
+// One piece or image of a line, in the order of the text.
+struct LineItem {
+    bool image = false;
+    size_t index = 0;
+    uint8_t level = 0;
+};
+
+// Rule L2 of the bidirectional algorithm: from the highest level down to the lowest odd one,
+// every run of items at that level or above is reversed.
+void ReorderVisually(std::vector<LineItem>& items) {
+    int highest = 0, lowestOdd = INT_MAX;
+    for (const LineItem& item : items) {
+        highest = std::max<int>(highest, item.level);
+        if (RightToLeft(item.level)) lowestOdd = std::min<int>(lowestOdd, item.level);
+    }
+    for (int level = highest; level >= lowestOdd; --level) {
+        for (size_t start = 0; start < items.size();) {
+            if (items[start].level < level) {
+                ++start;
+                continue;
+            }
+            size_t end = start;
+            while (end < items.size() && items[end].level >= level) ++end;
+            std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end));
+            start = end;
+        }
+    }
 }
 
 std::optional<Token> ImageToken(const TextRun& run) {
@@ -89,11 +169,18 @@ std::optional<Token> ImageToken(const TextRun& run) {
     return token;
 }
 
-std::vector<Token> Tokenize(const std::vector<TextRun>& runs, int baseFont) {
+// Characters that no font has are added to `missing`, once each.
+std::vector<Token> Tokenize(const std::vector<TextRun>& runs, int baseFont, std::u32string& missing) {
+    const std::vector<uint8_t> levels = BidiLevels(runs);
+    size_t index = 0;
     std::vector<Token> tokens;
     for (const TextRun& run : runs) {
         if (run.kind == TextRun::Kind::Image) {
-            if (auto token = ImageToken(run)) tokens.push_back(std::move(*token));
+            if (auto token = ImageToken(run)) {
+                token->imageLevel = levels[index];
+                tokens.push_back(std::move(*token));
+            }
+            ++index;
             continue;
         }
         const std::string_view text = run.text;
@@ -101,6 +188,7 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs, int baseFont) {
         while (pos < text.size()) {
             const size_t start = pos;
             const char32_t c = NextCodepoint(text, pos);
+            const uint8_t level = levels[index++];
             if (c == '\r') continue;
             if (c == '\n') {
                 tokens.push_back(MakeToken(Token::Kind::Break));
@@ -111,8 +199,12 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs, int baseFont) {
             const bool alone = !space && BreaksAnywhere(c);
             if (tokens.empty() || tokens.back().kind != kind || tokens.back().alone || alone)
                 tokens.push_back(MakeToken(kind, alone));
-            Append(tokens.back(), space ? std::string_view(" ") : text.substr(start, pos - start),
-                   FontManager::FontForGlyph(baseFont, c), run);
+            int font = FontManager::FontForGlyph(baseFont, c);
+            if (font < 0) {
+                if (missing.find(c) == std::u32string::npos) missing += c;
+                font = baseFont;
+            }
+            Append(tokens.back(), space ? std::string_view(" ") : text.substr(start, pos - start), font, level, run);
         }
     }
     return tokens;
@@ -127,7 +219,7 @@ void SplitCharacters(const Token& word, int pixelSize, std::vector<Token>& out) 
             NextCodepoint(segment.text, pos);
             Token part = MakeToken(Token::Kind::Word, true);
             part.segments.push_back(
-                {segment.text.substr(start, pos - start), segment.font, segment.color, segment.link});
+                {segment.text.substr(start, pos - start), segment.font, segment.color, segment.link, segment.level});
             part.width = MeasureToken(part, pixelSize);
             out.push_back(std::move(part));
         }
@@ -171,7 +263,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextFormat&
     const bool wrapping = wrapWidth > 0;
 
     std::vector<Token> tokens;
-    for (Token& token : Tokenize(runs, baseFont)) {
+    for (Token& token : Tokenize(runs, baseFont, layout.missing_)) {
         token.width = MeasureToken(token, px);
         if (wrapping && token.kind == Token::Kind::Word && token.width > wrapWidth)
             SplitCharacters(token, px, tokens);
@@ -205,40 +297,45 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const TextFormat&
         while (!line.empty() && line.back()->kind == Token::Kind::Space) line.pop_back();
         Line out;
         out.y = y;
-        float cursor = 0;
-        std::vector<const Segment*> pending;
-        // Segments between images become pieces, one for each run of the same style.
-        auto flush = [&] {
-            const size_t first = out.pieces.size();
-            for (const Segment* s : pending) {
-                if (out.pieces.size() > first) {
-                    Piece& last = out.pieces.back();
-                    if (last.font == s->font && last.color == s->color && last.link == s->link) {
-                        last.text += s->text;
+        // Segments of one style and level become one piece; pieces and images then take their
+        // places from left to right.
+        std::vector<Piece> pieces;
+        std::vector<Image> images;
+        std::vector<LineItem> items;
+        for (const Token* token : line) {
+            if (token->kind == Token::Kind::Image) {
+                images.push_back(token->image);
+                items.push_back({true, images.size() - 1, token->imageLevel});
+                continue;
+            }
+            for (const Segment& s : token->segments) {
+                if (!items.empty() && !items.back().image) {
+                    Piece& last = pieces[items.back().index];
+                    if (last.font == s.font && last.color == s.color && last.link == s.link && last.level == s.level) {
+                        last.text += s.text;
                         continue;
                     }
                 }
-                out.pieces.push_back({s->text, s->font, s->color, s->link});
+                pieces.push_back({s.text, s.font, s.color, s.link, s.level});
+                items.push_back({false, pieces.size() - 1, s.level});
             }
-            for (size_t i = first; i < out.pieces.size(); ++i) {
-                Piece& piece = out.pieces[i];
-                piece.x = cursor;
-                piece.width = Measure(piece.text, piece.font, px);
-                cursor += piece.width;
-            }
-            pending.clear();
-        };
-        for (const Token* token : line) {
-            if (token->kind == Token::Kind::Image) {
-                flush();
-                out.images.push_back(token->image);
-                out.images.back().x = cursor;
-                cursor += token->image.width;
-                continue;
-            }
-            for (const Segment& s : token->segments) pending.push_back(&s);
         }
-        flush();
+        ReorderVisually(items);
+        float cursor = 0;
+        for (const LineItem& item : items) {
+            if (item.image) {
+                Image& image = images[item.index];
+                image.x = cursor;
+                cursor += image.width;
+                out.images.push_back(std::move(image));
+            } else {
+                Piece& piece = pieces[item.index];
+                piece.x = cursor;
+                piece.width = Measure(piece.text, piece.font, px, piece.level);
+                cursor += piece.width;
+                out.pieces.push_back(std::move(piece));
+            }
+        }
         out.width = cursor;
 
         float ascent = 0, descent = 0, gap = 0;
@@ -299,7 +396,7 @@ std::shared_ptr<Bitmap> TextLayout::Render(float scale, const TextFormat& format
     for (const Line& line : lines_) {
         const int baseline = static_cast<int>(std::lround((line.y + line.ascent) * scale));
         for (const Piece& piece : line.pieces) {
-            TTF_Font* face = FontManager::Face(piece.font, px);
+            TTF_Font* face = ShapingFace(piece.font, px, piece.text, piece.level);
             if (!face || piece.text.find_first_not_of(' ') == std::string::npos) continue;
             SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, piece.text.c_str(), {255, 255, 255, 255});
             if (!rendered) continue;

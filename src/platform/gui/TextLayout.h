@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ public:
         int font = -1;  // of the font registry
         std::optional<Color> color;
         std::string link;
+        uint8_t level = 0;  // bidirectional embedding level: an odd one runs right to left
         float x = 0, width = 0;  // from the line's start
     };
     struct Image {
@@ -30,6 +32,7 @@ public:
         std::string link;
         float x = 0, width = 0, height = 0;  // from the line's start; the bottom sits on the baseline
     };
+    // Pieces and images stand in their order from left to right.
     struct Line {
         std::vector<Piece> pieces;
         std::vector<Image> images;
@@ -39,12 +42,17 @@ public:
 
     // Lines break at line breaks and, when `wrapWidth` is positive, between the words that would
     // pass it (a word longer than a line breaks between characters). Spaces that end a line take
-    // no room. An image that names no image item is left out with a warning.
+    // no room. An image that names no image item is left out with a warning. Each line is then
+    // ordered by the Unicode bidirectional algorithm, each paragraph (text between line breaks)
+    // taking its direction from its first strong character, and each piece is shaped in its
+    // direction and script.
     static TextLayout Build(const std::vector<TextRun>& runs, const TextFormat& format, float wrapWidth);
 
     // Places each line in a box of that width.
     void Align(float boxWidth, AlignType align);
 
+    // The characters that no font has, drawn as the font's missing-glyph box; in text order.
+    const std::u32string& MissingGlyphs() const { return missing_; }
     float Width() const { return width_; }
     float Height() const { return height_; }
     const std::vector<Line>& Lines() const { return lines_; }
@@ -58,6 +66,7 @@ public:
 
 private:
     std::vector<Line> lines_;
+    std::u32string missing_;
     float width_ = 0, height_ = 0;
 };
 
