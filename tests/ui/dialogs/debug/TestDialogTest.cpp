@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "platform/engine/App.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/GList.h"
+#include "platform/gui/GLoader.h"
+#include "platform/gui/GRoot.h"
 #include "platform/gui/GTextInput.h"
 #include "support/FixedResponseServer.h"
 #include "support/Screenshot.h"
@@ -199,6 +202,30 @@ TEST_F(TestDialogTest, ABadNumberShowsAToastAndChangesNothing) {
     ASSERT_FALSE(ToastTexts().empty());
     TapEntry(*panel, "NewGame新局", "9");
     EXPECT_EQ(GameDataManager::Instance().GetNewGameCount(), 9);
+}
+
+// Every text on screen with the panel open (its entries, a toast and the language button over the
+// page among them) is drawn with no missing glyph.
+TEST_F(TestDialogTest, EveryTextOfThePanelHasItsGlyphs) {
+    auto panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    TapEntry(*panel, "NewGame新局", "lots");
+    ASSERT_FALSE(ToastTexts().empty());
+    std::vector<std::string> missing;
+    int texts = 0;
+    std::function<void(const platform::GObject&)> visit = [&](const platform::GObject& object) {
+        if (auto field = dynamic_cast<const platform::GTextField*>(&object)) {
+            ++texts;
+            if (!field->Layout().MissingGlyphs().empty()) missing.push_back(field->Text());
+        }
+        if (auto loader = dynamic_cast<const platform::GLoader*>(&object); loader && loader->Component())
+            visit(*loader->Component());
+        if (auto component = dynamic_cast<const platform::GComponent*>(&object))
+            for (const auto& child : component->Children()) visit(*child);
+    };
+    visit(platform::GRoot::Instance());
+    EXPECT_GT(texts, 40) << "the walk reaches the panel's entries";
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 TEST_F(TestDialogTest, ARemoteDealFromALoopbackServerIsDealt) {
