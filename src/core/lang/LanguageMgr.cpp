@@ -291,8 +291,9 @@ void LanguageMgr::CreateLanguageTestButton() {
     button->AddChild(background);
     auto label = std::make_shared<platform::GTextField>();
     label->SetName("title");
-    label->SetSize(width, height);
+    // Fixed size first: a field that sizes itself to its text would take the size of no text.
     label->SetAutoSize(platform::AutoSizeType::None);
+    label->SetSize(width, height);
     label->SetFontSize(30);
     label->SetAlign(platform::AlignType::Center);
     label->SetVerticalAlign(platform::VertAlignType::Middle);

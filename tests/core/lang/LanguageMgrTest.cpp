@@ -218,6 +218,8 @@ TEST_F(LanguageMgrTest, TheDebugButtonCyclesThroughTheLanguages) {
     EXPECT_EQ(button->SortingOrder(), 10000);
     EXPECT_EQ(button->XY(), (platform::Vec2{1080 - 152, 1920 - 52}));
     EXPECT_EQ(button->GetChild("title")->Text(), "语言=en");
+    // The label fills the button, so its centred text stands inside it.
+    EXPECT_EQ(button->GetChild("title")->Size(), (platform::Vec2{150, 50}));
 
     std::vector<std::string> seen;
     for (int i = 0; i < 4; ++i) {
