@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/gui/FontManager.h"
 #include "platform/gui/GRoot.h"
 #include "support/CaseName.h"
 #include "support/GameStart.h"
@@ -83,6 +84,9 @@ TEST_P(StartTest, TheStartReachesThePlayPageWithADealtHand) {
         }
     }
     EXPECT_EQ(shown, 28);
+
+    // The game's own fonts draw every text of the start: the CJK fallback font is not opened.
+    EXPECT_EQ(platform::FontManager::FontNames().size(), 5u);
 
     // Every table the start reads is packed: nothing may fail.
     for (const auto& error : start.Errors()) ADD_FAILURE() << error;
