@@ -1,4 +1,5 @@
-// Text and list costs: laying out a score line as its value changes, drawing a paragraph's
+// Text and list costs: laying out a score line as its value changes, wrapping a paragraph in French
+// and in Arabic (ordered by the bidirectional algorithm, shaped right to left), drawing a paragraph's
 // pixels, and scrolling a virtual list of 120 rows (objects handed from row to row and rendered).
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,21 @@ void BM_TextLayout(benchmark::State& state) {
     for (auto _ : state) field.SetText("Score " + std::to_string(++score));
 }
 BENCHMARK(BM_TextLayout);
+
+void BM_TextWrapParagraph(benchmark::State& state) {
+    Setup();
+    platform::GTextField field;
+    field.SetTextFormat({"Sans", 36});
+    field.SetAutoSize(platform::AutoSizeType::Height);
+    field.SetWidth(600);
+    const std::string text = state.range(0)
+                                 ? "امشِ في درب الشتاء: اربح مستوياته الـ 30 واجمع كل اللوحات في الطريق."
+                                 : "Parcourez le sentier d'hiver : gagnez ses 30 niveaux et collectionnez tous les tableaux.";
+    int round = 0;
+    for (auto _ : state) field.SetText(text + std::to_string(++round % 2));
+    state.SetLabel(state.range(0) ? "Arabic" : "French");
+}
+BENCHMARK(BM_TextWrapParagraph)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_TextRender(benchmark::State& state) {
     Setup();
