@@ -43,9 +43,9 @@ void BM_TextWrapParagraph(benchmark::State& state) {
     field.SetTextFormat({"Sans", 36});
     field.SetAutoSize(platform::AutoSizeType::Height);
     field.SetWidth(600);
-    const std::string text = state.range(0)
-                                 ? "امشِ في درب الشتاء: اربح مستوياته الـ 30 واجمع كل اللوحات في الطريق."
-                                 : "Parcourez le sentier d'hiver : gagnez ses 30 niveaux et collectionnez tous les tableaux.";
+    const std::string text =
+        state.range(0) ? "امشِ في درب الشتاء: اربح مستوياته الـ 30 واجمع كل اللوحات في الطريق."
+                       : "Parcourez le sentier d'hiver : gagnez ses 30 niveaux et collectionnez tous les tableaux.";
     int round = 0;
     for (auto _ : state) field.SetText(text + std::to_string(++round % 2));
     state.SetLabel(state.range(0) ? "Arabic" : "French");

@@ -26,7 +26,7 @@ struct Font {
     std::string name;
     std::shared_ptr<const void> keep;  // holds `bytes`, which TrueType faces read from while open
     std::string_view bytes;
-    std::filesystem::path file;  // read from while open when there are no `bytes`
+    std::filesystem::path file;      // read from while open when there are no `bytes`
     std::map<int, TTF_Font*> faces;  // by pixel size
 
     Font() = default;

@@ -145,7 +145,8 @@ void ReorderVisually(std::vector<LineItem>& items) {
             }
             size_t end = start;
             while (end < items.size() && items[end].level >= level) ++end;
-            std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start), items.begin() + static_cast<std::ptrdiff_t>(end));
+            std::reverse(items.begin() + static_cast<std::ptrdiff_t>(start),
+                         items.begin() + static_cast<std::ptrdiff_t>(end));
             start = end;
         }
     }

@@ -24,7 +24,7 @@ public:
         int font = -1;  // of the font registry
         std::optional<Color> color;
         std::string link;
-        uint8_t level = 0;  // bidirectional embedding level: an odd one runs right to left
+        uint8_t level = 0;       // bidirectional embedding level: an odd one runs right to left
         float x = 0, width = 0;  // from the line's start
     };
     struct Image {

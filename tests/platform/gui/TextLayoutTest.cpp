@@ -69,8 +69,8 @@ public:
     // The glyphs of the shaped text, in HarfBuzz's output order (left to right).
     std::vector<hb_codepoint_t> Shape(const std::u32string& text, hb_direction_t direction, hb_script_t script) {
         hb_buffer_t* buffer = hb_buffer_create();
-        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
-                            0, -1);
+        hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()), 0,
+                            -1);
         hb_buffer_set_direction(buffer, direction);
         hb_buffer_set_script(buffer, script);
         hb_shape(font_, buffer, nullptr, 0);
@@ -101,8 +101,9 @@ private:
 class TextLayoutTest : public WidgetFixture {
 protected:
     bool Logged(LogType type, const std::string& text) const {
-        return std::any_of(logs.begin(), logs.end(),
-                           [&](const auto& line) { return line.type == type && line.text.find(text) != std::string::npos; });
+        return std::any_of(logs.begin(), logs.end(), [&](const auto& line) {
+            return line.type == type && line.text.find(text) != std::string::npos;
+        });
     }
 
     // The text's glyphs drawn by the font as they come, without shaping.
