@@ -35,7 +35,6 @@ struct Font {
 struct Registry {
     std::vector<std::unique_ptr<Font>> fonts;
     uint64_t generation = 0;
-    bool warnedEmpty = false;
 };
 
 Registry& Fonts() {
@@ -104,17 +103,12 @@ uint64_t FontManager::Generation() { return Fonts().generation; }
 void FontManager::ResetForTests() {
     Registry& registry = Fonts();
     registry.fonts.clear();
-    registry.warnedEmpty = false;
     ++registry.generation;
 }
 
 int FontManager::Resolve(std::string_view name) {
     Registry& registry = Fonts();
-    if (registry.fonts.empty()) {
-        if (!registry.warnedEmpty) Log::Warning("No font is registered: texts are not drawn");
-        registry.warnedEmpty = true;
-        return -1;
-    }
+    if (registry.fonts.empty()) return -1;
     for (std::string_view wanted : {name, std::string_view(UIConfig::defaultFont)}) {
         for (size_t i = 0; i < registry.fonts.size(); ++i)
             if (registry.fonts[i]->name == wanted) return static_cast<int>(i);
