@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
+#include "support/StderrToFile.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -49,31 +46,6 @@ TEST(Log, ListenersGetTextStackAndTypeAndTheFileSinkKeepsValidUtf8) {
               "plain\n[Warning] careful\n[Exception] bad \xEF\xBF\xBD byte\nat somewhere\nafter removal\n");
     std::filesystem::remove(path);
 }
-
-namespace {
-
-// Points stderr at a file while it lives.
-class StderrToFile {
-public:
-    explicit StderrToFile(const std::filesystem::path& path) : saved_(::dup(STDERR_FILENO)) {
-        std::fflush(stderr);
-        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(file, STDERR_FILENO);
-        ::close(file);
-    }
-    ~StderrToFile() {
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-    StderrToFile(const StderrToFile&) = delete;
-    StderrToFile& operator=(const StderrToFile&) = delete;
-
-private:
-    int saved_;
-};
-
-}  // namespace
 
 TEST(Log, TheTerminalTakesWarningsAndWorseAndTheFileEveryLine) {
     TempDir dir;
