@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const bool written = mode == "--out"    ? cardart::WriteArt(argv[2], error)
+    const bool written = mode == "--out"     ? cardart::WriteArt(argv[2], error)
                          : mode == "--icons" ? cardart::WriteAppIcons(argv[2], error)
                                              : cardart::WriteLaunchImages(argv[2], error);
     cardart::ReleaseDrawingCaches();

@@ -55,12 +55,11 @@ TEST_P(LibraryLogTest, ALibrarysOwnErrorReachesTheLogFileAndNotTheTerminal) {
     EXPECT_NE(lines.front().find(c.logged), std::string::npos) << lines.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , LibraryLogTest,
-    testing::Values(LibraryCase{"Sound", LibraryLog::TakeSoundLibraryErrors, OpenAMissingPcm,
-                                "Unknown PCM klondike-no-such-device"},
-                    LibraryCase{"Display", LibraryLog::TakeDisplayLibraryErrors, ConnectToNoWaylandDisplay,
-                                "Wayland: error: XDG_RUNTIME_DIR"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(, LibraryLogTest,
+                         testing::Values(LibraryCase{"Sound", LibraryLog::TakeSoundLibraryErrors, OpenAMissingPcm,
+                                                     "Unknown PCM klondike-no-such-device"},
+                                         LibraryCase{"Display", LibraryLog::TakeDisplayLibraryErrors,
+                                                     ConnectToNoWaylandDisplay, "Wayland: error: XDG_RUNTIME_DIR"}),
+                         CaseName());
 
 }  // namespace
