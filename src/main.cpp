@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -73,11 +72,6 @@ CLI::Validator WholeNumber(uint64_t largest) {
         "");
 }
 
-// A validator from a parser that says why a text is refused.
-CLI::Validator Checked(std::function<std::string(const std::string&)> why) {
-    return CLI::Validator([why](std::string& text) { return why(text); }, "");
-}
-
 // What is wrong with the command line, on one line with the program's name.
 int CommandLineError(const CLI::App& cli, const CLI::ParseError& e) {
     std::string message = e.what();
@@ -95,7 +89,7 @@ int CommandLineError(const CLI::App& cli, const CLI::ParseError& e) {
 int main(int argc, char** argv) {
     CLI::App cli{"Klondike solitaire"};
     platform::AppConfig config;
-    std::string screen, dataDir, now, hostConfig, renderer;
+    std::string dataDir, hostConfig;
     std::optional<uint32_t> seed;
     bool debug = false;
     cli.set_version_flag("--version", "klondike " + std::string(BaseMaster::AppVersion), "Print the version and quit");
@@ -103,32 +97,43 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", config.frames, "Headless: number of frames to run, then quit")
         ->type_name("N")
         ->check(WholeNumber(std::numeric_limits<int>::max()));
-    cli.add_option("--screen", screen, "Screen size WxH (headless; the window's first size otherwise)")
-        ->type_name("WxH")
-        ->check(Checked([](const std::string& text) {
-            std::string error;
-            ParseScreen(text, &error);
-            return error;
-        }));
+    cli.add_option_function<std::string>(
+           "--screen",
+           [&config](const std::string& text) {
+               std::string why;
+               const std::optional<ScreenSize> size = ParseScreen(text, &why);
+               if (!size) throw CLI::ValidationError("--screen", why);
+               config.width = size->width;
+               config.height = size->height;
+           },
+           "Screen size WxH (headless; the window's first size otherwise)")
+        ->type_name("WxH");
     cli.add_option("--screenshot", config.screenshot, "Write the last frame as a PNG file")->type_name("FILE");
     cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log")->type_name("DIR");
     cli.add_option("--seed", seed, "Seed of the random source")
         ->type_name("N")
         ->check(WholeNumber(std::numeric_limits<uint32_t>::max()));
-    cli.add_option("--now", now, "Start the wall clock at this ISO 8601 time")
-        ->type_name("TIME")
-        ->check(Checked([](const std::string& text) {
-            return platform::WallClock::ParseIso8601(text)
-                       ? std::string()
-                       : "wants an ISO 8601 time, for example 2026-12-26T09:30:00, not \"" + text + "\"";
-        }));
+    std::optional<int64_t> nowMs;
+    cli.add_option_function<std::string>(
+           "--now",
+           [&nowMs](const std::string& text) {
+               nowMs = platform::WallClock::ParseIso8601(text);
+               if (!nowMs)
+                   throw CLI::ValidationError(
+                       "--now", "wants an ISO 8601 time, for example 2026-12-26T09:30:00, not \"" + text + "\"");
+           },
+           "Start the wall clock at this ISO 8601 time")
+        ->type_name("TIME");
     cli.add_option("--host-config", hostConfig, "JSON file with the desktop host's answers")->type_name("FILE");
-    cli.add_option("--renderer", renderer, "Window renderer: software or accelerated (default: by the machine)")
-        ->type_name("software|accelerated")
-        ->check(Checked([](const std::string& text) {
-            return platform::ParseRendererKind(text) ? std::string()
-                                                     : "wants software or accelerated, not \"" + text + "\"";
-        }));
+    cli.add_option_function<std::string>(
+           "--renderer",
+           [&config](const std::string& text) {
+               config.renderer = platform::ParseRendererKind(text);
+               if (!config.renderer)
+                   throw CLI::ValidationError("--renderer", "wants software or accelerated, not \"" + text + "\"");
+           },
+           "Window renderer: software or accelerated (default: by the machine)")
+        ->type_name("software|accelerated");
     cli.add_flag("--debug", debug, "Turn on the debug features");
     try {
         cli.parse(argc, argv);
@@ -137,17 +142,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return CommandLineError(cli, e);
     }
-
-    std::string error;
-    if (!screen.empty()) {
-        const ScreenSize size = *ParseScreen(screen, &error);
-        config.width = size.width;
-        config.height = size.height;
-    }
-    const std::optional<int64_t> nowMs = now.empty() ? std::nullopt : platform::WallClock::ParseIso8601(now);
-    if (!renderer.empty()) config.renderer = platform::ParseRendererKind(renderer);
     config.launchImage = platform::Paths::ShippedPath("launch-background.png").string();
     config.launchLogo = platform::Paths::ShippedPath("launch-logo.png").string();
+    std::string error;
     auto dataPath =
         platform::Paths::ResolveDataDirectory(dataDir.empty() ? std::nullopt : std::optional(dataDir), &error);
     if (!dataPath) {
