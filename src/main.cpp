@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -27,14 +28,60 @@
 
 namespace {
 
-bool ParseScreen(const std::string& text, int& width, int& height) {
+constexpr int kSmallestScreen = 64, kLargestScreen = 8192;
+constexpr int kUsageError = 2;
+
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+
+// "WxH" within the sizes the renderer takes, or why not in `error`.
+std::optional<ScreenSize> ParseScreen(const std::string& text, std::string* error) {
     int w = 0, h = 0;
     char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
-    width = w;
-    height = h;
-    return true;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) {
+        *error = "wants WxH, for example 540x960, not \"" + text + "\"";
+        return std::nullopt;
+    }
+    if (w < kSmallestScreen || h < kSmallestScreen) {
+        *error = text + " is too small: the smallest is " + std::to_string(kSmallestScreen) + "x" +
+                 std::to_string(kSmallestScreen);
+        return std::nullopt;
+    }
+    if (w > kLargestScreen || h > kLargestScreen) {
+        *error = text + " is too large: the largest is " + std::to_string(kLargestScreen) + "x" +
+                 std::to_string(kLargestScreen);
+        return std::nullopt;
+    }
+    return ScreenSize{w, h};
+}
+
+// Digits only, at most `largest`; CLI11's own range check would print the range of a double.
+CLI::Validator WholeNumber(uint64_t largest) {
+    return CLI::Validator(
+        [largest](std::string& text) -> std::string {
+            uint64_t value = 0;
+            bool valid = !text.empty();
+            for (char c : text) {
+                valid = valid && c >= '0' && c <= '9' && value <= (largest - (c - '0')) / 10;
+                if (valid) value = value * 10 + static_cast<uint64_t>(c - '0');
+            }
+            return valid ? std::string()
+                         : "wants a whole number from 0 to " + std::to_string(largest) + ", not \"" + text + "\"";
+        },
+        "");
+}
+
+// What is wrong with the command line, on one line with the program's name.
+int CommandLineError(const CLI::App& cli, const CLI::ParseError& e) {
+    std::string message = e.what();
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+        for (const CLI::Option* option : cli.get_options())
+            if (message.starts_with(option->get_name() + ":"))
+                message = option->get_name() + ": wants a value: " + option->get_name() + " " + option->get_type_name();
+    }
+    std::fprintf(stderr, "klondike: %s\nklondike --help lists the options.\n", message.c_str());
+    return kUsageError;
 }
 
 }  // namespace
@@ -42,33 +89,59 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
 int main(int argc, char** argv) {
     CLI::App cli{"Klondike solitaire"};
     platform::AppConfig config;
-    std::string screen, dataDir, now, hostConfig, renderer;
+    std::string dataDir, hostConfig;
     std::optional<uint32_t> seed;
     bool debug = false;
+    cli.set_version_flag("--version", "klondike " + std::string(BaseMaster::AppVersion), "Print the version and quit");
     cli.add_flag("--headless", config.headless, "Run without a window, with exact 1/60 s frames");
     cli.add_option("--frames", config.frames, "Headless: number of frames to run, then quit")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--screen", screen, "Screen size WxH (headless; the window's first size otherwise)");
-    cli.add_option("--screenshot", config.screenshot, "Write the last frame as a PNG file");
-    cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log");
-    cli.add_option("--seed", seed, "Seed of the random source");
-    cli.add_option("--now", now, "Start the wall clock at this ISO 8601 time");
-    cli.add_option("--host-config", hostConfig, "JSON file with the desktop host's answers");
-    cli.add_option("--renderer", renderer, "Window renderer: software or accelerated (default: by the machine)")
-        ->check(CLI::IsMember({"software", "accelerated"}));
-    cli.add_flag("--debug", debug, "Turn on the debug features");
-    CLI11_PARSE(cli, argc, argv);
-
-    if (!screen.empty() && !ParseScreen(screen, config.width, config.height)) {
-        std::fprintf(stderr, "klondike: --screen wants WxH, for example 540x960\n");
-        return 2;
-    }
+        ->type_name("N")
+        ->check(WholeNumber(std::numeric_limits<int>::max()));
+    cli.add_option_function<std::string>(
+           "--screen",
+           [&config](const std::string& text) {
+               std::string why;
+               const std::optional<ScreenSize> size = ParseScreen(text, &why);
+               if (!size) throw CLI::ValidationError("--screen", why);
+               config.width = size->width;
+               config.height = size->height;
+           },
+           "Screen size WxH (headless; the window's first size otherwise)")
+        ->type_name("WxH");
+    cli.add_option("--screenshot", config.screenshot, "Write the last frame as a PNG file")->type_name("FILE");
+    cli.add_option("--data-dir", dataDir, "Folder for saves, preferences and the log")->type_name("DIR");
+    cli.add_option("--seed", seed, "Seed of the random source")
+        ->type_name("N")
+        ->check(WholeNumber(std::numeric_limits<uint32_t>::max()));
     std::optional<int64_t> nowMs;
-    if (!now.empty() && !(nowMs = platform::WallClock::ParseIso8601(now))) {
-        std::fprintf(stderr, "klondike: --now wants an ISO 8601 time, for example 2026-12-26T09:30:00\n");
-        return 2;
+    cli.add_option_function<std::string>(
+           "--now",
+           [&nowMs](const std::string& text) {
+               nowMs = platform::WallClock::ParseIso8601(text);
+               if (!nowMs)
+                   throw CLI::ValidationError(
+                       "--now", "wants an ISO 8601 time, for example 2026-12-26T09:30:00, not \"" + text + "\"");
+           },
+           "Start the wall clock at this ISO 8601 time")
+        ->type_name("TIME");
+    cli.add_option("--host-config", hostConfig, "JSON file with the desktop host's answers")->type_name("FILE");
+    cli.add_option_function<std::string>(
+           "--renderer",
+           [&config](const std::string& text) {
+               config.renderer = platform::ParseRendererKind(text);
+               if (!config.renderer)
+                   throw CLI::ValidationError("--renderer", "wants software or accelerated, not \"" + text + "\"");
+           },
+           "Window renderer: software or accelerated (default: by the machine)")
+        ->type_name("software|accelerated");
+    cli.add_flag("--debug", debug, "Turn on the debug features");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return CommandLineError(cli, e);
     }
-    if (!renderer.empty()) config.renderer = platform::ParseRendererKind(renderer);
     config.launchImage = platform::Paths::ShippedPath("launch-background.png").string();
     config.launchLogo = platform::Paths::ShippedPath("launch-logo.png").string();
     std::string error;

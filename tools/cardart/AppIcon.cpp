@@ -16,6 +16,9 @@ namespace {
 // Icon units: the icon is 100 units square whatever its pixel size.
 constexpr double kUnits = 100;
 
+// The sizes of the hicolor icon theme that desktops draw application icons at.
+constexpr int kThemeSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+
 void DrawCardAt(cairo_t* cr, double centreX, double centreY, double degrees, bool face) {
     cairo_save(cr);
     cairo_translate(cr, centreX, centreY);
@@ -52,6 +55,20 @@ bool WriteAppIcon(const std::filesystem::path& file, int size, std::string& erro
     cairo_surface_flush(surface.get());
 
     return WritePng(surface.get(), file.string(), error);
+}
+
+bool WriteAppIcons(const std::filesystem::path& root, std::string& error) {
+    for (int size : kThemeSizes) {
+        const std::filesystem::path folder = root / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        std::error_code made;
+        std::filesystem::create_directories(folder, made);
+        if (made) {
+            error = folder.string() + ": " + made.message();
+            return false;
+        }
+        if (!WriteAppIcon(folder / "klondike.png", size, error)) return false;
+    }
+    return true;
 }
 
 }  // namespace cardart

@@ -9,4 +9,8 @@ namespace cardart {
 // rounded square of the table's felt. `size` pixels square.
 bool WriteAppIcon(const std::filesystem::path& file, int size, std::string& error);
 
+// The icon at each size desktops look up, 16 to 512 pixels, as `root`/NxN/apps/klondike.png: the
+// folders of an icon theme.
+bool WriteAppIcons(const std::filesystem::path& root, std::string& error);
+
 }  // namespace cardart

@@ -14,6 +14,7 @@
 #include "platform/engine/FileIO.h"
 #include "platform/engine/FramePacer.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/LibraryLog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
@@ -73,6 +74,8 @@ bool App::Start(const AppConfig& config, std::string* error) {
     } else {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // SDL tries a Wayland display when there is no X display, and the missing display is told below.
+        LibraryLog::TakeDisplayLibraryErrors();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             if (error) *error = std::string("cannot open a window (") + SDL_GetError() + "); use --headless";
             return false;

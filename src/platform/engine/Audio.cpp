@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/engine/App.h"
+#include "platform/engine/LibraryLog.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SharedLibrary.h"
 #include "platform/engine/Time.h"
@@ -94,6 +95,8 @@ OpenedDevice OpenMixer() {
         opened.error = file.Error();
         return opened;
     }
+    // A failed open is told once, below; ALSA's account of it goes to the log file.
+    LibraryLog::TakeSoundLibraryErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         opened.error = SDL_GetError();
         return opened;

@@ -67,12 +67,8 @@ void Log::Write(LogType type, std::string_view text, std::string_view stack) {
     {
         std::lock_guard lock(state.mutex);
         const char* prefix = type == LogType::Log ? "" : TypeName(type);
-        if (state.stderrSink) {
-            if (*prefix)
-                std::fprintf(stderr, "[%s] %s\n", prefix, line.c_str());
-            else
-                std::fprintf(stderr, "%s\n", line.c_str());
-        }
+        // The terminal is for what needs the player's attention; the file keeps everything.
+        if (state.stderrSink && *prefix) std::fprintf(stderr, "[%s] %s\n", prefix, line.c_str());
         if (state.file) {
             if (*prefix)
                 std::fprintf(state.file, "[%s] %s\n", prefix, line.c_str());

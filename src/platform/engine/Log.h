@@ -26,7 +26,8 @@ public:
     static int AddListener(Listener listener);
     static void RemoveListener(int token);
 
-    // Sinks: stderr (on by default) and a file (log.txt in the data directory once it is known).
+    // Sinks: stderr (on by default), which takes warnings and worse, and a file (log.txt in the data
+    // directory once it is known), which takes every line.
     static void SetStderrSink(bool enabled);
     static bool OpenFileSink(const std::string& path);
     static void CloseFileSink();

@@ -46,7 +46,6 @@ struct Registry {
     bool fallbackTried = false;
     std::filesystem::path fallbackFile;  // empty: shipped beside the program, else the system's
     uint64_t generation = 0;
-    bool warnedEmpty = false;
 };
 
 Registry& Fonts() {
@@ -154,17 +153,12 @@ void FontManager::ResetForTests() {
     registry.fallback = -1;
     registry.fallbackTried = false;
     registry.fallbackFile.clear();
-    registry.warnedEmpty = false;
     ++registry.generation;
 }
 
 int FontManager::Resolve(std::string_view name) {
     Registry& registry = Fonts();
-    if (registry.fonts.empty()) {
-        if (!registry.warnedEmpty) Log::Warning("No font is registered: texts are not drawn");
-        registry.warnedEmpty = true;
-        return -1;
-    }
+    if (registry.fonts.empty()) return -1;
     for (std::string_view wanted : {name, std::string_view(UIConfig::defaultFont)}) {
         for (size_t i = 0; i < registry.fonts.size(); ++i)
             if (IsRegistered(registry, i) && registry.fonts[i]->name == wanted) return static_cast<int>(i);

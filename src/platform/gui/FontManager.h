@@ -33,7 +33,8 @@ public:
     static uint64_t Generation();
     static void ResetForTests();
 
-    // The index of the font a name resolves to; -1 when no font is registered (logged once).
+    // The index of the font a name resolves to; -1 while no font is registered, which is no fault:
+    // a text laid out before the fonts come is laid out again when they do (Generation).
     static int Resolve(std::string_view name);
     // The font that draws the character: `preferred`, or the first other font that has it; -1
     // when no font has it.

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
+#include "support/StderrToFile.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 
@@ -42,4 +45,23 @@ TEST(Log, ListenersGetTextStackAndTypeAndTheFileSinkKeepsValidUtf8) {
     EXPECT_EQ(content.str(),
               "plain\n[Warning] careful\n[Exception] bad \xEF\xBF\xBD byte\nat somewhere\nafter removal\n");
     std::filesystem::remove(path);
+}
+
+TEST(Log, TheTerminalTakesWarningsAndWorseAndTheFileEveryLine) {
+    TempDir dir;
+    ASSERT_TRUE(Log::OpenFileSink((dir / "log.txt").string()));
+    {
+        StderrToFile terminal(dir / "stderr.txt");
+        Log::Info("[Move]: Draw");
+        Log::Warning("careful");
+        Log::Info("[Hint]:HintRet [HasMove: False]");
+        Log::Error("broken");
+        Log::Exception("thrown", "at somewhere");
+    }
+    Log::CloseFileSink();
+
+    EXPECT_EQ(ReadFile(dir / "stderr.txt").value_or(""), "[Warning] careful\n[Error] broken\n[Exception] thrown\n");
+    EXPECT_EQ(ReadFile(dir / "log.txt").value_or(""),
+              "[Move]: Draw\n[Warning] careful\n[Hint]:HintRet [HasMove: False]\n[Error] broken\n"
+              "[Exception] thrown\nat somewhere\n");
 }

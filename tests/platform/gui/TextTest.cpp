@@ -6,6 +6,7 @@
 #include "platform/gui/GTextInput.h"
 #include "platform/gui/RichText.h"
 #include "platform/gui/UIConfig.h"
+#include "support/LogCapture.h"
 
 using namespace platform;
 
@@ -159,6 +160,23 @@ TEST_F(TextTest, ACharacterTheFontLacksComesFromAnotherFont) {
     field->ApplyFormat();
     EXPECT_EQ(names.at(field->Layout().Lines().at(0).pieces.at(0).font), "Serif");
     UIConfig::defaultFont.clear();
+}
+
+// The fonts come with the UI packages, after the first screens are built.
+TEST_F(TextTest, ATextBuiltBeforeTheFontsIsDrawnOnceTheyComeWithoutAWarning) {
+    FontManager::ResetForTests();
+    LogCapture log;
+    auto field = Stage(std::make_shared<GTextField>(), 100, 100);
+    field->SetTextFormat({"Sans", 40});
+    field->SetColor(kRed);
+    field->SetText("Score");
+    EXPECT_EQ(Count(*Draw(), 100, 100, 200, 60, kRed), 0);
+
+    ASSERT_TRUE(FontManager::RegisterFontFile("Sans", std::string(kFontDir) + "DejaVuSans.ttf"));
+    const auto shot = Draw();
+    EXPECT_GT(field->Width(), 60);
+    EXPECT_GT(Count(*shot, 100, 100, 200, 60, kRed), 100);
+    EXPECT_EQ(log.Count(LogType::Warning), 0u);
 }
 
 TEST_F(TextTest, TextIsDrawnAgainOnlyWhenItChanges) {
