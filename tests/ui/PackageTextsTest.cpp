@@ -10,9 +10,9 @@
 
 #include "core/config/LanguageRow.h"
 #include "platform/engine/FileIO.h"
-#include "platform/gui/Utf8.h"
 #include "platform/json/JsonRecord.h"
 #include "support/ShippedConfig.h"
+#include "support/TextWords.h"
 
 namespace {
 
@@ -38,32 +38,6 @@ void Collect(const platform::Json& node, const std::string& where, std::vector<A
         else
             Collect(value, here, out);
     }
-}
-
-bool IsLetter(char32_t c) {
-    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    // Latin, Greek, Cyrillic, Arabic and the rest up to the punctuation and symbol blocks; the
-    // multiplication and division signs are symbols.
-    if (c == 0xD7 || c == 0xF7) return false;
-    return (c >= 0xC0 && c < 0x2000) || c >= 0x3040;
-}
-
-// What a player reads: the text without template tags, colour markup and rich-text tags.
-std::string Readable(const std::string& text) {
-    static const std::regex markup(R"(\{[^}]*\}|\[/?color[^\]]*\]|<[^>]*>)");
-    return std::regex_replace(text, markup, " ");
-}
-
-// Two letters in a row make a word; a unit after a number ("0m 0s") or a sign does not.
-bool HasWords(const std::string& text) {
-    const std::string readable = Readable(text);
-    size_t pos = 0;
-    int run = 0;
-    while (pos < readable.size()) {
-        run = IsLetter(platform::NextCodepoint(readable, pos)) ? run + 1 : 0;
-        if (run >= 2) return true;
-    }
-    return false;
 }
 
 // The parts of a text a translation must keep as they are: template variables and link targets.
@@ -126,7 +100,7 @@ TEST_F(PackageTextsTest, EveryTextAPackageShowsIsAKeyWithATextInEachLanguage) {
         std::vector<AuthoredText> texts;
         Collect(package["items"], file, texts);
         for (const auto& [where, text] : texts) {
-            if (!HasWords(text)) continue;
+            if (!TextWords::HasWords(text)) continue;
             const auto row = rows.find(text);
             if (row == rows.end()) {
                 ADD_FAILURE() << where << " shows \"" << text << "\" as it stands: not a key of the language table";
