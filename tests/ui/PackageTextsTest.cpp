@@ -29,9 +29,8 @@ void Collect(const platform::Json& node, const std::string& where, std::vector<A
         return;
     }
     if (!node.is_object()) return;
-    const std::string here = node.contains("name") && node["name"].is_string()
-                                 ? where + "/" + node["name"].get<std::string>()
-                                 : where;
+    const std::string here =
+        node.contains("name") && node["name"].is_string() ? where + "/" + node["name"].get<std::string>() : where;
     for (const auto& [member, value] : node.items()) {
         if ((member == "text" || member == "title" || member == "prompt") && value.is_string())
             out.push_back({here + " " + member, value.get<std::string>()});

@@ -66,7 +66,8 @@ protected:
         return texts;
     }
     // The shown texts of the fields in the component, by their names.
-    static void ShownTexts(const platform::GComponent& component, std::vector<std::pair<std::string, std::string>>& out) {
+    static void ShownTexts(const platform::GComponent& component,
+                           std::vector<std::pair<std::string, std::string>>& out) {
         for (const auto& child : component.Children()) {
             if (auto field = std::dynamic_pointer_cast<platform::GTextField>(child))
                 out.emplace_back(child->Name(), field->ShownText());
@@ -89,7 +90,8 @@ TEST_P(JourneyLanguageTest, TheNewActivityTipReadsEntirelyInTheLanguage) {
     for (const auto& [name, text] : shown) {
         if (!TextWords::HasWords(text)) continue;
         ++read;
-        EXPECT_TRUE(texts.contains(text)) << name << " shows \"" << text << "\", not a text in \"" << GetParam() << "\"";
+        EXPECT_TRUE(texts.contains(text))
+            << name << " shows \"" << text << "\", not a text in \"" << GetParam() << "\"";
     }
     // Its title, the activity's name and description, and both buttons.
     EXPECT_GE(read, 5);
