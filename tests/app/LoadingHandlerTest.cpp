@@ -6,14 +6,18 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/LoadingHandler.h"
 #include "core/base/BaseMaster.h"
+#include "core/bridge/MobileConst.h"
 #include "core/data/SaveManager.h"
 #include "platform/engine/App.h"
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Preferences.h"
+#include "platform/gui/GButton.h"
 #include "platform/gui/GRoot.h"
+#include "platform/gui/GTextField.h"
 #include "platform/gui/Transition.h"
 #include "support/CaseName.h"
 #include "support/GameStart.h"
@@ -106,6 +110,58 @@ TEST_F(LoadingTest, NoStoresTheAnswerAndQuitsWithoutEnteringTheGame) {
     GameStart::Step(5);
     EXPECT_FALSE(manager.IsReady());
 }
+
+// The device's language, as the host answers it, and the consent dialog as a player of that
+// language reads it.
+struct ConsentWording {
+    const char* language;
+    const char* title;
+    const char* content;  // a part of the content text
+    const char* yes;
+    const char* no;
+    const char* loading;
+};
+void PrintTo(const ConsentWording& wording, std::ostream* os) { *os << wording.language; }
+
+class LoadingLanguageTest : public LoadingTest, public ::testing::WithParamInterface<ConsentWording> {};
+
+TEST_P(LoadingLanguageTest, ThePageAndTheConsentDialogReadInTheDevicesLanguage) {
+    const ConsentWording& wording = GetParam();
+    RecordingBridge::Install().strings[MobileApp::MobileConst::GetLanguageCode()] = wording.language;
+    Begin();
+    ASSERT_GE(StepUntilAsked(), 0);
+    auto dialog = GameStart::ConsentDialog();
+    ASSERT_NE(dialog->m_bg, nullptr);
+    EXPECT_EQ(dialog->m_bg->Text(), wording.title);
+    ASSERT_NE(dialog->m_bg->GetTextField(), nullptr);
+    EXPECT_EQ(dialog->m_bg->GetTextField()->ShownText(), wording.title);
+    ASSERT_NE(dialog->m_content, nullptr);
+    const std::string content = dialog->m_content->ShownText();
+    EXPECT_NE(content.find(wording.content), std::string::npos) << content;
+    EXPECT_NE(content.find("href='link1'"), std::string::npos) << content;
+    EXPECT_NE(content.find("href='link2'"), std::string::npos) << content;
+    for (const auto& [button, text] : {std::pair{dialog->m_m_btnYes, wording.yes}, {dialog->m_m_btnNo, wording.no}}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Text(), text);
+        ASSERT_NE(button->GetTextField(), nullptr);
+        EXPECT_EQ(button->GetTextField()->ShownText(), text);
+    }
+    auto page = LoadingPage();
+    ASSERT_NE(page, nullptr);
+    auto loading = page->FindChild<platform::GTextField>("t0");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->ShownText(), wording.loading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LoadingLanguageTest,
+    ::testing::Values(
+        ConsentWording{"en", "Your Privacy", "Please read our <a href='link1'>[color=#2f7a4d]Privacy Policy", "Accept",
+                       "Decline", "Loading…"},
+        ConsentWording{"fr", "Votre vie privée", "[color=#2f7a4d]politique de confidentialité[/color]", "Accepter",
+                       "Refuser", "Chargement…"},
+        ConsentWording{"ar", "خصوصيتك", "[color=#2f7a4d]سياسة الخصوصية[/color]", "قبول", "رفض", "جارٍ التحميل…"}),
+    [](const ::testing::TestParamInfo<ConsentWording>& wording) { return std::string(wording.param.language); });
 
 // What the preferences hold from earlier starts, and whether this start asks.
 struct EarlierAnswer {

@@ -4,18 +4,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/base/AssetLoader.h"
 #include "core/base/ProjectInfo.h"
+#include "core/config/ConfigManager.h"
+#include "core/lang/LanguageMgr.h"
 #include "core/res/ResManager.h"
 #include "platform/engine/Paths.h"
 #include "platform/gui/FontManager.h"
 #include "platform/gui/GuiFixture.h"
 #include "platform/render/Renderer.h"
 #include "ui/UIKitBinding.h"
+#include "ui/gen/AssetAddresses.h"
 
 // The headless UI on the bundles this build packed, read the way the game reads them: the
-// resource manager with the project's loader and the toolkit binding installed.
+// resource manager with the project's loader, the toolkit binding installed and the language
+// table the packages' text keys come from (in English: no device names a language).
 class PackedUiFixture : public GuiFixture {
 protected:
     void SetUp() override {
@@ -26,6 +31,8 @@ protected:
         res.ResetForTests();
         res._loader = std::make_shared<AssetLoader>(ProjectInfo::Load().EncryptedKey);
         Managers::UI::UIKitBinding::Install();
+        LanguageMgr::Instance().InitConfigDict(
+            ConfigManager::Load<std::vector<LanguageRow>>(Gen::AssetAddresses::Config_Config_language_config));
     }
     void TearDown() override {
         platform::Paths::SetStreamingDirectory({});

@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/GGraph.h"
+#include "platform/gui/GLabel.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/GTextField.h"
@@ -58,13 +59,18 @@ LanguageMgr& LanguageMgr::Instance() {
     return manager;
 }
 
-void LanguageMgr::ResetForTests() { *this = LanguageMgr(); }
+void LanguageMgr::ResetForTests() {
+    *this = LanguageMgr();
+    platform::UIConfig::objectBuilt = nullptr;
+}
 
 void LanguageMgr::InitConfigDict(const std::optional<std::vector<LanguageRow>>& rows) {
     _languageKey.clear();
     _languageConfigDict.clear();
     _textKeyList.clear();
     _supportTypes.clear();
+    // Every object a package builds shows its authored keys in the language, wherever it is made.
+    platform::UIConfig::objectBuilt = [](platform::GObject& object) { Instance().OnObjectBuilt(object); };
     if (rows) {
         for (const auto& row : *rows) {
             const std::string* keys = row.Find(TextKey);
@@ -197,26 +203,39 @@ const LanguageMgr::Row* LanguageMgr::FindRow(const std::string& key) const {
     return found == _languageConfigDict.end() ? nullptr : &found->second;
 }
 
+void LanguageMgr::OnObjectBuilt(platform::GObject& object) {
+    // Before the table exists no text has a language.
+    if (_languageConfigDict.empty()) return;
+    RegisterObject(object);
+    RefreshTexts();
+}
+
 void LanguageMgr::Register(platform::GComponent& component) {
     if (component.IsDisposed()) return;
     BindComponentKeys(component, component.Name());
     BindComponentKeys(component, component.SceneName());
     // A snapshot: binding and refreshing never add children, but a loader's component may be rebuilt.
     const auto children = component.Children();
-    for (const auto& child : children) {
-        if (child->IsDisposed() || _observerDict.contains(std::weak_ptr<platform::GObject>(child))) continue;
-        if (auto* input = dynamic_cast<platform::GTextInput*>(child.get())) {
-            if (const Row* row = FindRow(input->PromptText())) Bind(*input, *row);
-        } else if (auto* field = dynamic_cast<platform::GTextField*>(child.get())) {
-            if (const Row* row = FindRow(field->Text())) Bind(*field, *row);
-        } else if (auto* nested = dynamic_cast<platform::GComponent*>(child.get())) {
-            Register(*nested);
-        } else if (auto* loader = dynamic_cast<platform::GLoader*>(child.get())) {
-            if (const auto& held = loader->Component()) {
-                Register(*held);
-            } else if (const Row* row = FindRow(loader->Url())) {
-                Bind(*loader, *row);
-            }
+    for (const auto& child : children) RegisterObject(*child);
+}
+
+void LanguageMgr::RegisterObject(platform::GObject& object) {
+    if (object.IsDisposed() || _observerDict.contains(object.weak_from_this())) return;
+    if (auto* input = dynamic_cast<platform::GTextInput*>(&object)) {
+        if (const Row* row = FindRow(input->PromptText())) Bind(*input, *row);
+    } else if (auto* field = dynamic_cast<platform::GTextField*>(&object)) {
+        if (const Row* row = FindRow(field->Text())) Bind(*field, *row);
+    } else if (auto* nested = dynamic_cast<platform::GComponent*>(&object)) {
+        // A label keeps its title as well as showing it in its title field: both follow the language.
+        if (auto* label = dynamic_cast<platform::GLabel*>(nested)) {
+            if (const Row* row = FindRow(label->Text())) Bind(*label, *row);
+        }
+        Register(*nested);
+    } else if (auto* loader = dynamic_cast<platform::GLoader*>(&object)) {
+        if (const auto& held = loader->Component()) {
+            Register(*held);
+        } else if (const Row* row = FindRow(loader->Url())) {
+            Bind(*loader, *row);
         }
     }
 }

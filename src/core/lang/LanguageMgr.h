@@ -19,8 +19,10 @@ class GTextField;
 
 // Every visible text of the game in the player's language: the language table, the language
 // taken from the device on each start, look-ups by text key, and registered UI trees whose
-// authored texts (and loader images) are text keys, kept in the current language. Objects are
-// registered weakly: a registration never keeps an object alive.
+// authored texts (and loader images) are text keys, kept in the current language. Once the table
+// is built, every object a UI package builds is registered as it is made, so that package texts
+// authored as keys show in the language on every screen. Objects are registered weakly: a
+// registration never keeps an object alive.
 class LanguageMgr {
 public:
     // Joins several text keys in one "textKey" cell.
@@ -82,7 +84,10 @@ private:
     bool IsSupported(const std::string& code) const;
     const Row* FindRow(const std::string& key) const;
 
+    // Registers what a package has just built, wherever it is to be shown.
+    void OnObjectBuilt(platform::GObject& object);
     void Register(platform::GComponent& component);
+    void RegisterObject(platform::GObject& object);
     void BindComponentKeys(platform::GComponent& component, const std::string& name);
     void Bind(platform::GObject& object, const Row& row);
     void RefreshTexts();

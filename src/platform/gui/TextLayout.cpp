@@ -396,9 +396,20 @@ std::shared_ptr<Bitmap> TextLayout::Render(float scale, const TextFormat& format
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const Line& line : lines_) {
         const int baseline = static_cast<int>(std::lround((line.y + line.ascent) * scale));
+        // A piece that follows the one before it, with no image between, starts where that one's
+        // glyphs end at this size: the design widths scaled would open gaps between runs (a space
+        // before the full stop after a link) or let them overlap.
+        int pen = 0;
+        float penDesign = -1;
         for (const Piece& piece : line.pieces) {
             TTF_Font* face = ShapingFace(piece.font, px, piece.text, piece.level);
-            if (!face || piece.text.find_first_not_of(' ') == std::string::npos) continue;
+            if (!face) continue;
+            const int x = piece.x == penDesign ? pen : static_cast<int>(std::lround((line.x + piece.x) * scale));
+            int advance = 0;
+            if (TTF_SizeUTF8(face, piece.text.c_str(), &advance, nullptr) != 0) advance = 0;
+            pen = x + advance;
+            penDesign = piece.x + piece.width;
+            if (piece.text.find_first_not_of(' ') == std::string::npos) continue;
             SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, piece.text.c_str(), {255, 255, 255, 255});
             if (!rendered) continue;
             SDL_Surface* surface = rendered;
@@ -407,7 +418,6 @@ std::shared_ptr<Bitmap> TextLayout::Render(float scale, const TextFormat& format
                 SDL_FreeSurface(rendered);
                 if (!surface) continue;
             }
-            const int x = static_cast<int>(std::lround((line.x + piece.x) * scale));
             const int y = baseline - TTF_FontAscent(face);
             placed.push_back({surface, x, y, piece.color.value_or(format.color)});
             left = std::min(left, x);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform {
+
+class GObject;
 
 // Toolkit-wide settings fixed at start-up.
 struct UIConfig {
@@ -13,6 +16,10 @@ struct UIConfig {
     static inline std::string defaultFont;
     // The colour of the modal layer behind dialogs, 0..1.
     static inline float modalLayerColor[4] = {0.2f, 0.2f, 0.2f, 0.5f};
+    // Called with each object a package builds, once it and everything in it are built (not again
+    // for the objects inside it), so that the program can put its authored texts into the
+    // player's language wherever the object is made.
+    static inline std::function<void(GObject&)> objectBuilt;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/engine/Log.h"
 #include "platform/gui/GComponent.h"
 #include "platform/gui/PackageReader.h"
+#include "platform/gui/UIConfig.h"
 
 namespace platform {
 namespace {
@@ -164,6 +165,7 @@ std::shared_ptr<GObject> UIPackage::Build(const std::shared_ptr<const PackageIte
         object->Dispose();
         return nullptr;
     }
+    if (creation.depth == 1 && UIConfig::objectBuilt) UIConfig::objectBuilt(*object);
     return object;
 }
 

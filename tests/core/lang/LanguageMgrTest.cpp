@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/BaseMaster.h"
 #include "core/lang/LanguageMgr.h"
 #include "core/utils/OverlayUILayer.h"
+#include "platform/gui/GLabel.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/GTextField.h"
 #include "platform/gui/GTextInput.h"
 #include "platform/gui/UIConfig.h"
+#include "platform/gui/UIPackage.h"
 #include "ui/UiFixture.h"
 
 using platform::AlignType;
@@ -183,6 +186,47 @@ TEST_F(LanguageMgrTest, ObserversKeepTheTreesTextsInTheCurrentLanguage) {
     EXPECT_EQ(text("hello"), "Ah");
     EXPECT_EQ(input->PromptText(), "English only") << "no German text: no fall-back, the shown text stays";
     EXPECT_EQ(flag->Url(), "ui://Test/Photo");
+}
+
+TEST_F(LanguageMgrTest, WhatAPackageBuildsShowsItsKeysWithoutAnObserver) {
+    std::string error;
+    ASSERT_NE(platform::UIPackage::AddPackage(R"({"name": "Keys", "id": "keys0001", "items": [
+        {"id": "b", "name": "Button", "type": "button", "width": 200, "height": 80,
+         "children": [{"name": "title", "type": "text", "text": "only_en"}]},
+        {"id": "p", "name": "Panel", "type": "component", "width": 600, "height": 400, "children": [
+          {"name": "hello", "type": "text", "text": "A"},
+          {"name": "plain", "type": "text", "text": "not a key"},
+          {"name": "ok", "item": "Button", "text": "B"},
+          {"name": "input", "type": "input", "prompt": "A"}]},
+        {"id": "t", "name": "Lone", "type": "text", "text": "B"}]})",
+                                              Resolver(), &error),
+              nullptr)
+        << error;
+    auto panel = std::dynamic_pointer_cast<platform::GComponent>(platform::UIPackage::CreateObject("Keys", "Panel"));
+    ASSERT_NE(panel, nullptr);
+    auto button = panel->FindChild<platform::GLabel>("ok");
+    ASSERT_NE(button, nullptr);
+    auto input = panel->FindChild<platform::GTextInput>("input");
+    ASSERT_NE(input, nullptr);
+    auto lone = platform::UIPackage::CreateObject("Keys", "Lone");
+    ASSERT_NE(lone, nullptr);
+    EXPECT_EQ(panel->GetChild("hello")->Text(), "Ay");
+    EXPECT_EQ(panel->GetChild("plain")->Text(), "not a key");
+    EXPECT_EQ(button->Text(), "Ay") << "the title the button keeps";
+    EXPECT_EQ(button->GetTextField()->Text(), "Ay") << "the title it shows";
+    EXPECT_EQ(input->PromptText(), "Ay");
+    EXPECT_EQ(lone->Text(), "Ay");
+
+    LanguageMgr::SetCurLanguageKey("de");
+    EXPECT_EQ(panel->GetChild("hello")->Text(), "Ah");
+    EXPECT_EQ(button->Text(), "Ah");
+    EXPECT_EQ(button->GetTextField()->Text(), "Ah");
+    EXPECT_EQ(input->PromptText(), "Ah");
+    EXPECT_EQ(lone->Text(), "Ah");
+
+    // Without a table, what a package builds shows its texts as authored.
+    manager.InitConfigDict(std::nullopt);
+    EXPECT_EQ(platform::UIPackage::CreateObject("Keys", "Lone")->Text(), "B");
 }
 
 TEST_F(LanguageMgrTest, ObserversHoldTheirObjectsWeakly) {

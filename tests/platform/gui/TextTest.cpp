@@ -5,6 +5,7 @@
 #include "platform/gui/GTextField.h"
 #include "platform/gui/GTextInput.h"
 #include "platform/gui/RichText.h"
+#include "platform/gui/TextLayout.h"
 #include "platform/gui/UIConfig.h"
 #include "support/LogCapture.h"
 
@@ -202,6 +203,27 @@ TEST_F(TextTest, TextIsDrawnAgainOnlyWhenItChanges) {
     second.reset();
     renderer->Present();
     EXPECT_EQ(renderer->CachedTextureCount(), textures) << "the textures of old pixels are let go";
+}
+
+TEST_F(TextTest, RunsOfALineAreDrawnEdgeToEdgeAtEveryScale) {
+    // A link followed by a full stop draws as wide as the same words in one run: placed by their
+    // design widths scaled, the runs opened a gap before the stop ("Privacy Policy .") or overlapped.
+    const std::vector<TextRun> runs = {Text("Read our "), Text("Privacy Policy", kRed, "link1"), Text(". OK?")};
+    const std::vector<TextRun> plain = {Text("Read our Privacy Policy. OK?")};
+    for (const char* font : {"Sans", "Bold"}) {
+        for (const float size : {38.0f, 30.0f, 44.0f}) {
+            for (const float scale : {0.5f, 0.75f, 1.0f, 1.5f}) {
+                SCOPED_TRACE(std::string(font) + " " + std::to_string(size) + " at " + std::to_string(scale));
+                const TextFormat format{font, size, {255, 255, 255, 255}};
+                Vec2 origin{0, 0};
+                const auto split = TextLayout::Build(runs, format, 0).Render(scale, format, false, &origin);
+                const auto whole = TextLayout::Build(plain, format, 0).Render(scale, format, false, &origin);
+                ASSERT_NE(split, nullptr);
+                ASSERT_NE(whole, nullptr);
+                EXPECT_NEAR(split->Width(), whole->Width(), 1);
+            }
+        }
+    }
 }
 
 TEST_F(TextTest, TextDrawsLegiblyWithItsOutlineAndImages) {

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "JourneyScreenFixture.h"
+#include "core/config/LanguageRow.h"
 #include "platform/gui/GTextField.h"
+#include "support/ShippedConfig.h"
+#include "support/TextWords.h"
 #include "ui/journey/JourneyActivityFinishUI.h"
 #include "ui/journey/JourneyActivityTipUI.h"
 #include "ui/journey/JourneyCollectionItemTipUI.h"
@@ -44,6 +52,54 @@ TEST_F(JourneyDialogsTest, TheNewActivityTipShowsOnceAndItsStartOpensTheMap) {
     }
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }
+
+// The Journey on a device in another language than English.
+class JourneyLanguageTest : public JourneyScreenFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { Start(1080, 1920, GetParam()); }
+
+    // The texts the language table holds in the language.
+    static std::set<std::string> LanguageTexts(const std::string& language) {
+        std::set<std::string> texts;
+        for (const auto& row : LoadShippedTable<std::vector<LanguageRow>>("language_config"))
+            if (const std::string* text = row.Find(language)) texts.insert(*text);
+        return texts;
+    }
+    // The shown texts of the fields in the component, by their names.
+    static void ShownTexts(const platform::GComponent& component,
+                           std::vector<std::pair<std::string, std::string>>& out) {
+        for (const auto& child : component.Children()) {
+            if (auto field = std::dynamic_pointer_cast<platform::GTextField>(child))
+                out.emplace_back(child->Name(), field->ShownText());
+            else if (auto nested = std::dynamic_pointer_cast<platform::GComponent>(child))
+                ShownTexts(*nested, out);
+        }
+    }
+};
+
+TEST_P(JourneyLanguageTest, TheNewActivityTipReadsEntirelyInTheLanguage) {
+    Progress().haveShowActivityTip = false;
+    TapOn(GameStart::Page()->gamePanelRef()->ToolsArea->button_Journey);
+    GameStart::Step(30);
+    auto tip = Open<JourneyActivityTipUI>();
+    ASSERT_NE(tip, nullptr);
+    const auto texts = LanguageTexts(GetParam());
+    std::vector<std::pair<std::string, std::string>> shown;
+    ShownTexts(*tip->contentPane(), shown);
+    int read = 0;
+    for (const auto& [name, text] : shown) {
+        if (!TextWords::HasWords(text)) continue;
+        ++read;
+        EXPECT_TRUE(texts.contains(text))
+            << name << " shows \"" << text << "\", not a text in \"" << GetParam() << "\"";
+    }
+    // Its title, the activity's name and description, and both buttons.
+    EXPECT_GE(read, 5);
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, JourneyLanguageTest, ::testing::Values("fr", "ar"),
+                         [](const ::testing::TestParamInfo<std::string>& language) { return language.param; });
 
 TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
     Grant(3, {22, 23});

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/bridge/MobileConst.h"
 #include "journey/JourneyManager.h"
 #include "platform/engine/WallClock.h"
 #include "platform/gui/Controller.h"
@@ -30,10 +31,13 @@ protected:
     void SetUp() override { Start(1080, 1920); }
     void TearDown() override { platform::WallClock::SetNow(std::nullopt); }
 
-    void Start(int width, int height) {
+    // On a device in the language (the code of a supported language), or in English.
+    void Start(int width, int height, const std::string& language = "en") {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
         // The host answers the remote value; loading reads it into the A/B record.
-        RecordingBridge::Install().RemoteInt("journey_1", 1);
+        auto& bridge = RecordingBridge::Install();
+        bridge.RemoteInt("journey_1", 1);
+        bridge.strings[MobileApp::MobileConst::GetLanguageCode()] = language;
         start.Begin(width, height);
         ASSERT_GE(start.StepUntilDealt(), 0);
         ASSERT_NE(Manager::CurrentActivity(), nullptr);

@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/config/LanguageRow.h"
+#include "core/lang/LanguageMgr.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/Transition.h"
 #include "platform/gui/UIObjectFactory.h"
 #include "platform/gui/UIPackage.h"
+#include "support/ShippedConfig.h"
 #include "ui/UiFixture.h"
 #include "ui/loading/LoadingBinder.h"
 #include "ui/loading/UI_LoadingPage.h"
@@ -27,6 +31,7 @@ protected:
         UiFixture::SetUp();
         files["Loading_Bg.png"] = PhotoPng();
         files["Loading_Title.png"] = PhotoPng();
+        LanguageMgr::Instance().InitConfigDict(LoadShippedTable<std::vector<LanguageRow>>("language_config"));
         ASSERT_TRUE(AddPackage(std::string(KLONDIKE_SOURCE_DIR) + "/assets/ui/Loading.json"));
         LoadingBinder::BindAll();
     }
