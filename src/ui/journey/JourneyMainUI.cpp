@@ -1,5 +1,6 @@
 #include "ui/journey/JourneyMainUI.h"
 
+#include "core/DeviceOrientationChecker.h"
 #include "core/audio/SAudioManager.h"
 #include "journey/JourneyManager.h"
 #include "platform/engine/WallClock.h"
@@ -52,6 +53,9 @@ void JourneyMainUI::OnEnter() {
             [this](int index, const std::shared_ptr<platform::GObject>& item) { ScrollViewItemRenderer(index, item); });
         scrollView->SetVirtual();
     }
+    DeviceOrientationCallback();
+    if (auto* checker = ::Utils::DeviceOrientationChecker::Instance)
+        orientationChange = checker->OnChangeAdapter.Add(Handler(&JourneyMainUI::DeviceOrientationCallback));
     if (LevelMarkerOnly()) SAudioManager::PlayUISound(kProgressUpSound);
     RefreshInfo();
     JourneyManager::timer.SetTimer(1, Handler(&JourneyMainUI::RefreshTime), timerKey, 0);
@@ -75,6 +79,8 @@ void JourneyMainUI::BindChildren() {
     journeyCollectionItemUI.SetObject(FindContentChild<platform::GComponent>("n57"));
     journeyCollectionItemUI.SetClick(Handler(&JourneyMainUI::ScrollToNextCollection));
     progressBar = FindContentChild<platform::GProgressBar>("n58");
+    nextCaption = FindContentChild<platform::GObject>("nextLabel");
+    layoutController = contentPane() ? contentPane()->GetController("layout") : nullptr;
     transition_Come = contentPane() ? contentPane()->GetTransition("come") : nullptr;
 }
 
@@ -133,6 +139,7 @@ void JourneyMainUI::RefreshCollectionItem() {
     const auto hide = [&] {
         JourneyUITool::Show(badge, false);
         JourneyUITool::Show(progressBar.get(), false);
+        JourneyUITool::Show(nextCaption.get(), false);
     };
     if (!activity || !progress) return hide();
     const int c = progress->currentLevel;
@@ -151,6 +158,7 @@ void JourneyMainUI::RefreshCollectionItem() {
         if (c == 1 || (data.unlockLevel == 2 && data.unlockCollectionId != 0)) return hide();
         const int next = activity->LevelNumber(g);
         JourneyUITool::Show(badge, true);
+        JourneyUITool::Show(nextCaption.get(), true);
         // The swap from the granted piece to the next plays once per opening.
         if (data.unlockCollectionId != 0 && !replayState.headerSwapped) {
             replayState.headerSwapped = true;
@@ -312,9 +320,16 @@ void JourneyMainUI::ShowCovered() {
 
 void JourneyMainUI::OnClose() { ShowCovered(); }
 
+void JourneyMainUI::DeviceOrientationCallback() {
+    if (layoutController)
+        layoutController->SetSelectedPage(::Utils::DeviceOrientationChecker::ScreenStatusName(
+            ::Utils::DeviceOrientationChecker::GetScreenStatus()));
+}
+
 void JourneyMainUI::OnExit() {
     ShowCovered();
     unlockFinish.Reset();
+    orientationChange.Reset();
     JourneyManager::timer.RemoveTimer(timerKey);
     JourneyManager::ClearUnlockCollectionInfo();
     JourneyManager::ClearUnlockLevelInfo();

@@ -183,6 +183,9 @@ private:
     void NodeStartButtonClickCallback();
     void CollectionUnlockAnimationFinishCallback();
     void UpdateListTouch();
+    // Lays the map out for the screen: in landscape the header is lower, the next piece and the start
+    // button sit beside the path, and the path takes the height below the header.
+    void DeviceOrientationCallback();
     void OnBackClick();
     void OnStartClick();
     void OnCollectionClick();
@@ -194,6 +197,10 @@ private:
     std::shared_ptr<platform::GList> scrollView;
     JourneyCollectionItemUI journeyCollectionItemUI;
     std::shared_ptr<platform::GProgressBar> progressBar;
+    // The caption of the next piece: it shows with the badge and the bar.
+    std::shared_ptr<platform::GObject> nextCaption;
+    platform::Controller* layoutController = nullptr;
+    ::Utils::Multicast<>::Token orientationChange;
     platform::Transition* transition_Come = nullptr;
     const Config::Recorder::JourneyActivityRecorder* journeyActivityRecorder = nullptr;
     int showNodeNumber = 0;
