@@ -8,6 +8,7 @@
 #include "cardart/CardFace.h"
 #include "cardart/CardGlow.h"
 #include "cardart/CardSize.h"
+#include "cardart/GuideFinger.h"
 #include "cardart/JourneyArt.h"
 #include "cardart/RatingStar.h"
 #include "cardart/SlotMark.h"
@@ -107,6 +108,7 @@ std::vector<ArtItem> BuildCatalog() {
         items.push_back({"Journey", "JnyCloud" + std::to_string(variant), kJourneyCloudWidths[variant - 1],
                          kJourneyCloudHeights[variant - 1], [variant](cairo_t* cr) { DrawJourneyCloud(cr, variant); }});
     }
+    items.push_back({"Guide", "Finger", kGuideFingerWidth, kGuideFingerHeight, [](cairo_t* cr) { DrawGuideFinger(cr); }});
     items.push_back({"Evaluate", "EvStar", kRatingStarSize, kRatingStarSize, [](cairo_t* cr) { DrawRatingStar(cr); }});
     return items;
 }

@@ -92,6 +92,7 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
         {"Journey", "JnyCloud1"},
         {"Journey", "JnyCloud2"},
         {"Evaluate", "EvStar"},
+        {"Guide", "Finger"},
     };
     const auto items = ByUrl();
     for (const auto& [package, item] : expected) {
