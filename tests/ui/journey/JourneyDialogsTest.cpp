@@ -74,6 +74,7 @@ TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
         EXPECT_EQ(entry->GetChild("n29")->Visible(), c.separator);
         EXPECT_EQ(entry->FindChild<platform::GList>("n30")->NumItems(), c.paintings);
     }
+    EXPECT_FALSE(screen->contentPane()->GetChild("emptyAlbum")->Visible()) << "pieces are shown";
     // Back and forth, then a painting: one display tip, over both blurred screens.
     auto list = screen->contentPane()->FindChild<platform::GList>("n31");
     list->ScrollToView(3);
@@ -98,6 +99,21 @@ TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
     GameStart::Step(30);
     EXPECT_FALSE(JourneyCollectionUI::isShowing());
     EXPECT_TRUE(MainUI::isShowing());
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
+// Before the first piece the album holds only the year headers of the started activities: empty
+// frames below them show what will fill it.
+TEST_F(JourneyDialogsTest, AnAlbumWithoutPiecesShowsEmptyFrames) {
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    auto screen = JourneyCollectionUI::OpenDialog();
+    GameStart::Step(30);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->ShownActivityIds().empty());
+    auto empty = screen->contentPane()->GetChild("emptyAlbum");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->Visible());
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }
 
