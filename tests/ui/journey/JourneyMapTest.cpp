@@ -4,6 +4,7 @@
 #include <array>
 
 #include "JourneyScreenFixture.h"
+#include "support/Screenshot.h"
 #include "game/control/LevelManager.h"
 #include "platform/gui/GImage.h"
 #include "platform/gui/GProgressBar.h"
@@ -192,6 +193,39 @@ TEST_F(JourneyLandscapeMapTest, ThePathTakesTheHeightBelowTheHeader) {
     ASSERT_NE(map, nullptr);
     ExpectTheMapUsesTheScreen(*map, false);
     EXPECT_GT(map->ScrollView()->Height(), 0.8f * platform::GRoot::Instance().Height());
+}
+
+// Where two segments meet, their filled lines join into one gold line, edge to edge.
+TEST_F(JourneyMapTest, TheGoldLineRunsUnbrokenFromSegmentToSegment) {
+    Progress().currentLevel = 60;
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    const int upper = map->IndexOfLevel(60), lower = map->IndexOfLevel(57);
+    ASSERT_EQ(lower, upper + 1);
+    // The join 400 units below the path's top edge.
+    map->ScrollView()->ScrollToView(lower);
+    auto* pane = map->ScrollView()->GetScrollPane();
+    pane->SetPosY(pane->PosY() - 400);
+    GameStart::Step(30);
+    auto top = ItemOf(*map, upper), bottom = ItemOf(*map, lower);
+    ASSERT_TRUE(top && bottom);
+    auto line = std::dynamic_pointer_cast<platform::GComponent>(bottom)->GetChild("line4");
+    const auto box = RootBox(*line);
+    const float join = RootBox(*bottom)[1];
+    ASSERT_NEAR(RootBox(*top)[3], join, 0.5f);
+    ASSERT_GT(join, RootBox(*map->ScrollView())[1] + 20);
+    ASSERT_LT(join, RootBox(*map->ScrollView())[3] - 20) << "the join is in view";
+    const auto shot = Screenshot::Shoot("journey-map-join.png");
+    ASSERT_NE(shot, nullptr);
+    const float scale = shot->Width() / platform::GRoot::Instance().Width();
+    int gaps = 0;
+    for (float x : {box[0] + 3, (box[0] + box[2]) / 2, box[2] - 3}) {
+        for (float y = join - 12; y <= join + 12; y += 1) {
+            const auto c = shot->PixelAt(static_cast<int>(x * scale), static_cast<int>(y * scale));
+            gaps += !(c.r > 200 && c.g > 150 && c.b < 140);
+        }
+    }
+    EXPECT_EQ(gaps, 0) << "the line is gold across the join";
 }
 
 TEST_F(JourneyMapTest, TheCountdownTicksEverySecondAndStopsAtZero) {
