@@ -103,27 +103,35 @@ void JourneyMainUI::RefreshInfo() {
     if (scrollView) {
         scrollView->SetNumItems(showNodeNumber);
         UpdateListTouch();
-        if (c < 4) {
-            scrollView->ScrollToView(showNodeNumber - 1);
-        } else if (c < n - 3) {
-            scrollView->ScrollToView(showNodeNumber - (c - 4) / 6 - 2);
-            // The level sits in the upper half of its segment (the remainders 3, 4 and 5).
-            if (static_cast<float>((c - 4) % 6) / 6 > 0.48f) {
-                auto* pane = scrollView->GetScrollPane();
-                if (pane) pane->SetPosY(pane->PosY() - UpperHalfScroll);
-            }
-        } else {
-            scrollView->ScrollToView(0);
-        }
-        // A piece granted by the last level of a segment sits in the segment below the current
-        // level's: its flight (which the line waits for) plays only in view.
-        if (const auto& data = JourneyManager::journeyData; data.unlockCollectionId != 0 && data.unlockLevel > 1)
-            scrollView->ScrollToView(IndexOfLevel(data.unlockLevel - 1));
+        ScrollToCurrentLevel();
     }
     if (collectionButton) {
         if (auto* button = collectionButton->GetController("button"))
             button->SetSelectedPage(JourneyManager::journeyData.haveCollectionRemind ? "haveRemind" : "normal");
     }
+}
+
+void JourneyMainUI::ScrollToCurrentLevel() {
+    const auto* progress = JourneyManager::CurrentProgress();
+    if (!scrollView || !journeyActivityRecorder || !progress) return;
+    const int n = journeyActivityRecorder->LevelCount();
+    const int c = progress->currentLevel;
+    if (c < 4) {
+        scrollView->ScrollToView(showNodeNumber - 1);
+    } else if (c < n - 3) {
+        scrollView->ScrollToView(showNodeNumber - (c - 4) / 6 - 2);
+        // The level sits in the upper half of its segment (the remainders 3, 4 and 5).
+        if (static_cast<float>((c - 4) % 6) / 6 > 0.48f) {
+            auto* pane = scrollView->GetScrollPane();
+            if (pane) pane->SetPosY(pane->PosY() - UpperHalfScroll);
+        }
+    } else {
+        scrollView->ScrollToView(0);
+    }
+    // A piece granted by the last level of a segment sits in the segment below the current
+    // level's: its flight (which the line waits for) plays only in view.
+    if (const auto& data = JourneyManager::journeyData; data.unlockCollectionId != 0 && data.unlockLevel > 1)
+        scrollView->ScrollToView(IndexOfLevel(data.unlockLevel - 1));
 }
 
 void JourneyMainUI::RefreshTime() {
@@ -324,6 +332,8 @@ void JourneyMainUI::DeviceOrientationCallback() {
     if (layoutController)
         layoutController->SetSelectedPage(::Utils::DeviceOrientationChecker::ScreenStatusName(
             ::Utils::DeviceOrientationChecker::GetScreenStatus()));
+    // The path's new height shows another stretch of it: the current level comes back into view.
+    if (showNodeNumber > 0) ScrollToCurrentLevel();
 }
 
 void JourneyMainUI::OnExit() {

@@ -149,6 +149,8 @@ public:
     void RefreshInfo();
     void RefreshTime();
     void RefreshCollectionItem();
+    // Scrolls, without animation, to the segment of the current level (or of a piece being granted).
+    void ScrollToCurrentLevel();
     // The list index that shows the level number (the start segment's, the end's or a middle one's).
     int IndexOfLevel(int level) const;
     void ScrollToNextCollection();

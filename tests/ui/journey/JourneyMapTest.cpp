@@ -6,6 +6,7 @@
 #include "JourneyScreenFixture.h"
 #include "support/Screenshot.h"
 #include "game/control/LevelManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/gui/GImage.h"
 #include "platform/gui/GProgressBar.h"
 #include "platform/gui/GRoot.h"
@@ -179,6 +180,20 @@ TEST_F(JourneyMapTest, ThePathFillsThePortraitScreen) {
     Progress().currentLevel = 1;
     auto map = OpenMap();
     ASSERT_NE(map, nullptr);
+    ExpectTheMapUsesTheScreen(*map, true);
+}
+
+// Turned while it is open, the map lays itself out as one opened in the new orientation.
+TEST_F(JourneyMapTest, TurningTheScreenLaysTheMapOutAnew) {
+    Progress().currentLevel = 1;
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    platform::Screen::SetSize(1920, 1080);
+    GameStart::Step(5);
+    ASSERT_EQ(platform::GRoot::Instance().Width(), 1920);
+    ExpectTheMapUsesTheScreen(*map, false);
+    platform::Screen::SetSize(1080, 1920);
+    GameStart::Step(5);
     ExpectTheMapUsesTheScreen(*map, true);
 }
 
