@@ -1,6 +1,7 @@
 #include "cardart/ActorParts.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -15,15 +16,17 @@ const Rgba kWhite = Hex(0xffffff);
 const Rgba kShade = Hex(0x000000, 0.18);
 const Rgba kInk = Hex(0x2b2b2b);
 
+// Makes the gradient, with its stops as (offset, grey level), the source, and lets it go.
+void SetGreys(cairo_t* cr, cairo_pattern_t* gradient, std::initializer_list<std::pair<double, double>> stops) {
+    for (const auto& [offset, grey] : stops) cairo_pattern_add_color_stop_rgb(gradient, offset, grey, grey, grey);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
 // A linear gradient from white to a light grey between two points: tinted, it lights the part
 // from the first point's side, as the cards are lit.
-void SetLight(cairo_t* cr, double x0, double y0, double x1, double y1, double dark = 0.72) {
-    cairo_pattern_t* light = cairo_pattern_create_linear(x0, y0, x1, y1);
-    cairo_pattern_add_color_stop_rgb(light, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(light, 0.45, 0.97, 0.97, 0.97);
-    cairo_pattern_add_color_stop_rgb(light, 1, dark, dark, dark);
-    cairo_set_source(cr, light);
-    cairo_pattern_destroy(light);
+void SetLight(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    SetGreys(cr, cairo_pattern_create_linear(x0, y0, x1, y1), {{0, 1}, {0.45, 0.97}, {1, 0.72}});
 }
 
 // Fills the current path lit from (x0, y0) and dark towards (x1, y1), with a darker rim, so
@@ -60,13 +63,9 @@ void DrawHead(cairo_t* cr, double w, double h) {
         FillLit(cr, 0, 0, w, h, 2);
     }
     Ellipse(cr, w / 2, h / 2, w / 2 - 8, h / 2 - 3);
-    cairo_pattern_t* sphere = cairo_pattern_create_radial(w * 0.38, h * 0.35, w * 0.05, w / 2, h / 2, w * 0.55);
-    cairo_pattern_add_color_stop_rgb(sphere, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(sphere, 0.7, 0.93, 0.93, 0.93);
-    cairo_pattern_add_color_stop_rgb(sphere, 1, 0.74, 0.74, 0.74);
-    cairo_set_source(cr, sphere);
+    SetGreys(cr, cairo_pattern_create_radial(w * 0.38, h * 0.35, w * 0.05, w / 2, h / 2, w * 0.55),
+             {{0, 1}, {0.7, 0.93}, {1, 0.74}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(sphere);
     SetColor(cr, kShade);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -181,13 +180,8 @@ void DrawTorso(cairo_t* cr, double w, double h) {
 // A limb (or, drawn square, a rounded joint): a cylinder lit from its left side.
 void DrawLimb(cairo_t* cr, double w, double h) {
     AppendRoundedRect(cr, 2, 2, w - 4, h - 4, (w - 4) / 2);
-    cairo_pattern_t* cylinder = cairo_pattern_create_linear(0, 0, w, 0);
-    cairo_pattern_add_color_stop_rgb(cylinder, 0, 0.86, 0.86, 0.86);
-    cairo_pattern_add_color_stop_rgb(cylinder, 0.35, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(cylinder, 1, 0.66, 0.66, 0.66);
-    cairo_set_source(cr, cylinder);
+    SetGreys(cr, cairo_pattern_create_linear(0, 0, w, 0), {{0, 0.86}, {0.35, 1}, {1, 0.66}});
     cairo_fill(cr);
-    cairo_pattern_destroy(cylinder);
 }
 
 // A mitten hanging from the wrist at the top: the palm, four fingers curled at the bottom and a
