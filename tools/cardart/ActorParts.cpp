@@ -1,7 +1,9 @@
 #include "cardart/ActorParts.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "cardart/Paint.h"
 
@@ -14,13 +16,34 @@ const Rgba kWhite = Hex(0xffffff);
 const Rgba kShade = Hex(0x000000, 0.18);
 const Rgba kInk = Hex(0x2b2b2b);
 
-// Fills the current path white with a darker rim, so tinted parts keep their edges.
-void FillPart(cairo_t* cr, double rim = 2.5) {
-    SetColor(cr, kWhite);
+// Makes the gradient, with its stops as (offset, grey level), the source, and lets it go.
+void SetGreys(cairo_t* cr, cairo_pattern_t* gradient, std::initializer_list<std::pair<double, double>> stops) {
+    for (const auto& [offset, grey] : stops) cairo_pattern_add_color_stop_rgb(gradient, offset, grey, grey, grey);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
+// A linear gradient from white to a light grey between two points: tinted, it lights the part
+// from the first point's side, as the cards are lit.
+void SetLight(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    SetGreys(cr, cairo_pattern_create_linear(x0, y0, x1, y1), {{0, 1}, {0.45, 0.97}, {1, 0.72}});
+}
+
+// Fills the current path lit from (x0, y0) and dark towards (x1, y1), with a darker rim, so
+// tinted parts keep their edges.
+void FillLit(cairo_t* cr, double x0, double y0, double x1, double y1, double rim = 2.5) {
+    SetLight(cr, x0, y0, x1, y1);
     cairo_fill_preserve(cr);
     SetColor(cr, kShade);
     cairo_set_line_width(cr, rim);
     cairo_stroke(cr);
+}
+
+// The same, lit from the top left of the path's box.
+void FillPart(cairo_t* cr, double rim = 2.5) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    FillLit(cr, x0, y0, x1, y1, rim);
 }
 
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -32,70 +55,181 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+// A round face lit from the upper left, with ears, brows, eyes with a catch light, a nose and an
+// open smile, drawn bold enough to read when the figure is a few hundred pixels tall.
 void DrawHead(cairo_t* cr, double w, double h) {
-    Ellipse(cr, w / 2, h / 2, w / 2 - 2, h / 2 - 2);
-    FillPart(cr);
-    SetColor(cr, kInk);
-    for (double x : {w * 0.35, w * 0.65}) {
-        Ellipse(cr, x, h * 0.5, w * 0.05, h * 0.07);
+    for (double x : {w * 0.08, w * 0.92}) {
+        Ellipse(cr, x, h * 0.55, w * 0.08, h * 0.11);
+        FillLit(cr, 0, 0, w, h, 2);
+    }
+    Ellipse(cr, w / 2, h / 2, w / 2 - 8, h / 2 - 3);
+    SetGreys(cr, cairo_pattern_create_radial(w * 0.38, h * 0.35, w * 0.05, w / 2, h / 2, w * 0.55),
+             {{0, 1}, {0.7, 0.93}, {1, 0.74}});
+    cairo_fill_preserve(cr);
+    SetColor(cr, kShade);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double x : {w * 0.34, w * 0.66}) {
+        // Brow, white of the eye, pupil and its catch light.
+        SetColor(cr, kInk);
+        cairo_set_line_width(cr, 4.5);
+        cairo_move_to(cr, x - w * 0.08, h * 0.36);
+        cairo_curve_to(cr, x - w * 0.03, h * 0.32, x + w * 0.03, h * 0.32, x + w * 0.08, h * 0.36);
+        cairo_stroke(cr);
+        Ellipse(cr, x, h * 0.47, w * 0.085, h * 0.085);
+        SetColor(cr, kWhite);
+        cairo_fill_preserve(cr);
+        SetColor(cr, Hex(0x000000, 0.35));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        Ellipse(cr, x + w * 0.01, h * 0.48, w * 0.05, h * 0.055);
+        SetColor(cr, Hex(0x1e1a17));
+        cairo_fill(cr);
+        Ellipse(cr, x + w * 0.025, h * 0.46, w * 0.016, h * 0.016);
+        SetColor(cr, kWhite);
         cairo_fill(cr);
     }
-    cairo_set_line_width(cr, 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_arc(cr, w / 2, h * 0.6, w * 0.2, 0.2 * kPi, 0.8 * kPi);
+    // The nose, a soft shadow under it.
+    SetColor(cr, Hex(0x000000, 0.16));
+    Ellipse(cr, w * 0.5, h * 0.6, w * 0.05, h * 0.035);
+    cairo_fill(cr);
+    // An open smile with a tongue.
+    cairo_move_to(cr, w * 0.33, h * 0.68);
+    cairo_curve_to(cr, w * 0.4, h * 0.86, w * 0.6, h * 0.86, w * 0.67, h * 0.68);
+    cairo_close_path(cr);
+    SetColor(cr, Hex(0x5a1f1f));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Ellipse(cr, w * 0.5, h * 0.82, w * 0.1, h * 0.06);
+    SetColor(cr, Hex(0xe86a6a));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    SetColor(cr, kInk);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, w * 0.33, h * 0.68);
+    cairo_curve_to(cr, w * 0.4, h * 0.86, w * 0.6, h * 0.86, w * 0.67, h * 0.68);
+    cairo_close_path(cr);
     cairo_stroke(cr);
-    SetColor(cr, Hex(0xff6b6b, 0.35));
-    for (double x : {w * 0.24, w * 0.76}) {
-        Ellipse(cr, x, h * 0.66, w * 0.07, h * 0.045);
+    SetColor(cr, Hex(0xff6b6b, 0.4));
+    for (double x : {w * 0.22, w * 0.78}) {
+        Ellipse(cr, x, h * 0.64, w * 0.075, h * 0.05);
         cairo_fill(cr);
     }
 }
 
-// A cap over the top of the head, with a fringe.
+// A cap over the top of the head, with a fringe and a few strands.
 void DrawHair(cairo_t* cr, double w, double h) {
     cairo_move_to(cr, 3, h * 0.75);
     cairo_curve_to(cr, 0, -h * 0.15, w, -h * 0.15, w - 3, h * 0.75);
     cairo_curve_to(cr, w * 0.8, h * 0.45, w * 0.6, h * 0.5, w * 0.5, h * 0.38);
     cairo_curve_to(cr, w * 0.4, h * 0.5, w * 0.2, h * 0.45, 3, h * 0.75);
     cairo_close_path(cr);
-    FillPart(cr);
+    FillLit(cr, w * 0.3, 0, w * 0.7, h * 0.8);
+    SetColor(cr, Hex(0xffffff, 0.5));
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, w * 0.28, h * 0.22);
+    cairo_curve_to(cr, w * 0.36, h * 0.12, w * 0.48, h * 0.1, w * 0.56, h * 0.12);
+    cairo_stroke(cr);
+    SetColor(cr, kShade);
+    cairo_set_line_width(cr, 2);
+    for (double x : {0.35, 0.5, 0.65}) {
+        cairo_move_to(cr, w * x, h * 0.2);
+        cairo_curve_to(cr, w * (x - 0.02), h * 0.3, w * (x - 0.06), h * 0.4, w * (x - 0.1), h * 0.48);
+        cairo_stroke(cr);
+    }
 }
 
-// Shoulders at the top, the waist at the bottom, a collar.
+// Shoulders at the top, the waist at the bottom: lit from the left with folds, a collar and a belt.
 void DrawTorso(cairo_t* cr, double w, double h) {
     cairo_move_to(cr, w * 0.12, 6);
     cairo_line_to(cr, w * 0.88, 6);
     cairo_curve_to(cr, w, 8, w, 30, w * 0.96, 40);
-    cairo_line_to(cr, w * 0.82, h - 4);
-    cairo_line_to(cr, w * 0.18, h - 4);
+    cairo_line_to(cr, w * 0.84, h - 4);
+    cairo_line_to(cr, w * 0.16, h - 4);
     cairo_line_to(cr, w * 0.04, 40);
     cairo_curve_to(cr, 0, 30, 0, 8, w * 0.12, 6);
     cairo_close_path(cr);
-    FillPart(cr);
+    FillLit(cr, w * 0.2, 0, w, h * 0.3);
     SetColor(cr, kShade);
     cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, w * 0.38, 8);
-    cairo_line_to(cr, w * 0.5, 30);
+    cairo_line_to(cr, w * 0.5, 32);
     cairo_line_to(cr, w * 0.62, 8);
     cairo_stroke(cr);
-    cairo_move_to(cr, w * 0.2, h * 0.82);
-    cairo_line_to(cr, w * 0.8, h * 0.82);
+    cairo_set_line_width(cr, 2);
+    for (const auto& [x0, x1] : {std::pair{0.3, 0.26}, std::pair{0.72, 0.76}}) {
+        cairo_move_to(cr, w * x0, h * 0.42);
+        cairo_curve_to(cr, w * x0, h * 0.55, w * x1, h * 0.62, w * x1, h * 0.72);
+        cairo_stroke(cr);
+    }
+    // The belt with its buckle.
+    SetColor(cr, Hex(0x000000, 0.3));
+    cairo_rectangle(cr, w * 0.17, h * 0.8, w * 0.66, h * 0.07);
+    cairo_fill(cr);
+    SetColor(cr, Hex(0xf2d27a));
+    AppendRoundedRect(cr, w * 0.43, h * 0.795, w * 0.14, h * 0.08, 3);
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
 }
 
+// A limb (or, drawn square, a rounded joint): a cylinder lit from its left side.
 void DrawLimb(cairo_t* cr, double w, double h) {
     AppendRoundedRect(cr, 2, 2, w - 4, h - 4, (w - 4) / 2);
-    FillPart(cr, 2);
+    SetGreys(cr, cairo_pattern_create_linear(0, 0, w, 0), {{0, 0.86}, {0.35, 1}, {1, 0.66}});
+    cairo_fill(cr);
 }
 
+// A mitten hanging from the wrist at the top: the palm, four fingers curled at the bottom and a
+// thumb on the box's right side (the figure mirrors it for the other hand).
 void DrawHand(cairo_t* cr, double w, double h) {
-    Ellipse(cr, w / 2, h / 2, w / 2 - 2, h / 2 - 2);
-    FillPart(cr, 2);
+    cairo_move_to(cr, w * 0.28, 3);
+    cairo_line_to(cr, w * 0.7, 3);
+    cairo_curve_to(cr, w * 0.78, h * 0.22, w * 0.8, h * 0.3, w * 0.84, h * 0.36);
+    cairo_curve_to(cr, w * 0.98, h * 0.5, w * 0.98, h * 0.66, w * 0.86, h * 0.64);
+    cairo_curve_to(cr, w * 0.8, h * 0.62, w * 0.8, h * 0.58, w * 0.78, h * 0.56);
+    cairo_curve_to(cr, w * 0.82, h * 0.8, w * 0.7, h - 3, w * 0.48, h - 3);
+    cairo_curve_to(cr, w * 0.24, h - 3, w * 0.12, h * 0.82, w * 0.16, h * 0.55);
+    cairo_curve_to(cr, w * 0.18, h * 0.35, w * 0.22, h * 0.2, w * 0.28, 3);
+    cairo_close_path(cr);
+    FillLit(cr, 0, 0, w, h, 2);
+    SetColor(cr, kShade);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double x : {0.34, 0.5, 0.64}) {
+        cairo_move_to(cr, w * x, h * 0.72);
+        cairo_line_to(cr, w * x, h * 0.9);
+        cairo_stroke(cr);
+    }
 }
 
+// A shoe with its toe to the right: a rounded upper, a darker sole, a lace and a shine.
 void DrawFoot(cairo_t* cr, double w, double h) {
-    AppendRoundedRect(cr, 2, 2, w - 4, h - 4, h / 2 - 2);
-    FillPart(cr, 2);
+    cairo_move_to(cr, 4, h - 6);
+    cairo_line_to(cr, 4, h * 0.35);
+    cairo_curve_to(cr, 4, 3, w * 0.45, 3, w * 0.55, h * 0.3);
+    cairo_curve_to(cr, w * 0.8, h * 0.3, w - 3, h * 0.45, w - 3, h - 8);
+    cairo_line_to(cr, w - 3, h - 6);
+    cairo_close_path(cr);
+    FillLit(cr, 0, 0, 0, h, 2);
+    SetColor(cr, Hex(0x000000, 0.35));
+    AppendRoundedRect(cr, 3, h - 9, w - 6, 7, 3.5);
+    cairo_fill(cr);
+    SetColor(cr, Hex(0xffffff, 0.6));
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, w * 0.66, h * 0.45);
+    cairo_line_to(cr, w * 0.8, h * 0.5);
+    cairo_stroke(cr);
+    SetColor(cr, kShade);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, w * 0.42, h * 0.3);
+    cairo_line_to(cr, w * 0.52, h * 0.55);
+    cairo_stroke(cr);
 }
 
 void DrawHat(cairo_t* cr, double w, double h) {

@@ -8,7 +8,9 @@
 #include "cardart/CardFace.h"
 #include "cardart/CardGlow.h"
 #include "cardart/CardSize.h"
+#include "cardart/GuideFinger.h"
 #include "cardart/JourneyArt.h"
+#include "cardart/RatingStar.h"
 #include "cardart/SlotMark.h"
 #include "cardart/TableArt.h"
 #include "cardart/TipIcon.h"
@@ -98,6 +100,16 @@ std::vector<ArtItem> BuildCatalog() {
         items.push_back({"Journey", "JourneyNode" + std::to_string(state), kJourneyNodeSize, kJourneyNodeSize,
                          [state](cairo_t* cr) { DrawJourneyNode(cr, state); }});
     }
+    items.push_back({"Journey", "JnyLockIcon", kJourneyLockWidth, kJourneyLockHeight,
+                     [](cairo_t* cr) { DrawJourneyLock(cr); }});
+    items.push_back({"Journey", "JnyAlbumIcon", kJourneyAlbumIconSize, kJourneyAlbumIconSize,
+                     [](cairo_t* cr) { DrawJourneyAlbumIcon(cr); }});
+    for (int variant = 1; variant <= kJourneyCloudCount; ++variant) {
+        items.push_back({"Journey", "JnyCloud" + std::to_string(variant), kJourneyCloudWidths[variant - 1],
+                         kJourneyCloudHeights[variant - 1], [variant](cairo_t* cr) { DrawJourneyCloud(cr, variant); }});
+    }
+    items.push_back({"Guide", "Finger", kGuideFingerWidth, kGuideFingerHeight, [](cairo_t* cr) { DrawGuideFinger(cr); }});
+    items.push_back({"Evaluate", "EvStar", kRatingStarSize, kRatingStarSize, [](cairo_t* cr) { DrawRatingStar(cr); }});
     return items;
 }
 

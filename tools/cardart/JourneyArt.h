@@ -14,6 +14,12 @@ inline constexpr double kJourneyActivityHeight = 360;
 // The map's level node in its three states (1 won, 2 current, 3 locked).
 inline constexpr int kJourneyNodeStateCount = 3;
 inline constexpr double kJourneyNodeSize = 150;
+// The padlock over a locked piece's badge, the album button's icon and the map's two clouds.
+inline constexpr double kJourneyLockWidth = 56, kJourneyLockHeight = 64;
+inline constexpr double kJourneyAlbumIconSize = 96;
+inline constexpr int kJourneyCloudCount = 2;
+inline constexpr double kJourneyCloudWidths[kJourneyCloudCount] = {420, 300};
+inline constexpr double kJourneyCloudHeights[kJourneyCloudCount] = {220, 160};
 
 // Collection painting `index` (1 based): a small landscape whose sky, hills and sun differ by index,
 // so every badge of a map is told apart at a glance.
@@ -25,5 +31,11 @@ void DrawJourneyActivity(cairo_t* cr, int season);
 // A level node of the map in state `state` (1 won: gold, 2 current: green, 3 locked: slate): a domed
 // disc with a light rim and a soft shadow; the level number is drawn over it by the package.
 void DrawJourneyNode(cairo_t* cr, int state);
+// A brass padlock with a shackle, a shaded body and a keyhole.
+void DrawJourneyLock(cairo_t* cr);
+// An open album: two pages, each with a small framed landscape.
+void DrawJourneyAlbumIcon(cairo_t* cr);
+// Cloud `variant` (1 or 2): soft puffs on a flat base, pale and half clear, so the path stays in front.
+void DrawJourneyCloud(cairo_t* cr, int variant);
 
 }  // namespace cardart

@@ -217,16 +217,31 @@ void GComponent::DrawBlurred(Renderer& renderer, const Affine& toPixels, float a
     const int y1 = std::min(box.y + box.height, clip.y + clip.height);
     if (x1 <= x0 || y1 <= y0) return;
     const float reduction = 1 + 16 * filter_->blurSize;
-    const int w = std::max(1, static_cast<int>(std::ceil((x1 - x0) / reduction)));
-    const int h = std::max(1, static_cast<int>(std::ceil((y1 - y0) / reduction)));
-    if (!renderer.PushLayer(w, h)) {
+    const auto reduced = [&](float by) {
+        return PixelRect{0, 0, std::max(1, static_cast<int>(std::ceil((x1 - x0) / by))),
+                         std::max(1, static_cast<int>(std::ceil((y1 - y0) / by)))};
+    };
+    // Drawn at half size, shrunk to the reduced size and averaged there over its neighbours, then
+    // stretched back through half size: every stretch at most halves or doubles, so each smooths
+    // what the last left and the result shows no blocks. The layers are pushed in the order they
+    // are popped into each other, last first.
+    const PixelRect half = reduced(std::min(2.0f, reduction)), small = reduced(reduction);
+    const PixelRect steps[] = {half, small, half};
+    int pushed = 0;
+    while (pushed < 3 && renderer.PushLayer(steps[pushed].width, steps[pushed].height)) ++pushed;
+    if (pushed < 3) {
+        while (pushed-- > 0) renderer.PopLayer({}, {});
         DrawChildren(renderer, toPixels, alpha, grayed);
         return;
     }
-    const Affine toLayer = Affine::Scale(static_cast<float>(w) / (x1 - x0), static_cast<float>(h) / (y1 - y0)) *
-                           Affine::Translate(static_cast<float>(-x0), static_cast<float>(-y0)) * toPixels;
+    const Affine toLayer =
+        Affine::Scale(static_cast<float>(half.width) / (x1 - x0), static_cast<float>(half.height) / (y1 - y0)) *
+        Affine::Translate(static_cast<float>(-x0), static_cast<float>(-y0)) * toPixels;
     DrawChildren(renderer, toLayer, 1, grayed);
-    renderer.PopLayer({x0, y0, x1 - x0, y1 - y0}, Tinted({255, 255, 255, 255}, alpha, false));
+    const Color opaque{255, 255, 255, 255};
+    renderer.PopLayer(small, opaque, 1);
+    renderer.PopLayer(half, opaque);
+    renderer.PopLayer({x0, y0, x1 - x0, y1 - y0}, Tinted(opaque, alpha, false));
 }
 
 void GComponent::DrawChildren(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed) {

@@ -300,7 +300,7 @@ bool Renderer::PushLayer(int width, int height) {
     return true;
 }
 
-void Renderer::PopLayer(const PixelRect& rect, Color tint) {
+void Renderer::PopLayer(const PixelRect& rect, Color tint, int spread) {
     if (layers_.empty()) return;
     Layer layer = std::move(layers_.back());
     layers_.pop_back();
@@ -322,9 +322,23 @@ void Renderer::PopLayer(const PixelRect& rect, Color tint) {
         }
         SDL_SetTextureScaleMode(layer.texture, SDL_ScaleModeLinear);
         SDL_SetTextureColorMod(layer.texture, mod.r, mod.g, mod.b);
-        SDL_SetTextureAlphaMod(layer.texture, tint.a);
-        const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-        SDL_RenderCopy(renderer_, layer.texture, nullptr, &target);
+        if (spread <= 0) {
+            SDL_SetTextureAlphaMod(layer.texture, tint.a);
+            const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
+            SDL_RenderCopy(renderer_, layer.texture, nullptr, &target);
+        } else {
+            // Nine copies shifted by up to `spread` pixels each way; copy k is laid over the
+            // first k - 1 at 1/k of its strength, which leaves their average where they are opaque.
+            int copy = 0;
+            for (int dy : {0, -spread, spread}) {
+                for (int dx : {0, -spread, spread}) {
+                    ++copy;
+                    SDL_SetTextureAlphaMod(layer.texture, static_cast<uint8_t>(std::lround(255.0 / copy)));
+                    const SDL_Rect target{rect.x + dx, rect.y + dy, rect.width, rect.height};
+                    SDL_RenderCopy(renderer_, layer.texture, nullptr, &target);
+                }
+            }
+        }
     }
     SDL_DestroyTexture(layer.texture);
 }

@@ -74,10 +74,12 @@ public:
 
     // Layers: drawing between PushLayer and PopLayer goes into a transparent texture of the given
     // size, with a clip stack of its own, instead of the output; PopLayer then draws that texture
-    // smoothly stretched over `rect` of the output (what was drawn before), multiplied by `tint`.
+    // smoothly stretched over `rect` of the output (what was drawn before), multiplied by `tint`;
+    // with a `spread`, as the average of nine copies shifted by up to that many pixels each way
+    // (exact where the layer is opaque; `tint` then only colours it).
     // False, with nothing pushed, when the texture cannot be made: draw straight to the output then.
     bool PushLayer(int width, int height);
-    void PopLayer(const PixelRect& rect, Color tint);
+    void PopLayer(const PixelRect& rect, Color tint, int spread = 0);
 
     // Clipping: each push narrows the drawable area to its intersection with the current one.
     void PushClip(const PixelRect& rect);

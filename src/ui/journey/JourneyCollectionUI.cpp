@@ -39,6 +39,8 @@ void JourneyCollectionUI::OnEnter() {
     backButton = FindContentChild<platform::GObject>("n6");
     scrollView = FindContentChild<platform::GList>("n31");
     BuildEntries();
+    // With no piece won yet the year headers stand over empty frames, not over nothing.
+    JourneyUITool::Show(FindContentChild<platform::GObject>("emptyAlbum").get(), firstActivityIdInYearMap.empty());
     if (scrollView) {
         scrollView->SetDefaultItem("ui://" + JourneyManager::uiPackageName + "/CollectionPanelUI");
         scrollView->SetVirtual();

@@ -1,5 +1,6 @@
 #include "ui/journey/JourneyMainUI.h"
 
+#include "core/DeviceOrientationChecker.h"
 #include "core/audio/SAudioManager.h"
 #include "journey/JourneyManager.h"
 #include "platform/engine/WallClock.h"
@@ -52,6 +53,9 @@ void JourneyMainUI::OnEnter() {
             [this](int index, const std::shared_ptr<platform::GObject>& item) { ScrollViewItemRenderer(index, item); });
         scrollView->SetVirtual();
     }
+    DeviceOrientationCallback();
+    if (auto* checker = ::Utils::DeviceOrientationChecker::Instance)
+        orientationChange = checker->OnChangeAdapter.Add(Handler(&JourneyMainUI::DeviceOrientationCallback));
     if (LevelMarkerOnly()) SAudioManager::PlayUISound(kProgressUpSound);
     RefreshInfo();
     JourneyManager::timer.SetTimer(1, Handler(&JourneyMainUI::RefreshTime), timerKey, 0);
@@ -75,6 +79,8 @@ void JourneyMainUI::BindChildren() {
     journeyCollectionItemUI.SetObject(FindContentChild<platform::GComponent>("n57"));
     journeyCollectionItemUI.SetClick(Handler(&JourneyMainUI::ScrollToNextCollection));
     progressBar = FindContentChild<platform::GProgressBar>("n58");
+    nextCaption = FindContentChild<platform::GObject>("nextLabel");
+    layoutController = contentPane() ? contentPane()->GetController("layout") : nullptr;
     transition_Come = contentPane() ? contentPane()->GetTransition("come") : nullptr;
 }
 
@@ -97,27 +103,35 @@ void JourneyMainUI::RefreshInfo() {
     if (scrollView) {
         scrollView->SetNumItems(showNodeNumber);
         UpdateListTouch();
-        if (c < 4) {
-            scrollView->ScrollToView(showNodeNumber - 1);
-        } else if (c < n - 3) {
-            scrollView->ScrollToView(showNodeNumber - (c - 4) / 6 - 2);
-            // The level sits in the upper half of its segment (the remainders 3, 4 and 5).
-            if (static_cast<float>((c - 4) % 6) / 6 > 0.48f) {
-                auto* pane = scrollView->GetScrollPane();
-                if (pane) pane->SetPosY(pane->PosY() - UpperHalfScroll);
-            }
-        } else {
-            scrollView->ScrollToView(0);
-        }
-        // A piece granted by the last level of a segment sits in the segment below the current
-        // level's: its flight (which the line waits for) plays only in view.
-        if (const auto& data = JourneyManager::journeyData; data.unlockCollectionId != 0 && data.unlockLevel > 1)
-            scrollView->ScrollToView(IndexOfLevel(data.unlockLevel - 1));
+        ScrollToCurrentLevel();
     }
     if (collectionButton) {
         if (auto* button = collectionButton->GetController("button"))
             button->SetSelectedPage(JourneyManager::journeyData.haveCollectionRemind ? "haveRemind" : "normal");
     }
+}
+
+void JourneyMainUI::ScrollToCurrentLevel() {
+    const auto* progress = JourneyManager::CurrentProgress();
+    if (!scrollView || !journeyActivityRecorder || !progress) return;
+    const int n = journeyActivityRecorder->LevelCount();
+    const int c = progress->currentLevel;
+    if (c < 4) {
+        scrollView->ScrollToView(showNodeNumber - 1);
+    } else if (c < n - 3) {
+        scrollView->ScrollToView(showNodeNumber - (c - 4) / 6 - 2);
+        // The level sits in the upper half of its segment (the remainders 3, 4 and 5).
+        if (static_cast<float>((c - 4) % 6) / 6 > 0.48f) {
+            auto* pane = scrollView->GetScrollPane();
+            if (pane) pane->SetPosY(pane->PosY() - UpperHalfScroll);
+        }
+    } else {
+        scrollView->ScrollToView(0);
+    }
+    // A piece granted by the last level of a segment sits in the segment below the current
+    // level's: its flight (which the line waits for) plays only in view.
+    if (const auto& data = JourneyManager::journeyData; data.unlockCollectionId != 0 && data.unlockLevel > 1)
+        scrollView->ScrollToView(IndexOfLevel(data.unlockLevel - 1));
 }
 
 void JourneyMainUI::RefreshTime() {
@@ -133,6 +147,7 @@ void JourneyMainUI::RefreshCollectionItem() {
     const auto hide = [&] {
         JourneyUITool::Show(badge, false);
         JourneyUITool::Show(progressBar.get(), false);
+        JourneyUITool::Show(nextCaption.get(), false);
     };
     if (!activity || !progress) return hide();
     const int c = progress->currentLevel;
@@ -151,6 +166,7 @@ void JourneyMainUI::RefreshCollectionItem() {
         if (c == 1 || (data.unlockLevel == 2 && data.unlockCollectionId != 0)) return hide();
         const int next = activity->LevelNumber(g);
         JourneyUITool::Show(badge, true);
+        JourneyUITool::Show(nextCaption.get(), true);
         // The swap from the granted piece to the next plays once per opening.
         if (data.unlockCollectionId != 0 && !replayState.headerSwapped) {
             replayState.headerSwapped = true;
@@ -312,9 +328,18 @@ void JourneyMainUI::ShowCovered() {
 
 void JourneyMainUI::OnClose() { ShowCovered(); }
 
+void JourneyMainUI::DeviceOrientationCallback() {
+    if (layoutController)
+        layoutController->SetSelectedPage(::Utils::DeviceOrientationChecker::ScreenStatusName(
+            ::Utils::DeviceOrientationChecker::GetScreenStatus()));
+    // The path's new height shows another stretch of it: the current level comes back into view.
+    if (showNodeNumber > 0) ScrollToCurrentLevel();
+}
+
 void JourneyMainUI::OnExit() {
     ShowCovered();
     unlockFinish.Reset();
+    orientationChange.Reset();
     JourneyManager::timer.RemoveTimer(timerKey);
     JourneyManager::ClearUnlockCollectionInfo();
     JourneyManager::ClearUnlockLevelInfo();

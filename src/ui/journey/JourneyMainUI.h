@@ -149,6 +149,8 @@ public:
     void RefreshInfo();
     void RefreshTime();
     void RefreshCollectionItem();
+    // Scrolls, without animation, to the segment of the current level (or of a piece being granted).
+    void ScrollToCurrentLevel();
     // The list index that shows the level number (the start segment's, the end's or a middle one's).
     int IndexOfLevel(int level) const;
     void ScrollToNextCollection();
@@ -183,6 +185,9 @@ private:
     void NodeStartButtonClickCallback();
     void CollectionUnlockAnimationFinishCallback();
     void UpdateListTouch();
+    // Lays the map out for the screen: in landscape the header is lower, the next piece and the start
+    // button sit beside the path, and the path takes the height below the header.
+    void DeviceOrientationCallback();
     void OnBackClick();
     void OnStartClick();
     void OnCollectionClick();
@@ -194,6 +199,10 @@ private:
     std::shared_ptr<platform::GList> scrollView;
     JourneyCollectionItemUI journeyCollectionItemUI;
     std::shared_ptr<platform::GProgressBar> progressBar;
+    // The caption of the next piece: it shows with the badge and the bar.
+    std::shared_ptr<platform::GObject> nextCaption;
+    platform::Controller* layoutController = nullptr;
+    ::Utils::Multicast<>::Token orientationChange;
     platform::Transition* transition_Come = nullptr;
     const Config::Recorder::JourneyActivityRecorder* journeyActivityRecorder = nullptr;
     int showNodeNumber = 0;

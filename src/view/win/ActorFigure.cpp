@@ -128,8 +128,9 @@ void ActorFigure::Draw(platform::Renderer& renderer, const platform::Affine& toP
     for (int side = 0; side < 2; ++side) {
         drawLimb(s.hip[side], s.knee[side], LegWidth, dance.Bottom);
         drawLimb(s.knee[side], s.foot[side], LegWidth * 0.9f, dance.Bottom);
+        // The shoe's art points its toe to the right: the left one is mirrored.
         const float outward = side == 0 ? -1.0f : 1.0f;
-        drawAround(Foot, s.foot[side] + Vec2{outward * 0.18f, -0.05f}, {0, 1}, 0.7f, 0.32f, dance.Shoes);
+        drawAround(Foot, s.foot[side] + Vec2{outward * 0.18f, -0.05f}, {0, 1}, outward * 0.7f, 0.32f, dance.Shoes);
     }
     drawAround(Torso, s.pelvis + s.up * (TorsoLength / 2 - 0.15f), s.up, TorsoWidth, TorsoLength + 0.3f, dance.Top);
     drawLimb(s.neck - s.up * 0.1f, s.neck + s.up * 0.25f, 0.36f, dance.Skin);
@@ -140,9 +141,11 @@ void ActorFigure::Draw(platform::Renderer& renderer, const platform::Affine& toP
     for (int side = 0; side < 2; ++side) {
         drawLimb(s.shoulder[side], s.elbow[side], ArmWidth * 1.15f, dance.Top);
         drawLimb(s.elbow[side], s.hand[side], ArmWidth, dance.Skin);
+        // The sleeve's rounded end over the elbow: the limb's image drawn as long as it is wide.
+        drawLimb(s.elbow[side], s.elbow[side], ArmWidth * 1.2f, dance.Top);
+        const Vec2 along = Normalised(s.hand[side] - s.elbow[side]);
         if (handProp && (twoHands || side == 1)) {
             // Held in the fist, pointing on along the forearm.
-            const Vec2 along = Normalised(s.hand[side] - s.elbow[side]);
             float width = 0.35f, height = 0.8f, grip = 0.15f;
             switch (dance.Prop) {
             case ActorProp::Cane: width = 0.3f, height = 2.1f, grip = 0.5f; break;
@@ -155,7 +158,11 @@ void ActorFigure::Draw(platform::Renderer& renderer, const platform::Affine& toP
             const Vec2 base = s.hand[side] - along * grip;
             drawBetween(PropArt, base + along * height, base, width, dance.PropColor);
         }
-        drawAround(Hand, s.hand[side], headUp, HandRadius * 2, HandRadius * 2, dance.Skin);
+        // The mitten hangs from the wrist along the forearm, its thumb (on the art's right) towards
+        // the body's middle.
+        const float thumbSide = side == 0 ? 1.0f : -1.0f;
+        drawBetween(Hand, s.hand[side] - along * (HandRadius * 0.7f), s.hand[side] + along * (HandRadius * 1.6f),
+                    thumbSide * HandRadius * 2.1f, dance.Skin);
     }
 
     drawAround(Head, s.head, headUp, HeadRadius * 2, HeadRadius * 2.1f, dance.Skin);

@@ -136,6 +136,9 @@ TEST_F(WidgetTest, AnImageShowsOnlyItsFillAmountFromTheOrigin) {
 TEST_F(WidgetTest, ABlurredComponentIsDrawnSmoothed) {
     auto panel = std::make_shared<GComponent>();
     panel->SetSize(400, 400);
+    auto black = std::make_shared<GGraph>();
+    black->DrawRect(400, 400, 0, {}, {0, 0, 0, 255});
+    panel->AddChild(black);
     auto white = std::make_shared<GGraph>();
     white->DrawRect(200, 400, 0, {}, {255, 255, 255, 255});
     panel->AddChild(white);
@@ -149,12 +152,16 @@ TEST_F(WidgetTest, ABlurredComponentIsDrawnSmoothed) {
     ASSERT_TRUE(panel->Filter());
     EXPECT_EQ(panel->Filter()->blurSize, 0.25f);
     auto blurred = Draw();
-    int between = 0;
-    for (int x = 290; x < 310; ++x) {
+    // Across the edge the blur ramps down evenly over a good many pixels, with no step that would
+    // show as the edge of a block.
+    int between = 0, largestStep = 0;
+    for (int x = 280; x < 320; ++x) {
         const Color c = blurred->PixelAt(x, 300);
         between += c.r > 30 && c.r < 225;
+        largestStep = std::max(largestStep, std::abs(c.r - blurred->PixelAt(x + 1, 300).r));
     }
-    EXPECT_GE(between, 3) << "the edge is spread over a few pixels";
+    EXPECT_GE(between, 12) << "the edge is spread over its blur";
+    EXPECT_LE(largestStep, 25);
     EXPECT_TRUE(Near(blurred->PixelAt(150, 300), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(blurred->PixelAt(450, 300), {0, 0, 0, 255}));
 

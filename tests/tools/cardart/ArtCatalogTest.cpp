@@ -87,6 +87,12 @@ TEST(ArtCatalogTest, HoldsTheStyleImagesTipIconsAndGlowInTheirPackages) {
         {"Main", "Actor_Prop_Pompom"},
         {"Loading", "Loading_Bg"},
         {"Loading", "Loading_Title"},
+        {"Journey", "JnyLockIcon"},
+        {"Journey", "JnyAlbumIcon"},
+        {"Journey", "JnyCloud1"},
+        {"Journey", "JnyCloud2"},
+        {"Evaluate", "EvStar"},
+        {"Guide", "Finger"},
     };
     const auto items = ByUrl();
     for (const auto& [package, item] : expected) {

@@ -252,3 +252,25 @@ TEST(CardArtRenderTest, GlowIsBrightAtTheCardEdgeAndClearInTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rating star: gold at its middle and at its top point, clear in the corners of its square
+// and in the notches between its points, where a square or a disc would be filled.
+TEST(CardArtRenderTest, TheRatingStarIsAFivePointedStar) {
+    const Picture star(Item("Evaluate", "EvStar"));
+    for (const auto& [x, y] : {std::pair{48.0, 52.0}, std::pair{48.0, 10.0}, std::pair{12.0, 40.0}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        const Pixel p = star.At(x, y);
+        EXPECT_EQ(p.a, 255);
+        EXPECT_GT(p.r, p.b + 80) << "gold";
+    }
+    for (const auto& [x, y] : {std::pair{8.0, 8.0}, std::pair{88.0, 8.0}, std::pair{8.0, 88.0},
+                               std::pair{88.0, 88.0}, std::pair{48.0, 88.0}, std::pair{20.0, 20.0},
+                               std::pair{76.0, 20.0}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_LT(star.At(x, y).a, 40) << "clear between the points";
+    }
+}
+
+}  // namespace

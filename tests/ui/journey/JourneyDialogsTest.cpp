@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -7,6 +9,7 @@
 
 #include "JourneyScreenFixture.h"
 #include "core/config/LanguageRow.h"
+#include "platform/gui/GRoot.h"
 #include "platform/gui/GTextField.h"
 #include "support/ShippedConfig.h"
 #include "support/TextWords.h"
@@ -130,6 +133,7 @@ TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
         EXPECT_EQ(entry->GetChild("n29")->Visible(), c.separator);
         EXPECT_EQ(entry->FindChild<platform::GList>("n30")->NumItems(), c.paintings);
     }
+    EXPECT_FALSE(screen->contentPane()->GetChild("emptyAlbum")->Visible()) << "pieces are shown";
     // Back and forth, then a painting: one display tip, over both blurred screens.
     auto list = screen->contentPane()->FindChild<platform::GList>("n31");
     list->ScrollToView(3);
@@ -157,6 +161,21 @@ TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }
 
+// Before the first piece the album holds only the year headers of the started activities: empty
+// frames below them show what will fill it.
+TEST_F(JourneyDialogsTest, AnAlbumWithoutPiecesShowsEmptyFrames) {
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    auto screen = JourneyCollectionUI::OpenDialog();
+    GameStart::Step(30);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->ShownActivityIds().empty());
+    auto empty = screen->contentPane()->GetChild("emptyAlbum");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->Visible());
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
 TEST_F(JourneyDialogsTest, TheFinishedScreenListsTheActivitysPiecesAndLeadsOn) {
     for (const char* button : {"getButton", "backButton", "collectionButton"}) {
         SCOPED_TRACE(button);
@@ -179,6 +198,44 @@ TEST_F(JourneyDialogsTest, TheFinishedScreenListsTheActivitysPiecesAndLeadsOn) {
         Managers::UI::Utils::DialogManager::instance().CloseDialog<JourneyCollectionUI>();
         map->Close();
         GameStart::Step(30);
+    }
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
+// A box on the UI root: left, top, right, bottom.
+std::array<float, 4> RootBox(const platform::GObject& object) {
+    const platform::Vec2 a = object.LocalToGlobal({0, 0});
+    const platform::Vec2 b = object.LocalToGlobal({object.Width(), object.Height()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+class JourneyLandscapeDialogsTest : public JourneyDialogsTest {
+protected:
+    void SetUp() override { Start(1920, 1080); }
+};
+
+// On a landscape screen the tip is whole on the screen, and the finished screen's buttons lie
+// below its pictures, all inside the screen.
+TEST_F(JourneyLandscapeDialogsTest, TheTipAndTheFinishedScreenFitTheScreen) {
+    const auto& root = platform::GRoot::Instance();
+    const auto onScreen = [&](const std::array<float, 4>& box) {
+        return box[0] >= -0.5f && box[1] >= -0.5f && box[2] <= root.Width() + 0.5f && box[3] <= root.Height() + 0.5f;
+    };
+    auto tip = JourneyActivityTipUI::OpenDialog();
+    GameStart::Step(30);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(onScreen(RootBox(*tip->contentPane()))) << "the tip is not cut";
+    tip->Close();
+    GameStart::Step(30);
+
+    auto finished = JourneyActivityFinishUI::OpenDialog();
+    GameStart::Step(30);
+    ASSERT_NE(finished, nullptr);
+    const auto pictures = RootBox(*finished->contentPane()->GetChild("n60"));
+    for (const char* button : {"getButton", "collectionButton"}) {
+        const auto box = RootBox(*finished->contentPane()->GetChild(button));
+        EXPECT_TRUE(onScreen(box)) << button;
+        EXPECT_GE(box[1], pictures[3]) << button << " lies below the pictures";
     }
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "JourneyScreenFixture.h"
+#include "support/Screenshot.h"
 #include "game/control/LevelManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/gui/GImage.h"
 #include "platform/gui/GProgressBar.h"
 #include "platform/gui/GRoot.h"
@@ -110,15 +115,16 @@ TEST_F(JourneyMapTest, TheHeaderShowsTheNextPieceAndTheProgressTowardIt) {
         bool shown;
         float max, value;
     };
-    // Pieces at the levels 3, 9, 15, ...
-    for (const Case& c :
-         {Case{1, false, 0, 0}, Case{2, true, 3, 1}, Case{7, true, 6, 3}, Case{9, true, 6, 5}, Case{10, true, 6, 0}}) {
+    // Pieces at the levels 3, 9, 15, ...; none after the last level.
+    for (const Case& c : {Case{1, false, 0, 0}, Case{2, true, 3, 1}, Case{7, true, 6, 3}, Case{9, true, 6, 5},
+                          Case{10, true, 6, 0}, Case{121, false, 0, 0}}) {
         SCOPED_TRACE(c.level);
         Progress().currentLevel = c.level;
         auto map = OpenMap();
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->HeaderBadge().Object()->Visible(), c.shown);
         EXPECT_EQ(map->ProgressBar()->Visible(), c.shown);
+        EXPECT_EQ(ChildOf(*map, "nextLabel")->Visible(), c.shown) << "the caption goes with its badge";
         if (c.shown) {
             EXPECT_FLOAT_EQ(map->ProgressBar()->Max(), c.max);
             EXPECT_FLOAT_EQ(map->ProgressBar()->Value(), c.value);
@@ -126,6 +132,115 @@ TEST_F(JourneyMapTest, TheHeaderShowsTheNextPieceAndTheProgressTowardIt) {
         map->Close();
         GameStart::Step(30);
     }
+}
+
+// A box on the UI root: left, top, right, bottom.
+std::array<float, 4> RootBox(const platform::GObject& object) {
+    const platform::Vec2 a = object.LocalToGlobal({0, 0});
+    const platform::Vec2 b = object.LocalToGlobal({object.Width(), object.Height()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+bool Inside(const std::array<float, 4>& inner, const std::array<float, 4>& outer) {
+    return inner[0] >= outer[0] - 0.5f && inner[1] >= outer[1] - 0.5f && inner[2] <= outer[2] + 0.5f &&
+           inner[3] <= outer[3] + 0.5f;
+}
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+// In both orientations the path takes the whole height between the header and the screen's bottom
+// edge (in portrait, the start button's footer), and at level 1 the start flag is whole in view,
+// off the start button; the album's caption sits under its icon, inside the button.
+void ExpectTheMapUsesTheScreen(Modules::Journey::UI::JourneyMainUI& map, bool portrait) {
+    const auto& root = platform::GRoot::Instance();
+    const auto list = RootBox(*map.ScrollView());
+    const auto header = RootBox(*map.contentPane()->GetChild("header"));
+    EXPECT_NEAR(list[1], header[3], 0.5f) << "the path begins under the header";
+    const auto footer = map.contentPane()->GetChild("footer");
+    ASSERT_TRUE(footer || !portrait) << "portrait keeps a footer for the start button";
+    const float bottom = portrait ? RootBox(*footer)[1] : root.Height();
+    EXPECT_NEAR(list[3], bottom, 0.5f) << "the path reaches down to the bottom";
+    EXPECT_NEAR(list[0], (root.Width() - map.ScrollView()->Width()) / 2, 0.5f) << "centred";
+
+    auto start = map.contentPane()->GetChild("startButton");
+    auto flag = map.ScrollView()->GetChildAt(map.ScrollView()->ItemIndexToChildIndex(map.ShowNodeNumber() - 1));
+    ASSERT_NE(flag, nullptr);
+    auto flagText = std::dynamic_pointer_cast<platform::GComponent>(flag)->GetChild("flagText");
+    EXPECT_TRUE(Inside(RootBox(*flagText), list)) << "START is not cut";
+    EXPECT_FALSE(Overlap(RootBox(*flagText), RootBox(*start))) << "START is not under the start button";
+
+    auto album = std::dynamic_pointer_cast<platform::GComponent>(map.contentPane()->GetChild("n3"));
+    const auto button = RootBox(*album), icon = RootBox(*album->GetChild("icon"));
+    const auto caption = RootBox(*album->GetChild("title"));
+    EXPECT_TRUE(Inside(caption, button) && Inside(icon, button));
+    EXPECT_LE(icon[3], caption[1]) << "the caption lies below the icon";
+}
+
+TEST_F(JourneyMapTest, ThePathFillsThePortraitScreen) {
+    Progress().currentLevel = 1;
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ExpectTheMapUsesTheScreen(*map, true);
+}
+
+// Turned while it is open, the map lays itself out as one opened in the new orientation.
+TEST_F(JourneyMapTest, TurningTheScreenLaysTheMapOutAnew) {
+    Progress().currentLevel = 1;
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    platform::Screen::SetSize(1920, 1080);
+    GameStart::Step(5);
+    ASSERT_EQ(platform::GRoot::Instance().Width(), 1920);
+    ExpectTheMapUsesTheScreen(*map, false);
+    platform::Screen::SetSize(1080, 1920);
+    GameStart::Step(5);
+    ExpectTheMapUsesTheScreen(*map, true);
+}
+
+class JourneyLandscapeMapTest : public JourneyMapTest {
+protected:
+    void SetUp() override { Start(1920, 1080); }
+};
+
+TEST_F(JourneyLandscapeMapTest, ThePathTakesTheHeightBelowTheHeader) {
+    Progress().currentLevel = 1;
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    ExpectTheMapUsesTheScreen(*map, false);
+    EXPECT_GT(map->ScrollView()->Height(), 0.8f * platform::GRoot::Instance().Height());
+}
+
+// Where two segments meet, their filled lines join into one gold line, edge to edge.
+TEST_F(JourneyMapTest, TheGoldLineRunsUnbrokenFromSegmentToSegment) {
+    Progress().currentLevel = 60;
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    const int upper = map->IndexOfLevel(60), lower = map->IndexOfLevel(57);
+    ASSERT_EQ(lower, upper + 1);
+    // The join 400 units below the path's top edge.
+    map->ScrollView()->ScrollToView(lower);
+    auto* pane = map->ScrollView()->GetScrollPane();
+    pane->SetPosY(pane->PosY() - 400);
+    GameStart::Step(30);
+    auto top = ItemOf(*map, upper), bottom = ItemOf(*map, lower);
+    ASSERT_TRUE(top && bottom);
+    auto line = std::dynamic_pointer_cast<platform::GComponent>(bottom)->GetChild("line4");
+    const auto box = RootBox(*line);
+    const float join = RootBox(*bottom)[1];
+    ASSERT_NEAR(RootBox(*top)[3], join, 0.5f);
+    ASSERT_GT(join, RootBox(*map->ScrollView())[1] + 20);
+    ASSERT_LT(join, RootBox(*map->ScrollView())[3] - 20) << "the join is in view";
+    const auto shot = Screenshot::Shoot("journey-map-join.png");
+    ASSERT_NE(shot, nullptr);
+    const float scale = shot->Width() / platform::GRoot::Instance().Width();
+    int gaps = 0;
+    for (float x : {box[0] + 3, (box[0] + box[2]) / 2, box[2] - 3}) {
+        for (float y = join - 12; y <= join + 12; y += 1) {
+            const auto c = shot->PixelAt(static_cast<int>(x * scale), static_cast<int>(y * scale));
+            gaps += !(c.r > 200 && c.g > 150 && c.b < 140);
+        }
+    }
+    EXPECT_EQ(gaps, 0) << "the line is gold across the join";
 }
 
 TEST_F(JourneyMapTest, TheCountdownTicksEverySecondAndStopsAtZero) {

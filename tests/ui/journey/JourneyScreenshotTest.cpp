@@ -70,6 +70,16 @@ TEST_P(JourneyScreenshotTest, TheDialogs) {
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }
 
+TEST_P(JourneyScreenshotTest, TheAlbumBeforeTheFirstPiece) {
+    for (auto& [id, progress] : Manager::journeyData.journeyActivityDataMap) progress.getCollectionItemDataList.clear();
+    Progress().currentLevel = 1;
+    auto map = OpenMap();
+    ASSERT_NE(map, nullptr);
+    JourneyCollectionUI::OpenDialog();
+    Shoot("collection-empty");
+    for (const auto& e : start.Errors()) ADD_FAILURE() << e;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, JourneyScreenshotTest,
                          ::testing::Values(Screen{"Portrait", 1080, 1920}, Screen{"Landscape", 1920, 1080}),
                          CaseName());

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/gui/GButton.h"
 #include "platform/gui/GGraph.h"
 #include "platform/gui/GLoader.h"
+#include "platform/gui/GRoot.h"
 #include "view/area/FoundationView.h"
 #include "view/win/ActorFigure.h"
 #include "view/win/UIAnimationShape.h"
@@ -120,6 +123,37 @@ TEST_F(WinAnimationContainerTest, ASkipInsideTheFirstSecondDoesNothing) {
         Advance(2.0f);
         EXPECT_EQ(exited, 1) << "the 3 s timer finds no exit left to report";
         EXPECT_EQ(entered, 1);
+    }
+}
+
+// The Skip button keeps off the stock, the waste and the foundations, whose slots stay on the table
+// while a figure dances, in every layout of the table.
+TEST_F(WinAnimationContainerTest, TheSkipButtonLiesOffTheStockAndTheFoundations) {
+    const auto globalBox = [](const platform::GObject& object) {
+        const Vec2 a = object.LocalToGlobal({0, 0}), b = object.LocalToGlobal({object.Width(), object.Height()});
+        return std::array{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    for (Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        for (bool leftHanded : {false, true}) {
+            SCOPED_TRACE(std::string(orientation == Orientation::Portrait ? "portrait" : "landscape") +
+                         (leftHanded ? ", left-handed" : ", right-handed"));
+            Build(orientation, leftHanded);
+            Play(6);
+            const auto skip = container->ButtonAnimationSkip();
+            ASSERT_NE(skip, nullptr);
+            const auto box = globalBox(*skip);
+            const auto& root = platform::GRoot::Instance();
+            EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= root.Width() && box[3] <= root.Height())
+                << "on the screen";
+            for (const char* area : {"DealArea", "ReceivingArea"}) {
+                const auto object = view->FindChild<platform::GObject>(area);
+                ASSERT_NE(object, nullptr) << area;
+                EXPECT_FALSE(overlap(box, globalBox(*object))) << "Skip lies over " << area;
+            }
+        }
     }
 }
 

@@ -45,11 +45,11 @@ protected:
         ViewFixture::TearDown();
     }
 
-    // A fresh panel and checker for the orientation.
-    void Build(Orientation orientation) {
+    // A fresh panel and checker for the orientation and handedness.
+    void Build(Orientation orientation, bool leftHanded = false) {
         if (view) view->Dispose();
         platform::Scene::Instance().ResetForTests();
-        view = MakeGamePanel(orientation);
+        view = MakeGamePanel(orientation, leftHanded);
         ASSERT_NE(view, nullptr);
         platform::Scene::Instance().CreateObject("Orientation").AddComponent<Utils::DeviceOrientationChecker>();
         view->InitUI();

@@ -13,6 +13,7 @@
 #include "journey/JourneyManager.h"
 #include "platform/engine/App.h"
 #include "platform/gui/GButton.h"
+#include "platform/gui/GGraph.h"
 #include "platform/gui/GList.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
@@ -148,6 +149,39 @@ TEST_F(TestDialogTest, ThePanelOpensFromThePlayPageWithEveryEntryOnceEachTime) {
     panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Titles(*panel), first) << "rebuilt, not appended to";
+}
+
+// The panel hides the table under it, and in landscape its rows take the wider list: an input's
+// field runs to the row's right end.
+class TestDialogLandscapeTest : public TestDialogTest {
+protected:
+    void SetUp() override {
+        BaseMaster::IsDebug = true;
+        ASSERT_NO_FATAL_FAILURE(StartAt(1920, 1080));
+    }
+};
+
+TEST_F(TestDialogLandscapeTest, ThePanelIsOpaqueAndItsRowsStretch) {
+    auto panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto background = panel->contentPane()->FindChild<platform::GGraph>("bg");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->FillColor().a, 255) << "the table does not show through";
+    const auto list = List(*panel);
+    EXPECT_GT(list->Width(), 1800);
+    int inputs = 0;
+    for (const auto& item : list->Children()) {
+        EXPECT_NEAR(item->Width(), list->Width(), 1) << "a row is as wide as the list";
+        auto row = std::dynamic_pointer_cast<platform::GComponent>(item);
+        auto field = row ? row->GetChild("n2") : nullptr;
+        if (!field) continue;
+        ++inputs;
+        auto back = row->GetChild("inputBg");
+        EXPECT_NEAR(back->X() + back->Width(), row->Width(), 1);
+        EXPECT_NEAR(field->X() + field->Width(), row->Width() - 20, 1);
+    }
+    EXPECT_EQ(inputs, 6);
+    EXPECT_NE(Screenshot::Shoot("debug-panel-landscape.png"), nullptr);
 }
 
 TEST_F(TestDialogTest, EntriesReachWhatTheyName) {
