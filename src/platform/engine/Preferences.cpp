@@ -80,6 +80,19 @@ void Preferences::SetString(const std::string& key, const std::string& value) { 
 
 bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
 
+bool Preferences::HasText(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_string();
+}
+
+std::optional<std::filesystem::path> Preferences::KeepCopyAside(std::string* error) const {
+    if (path_.empty()) {
+        if (error) *error = "the preferences have no file";
+        return std::nullopt;
+    }
+    return platform::KeepCopyAside(path_, error);
+}
+
 bool Preferences::Save() {
     if (path_.empty()) return false;
     // Invalid UTF-8 in a stored text is replaced rather than making the dump throw.
