@@ -23,7 +23,10 @@
 #include "platform/engine/UrlOpener.h"
 #include "platform/engine/WallClock.h"
 #include "platform/gui/UIRuntime.h"
+#include "platform/instance/DataDirectoryLock.h"
+#include "platform/instance/WindowRaiseService.h"
 #include "platform/java/JavaVm.h"
+#include "platform/notify/DesktopNotifier.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {
@@ -82,6 +85,24 @@ int CommandLineError(const CLI::App& cli, const CLI::ParseError& e) {
     }
     std::fprintf(stderr, "klondike: %s\nklondike --help lists the options.\n", message.c_str());
     return kUsageError;
+}
+
+// One game per data directory: a second one would overwrite the first one's saves. False when a game
+// already runs on it, which is asked to raise its window; a lock that cannot be taken at all only
+// leaves its reason in `problem`.
+bool HoldDataDirectory(platform::DataDirectoryLock& lock, const std::filesystem::path& dataPath, bool headless,
+                       std::string& problem) {
+    std::string error;
+    switch (lock.Acquire(dataPath, &error)) {
+    case platform::DataDirectoryLock::Result::Acquired: return true;
+    case platform::DataDirectoryLock::Result::Failed: problem = error; return true;
+    case platform::DataDirectoryLock::Result::Held: break;
+    }
+    std::fprintf(stderr, "klondike: the game is already running on the data directory %s\n", dataPath.c_str());
+    if (!headless && !platform::WindowRaiseService::AskToRaise(platform::notify::DesktopNotifier::SessionBusAddress(),
+                                                               dataPath, &error))
+        std::fprintf(stderr, "klondike: its window could not be raised: %s\n", error.c_str());
+    return false;
 }
 
 }  // namespace
@@ -152,6 +173,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     platform::Paths::SetDataDirectory(*dataPath);
+    // Held until the process ends.
+    platform::DataDirectoryLock lock;
+    std::string lockProblem;
+    if (!HoldDataDirectory(lock, *dataPath, config.headless, lockProblem)) return 1;
     // Before the Java virtual machine, which keeps these handlers for the crashes that are not its own.
     platform::crash::CrashReporter::InstallSignalHandlers();
     // The Java host starts while the window opens; the bridge joins it when the root object is created.
@@ -168,6 +193,7 @@ int main(int argc, char** argv) {
          {},
          platform::Paths::ShippedPath("klondike-host.jsa").string()});
     platform::Log::OpenFileSink((*dataPath / "log.txt").string());
+    if (!lockProblem.empty()) platform::Log::Warning(lockProblem + "; running without a lock on the data directory");
     platform::Preferences::Instance().Load(*dataPath / platform::Preferences::FileName);
     if (seed) platform::Random::SetSeed(*seed);
     if (nowMs) platform::WallClock::SetNow(nowMs);
@@ -180,6 +206,13 @@ int main(int argc, char** argv) {
     if (!app.Start(config, &error)) {
         std::fprintf(stderr, "klondike: %s\n", error.c_str());
         return 1;
+    }
+    // A second start on the data directory asks this window to the front before it exits.
+    std::optional<platform::WindowRaiseService> raiser;
+    if (!config.headless) {
+        raiser.emplace(platform::notify::DesktopNotifier::SessionBusAddress(), *dataPath,
+                       [] { platform::App::RequestRaise(); });
+        app.AddShutdownHook([&raiser] { raiser.reset(); });
     }
     platform::TweenManager::Install();
     platform::UIRuntime::Install();

@@ -52,10 +52,10 @@ void BaseMaster::CreateSessionInfo() {
     const bool isNewUser = record.UserId.empty();
     if (isNewUser) {
         record.UserId = NewGuid();
-        record.InstallTimeStamp = now;
-        record.LivingDayCount = 0;
-        record.LastLoginVersion = version.ToString();
-        record.LastLoginDay = today;
+        // A record whose uid did not read keeps the rest of what it holds.
+        if (record.InstallTimeStamp == 0) record.InstallTimeStamp = now;
+        if (record.LastLoginVersion.empty()) record.LastLoginVersion = version.ToString();
+        if (record.LastLoginDay == 0) record.LastLoginDay = today;
         record.Save();
     }
     const bool newDay = today > lastDay;

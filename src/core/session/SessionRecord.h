@@ -26,8 +26,11 @@ public:
     // Forgets the loaded record, so the next Instance() reads the store again.
     static void ResetForTests();
 
-    // A fresh record when nothing is stored, the text is null, or it cannot be read (then
-    // "Load SessionRecord failed: " + reason).
+    // A fresh record when nothing is stored or the text is null; also when the stored value is no
+    // JSON object ("Load SessionRecord failed: " + reason). Otherwise every member that reads is
+    // kept: one that does not takes its default, an install time before 1970 becomes 0, each with a
+    // log line naming it, and the mended record is stored. Whenever stored members are lost, the
+    // preferences file is first copied aside as "prefs.json.broken" (numbered).
     static SessionRecord Load();
     // Into the store, which is then saved.
     void Save() const;

@@ -27,6 +27,7 @@ namespace {
 
 std::atomic<bool> g_signalled{false};
 std::atomic<uint32_t> g_wakeEvent{0};  // 0 until SDL's events are up
+std::atomic<bool> g_raiseRequested{false};
 
 void OnSignal(int) { g_signalled = true; }
 
@@ -173,6 +174,11 @@ void App::Wake() {
     SDL_PushEvent(&event);
 }
 
+void App::RequestRaise() {
+    g_raiseRequested = true;
+    Wake();
+}
+
 bool App::QuitRequested() const { return quitRequested_ || g_signalled; }
 
 int App::Run() {
@@ -303,6 +309,11 @@ void App::PumpEvents() {
     if (holdEvents_) {
         holdEvents_ = false;
         return;
+    }
+    if (g_raiseRequested.exchange(false) && window_) {
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+        Log::Info("The window is raised: another start asked for it");
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

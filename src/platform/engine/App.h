@@ -55,6 +55,9 @@ public:
     // Ends the loop's idle sleep so that the next frame runs now. Any thread may call it: work
     // handed to the main thread from another one calls it, or it waits for the next idle frame.
     static void Wake();
+    // The window comes to the front, restored when minimised, in the next frame; nothing headless.
+    // Any thread may call it.
+    static void RequestRaise();
     // Keeps the sleep after this frame within `seconds`: work that falls due by the clock (a
     // notification) asks for its frame. Main thread; the cap holds for one frame.
     void WakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, seconds); }

@@ -96,7 +96,10 @@ bool WriteFileAtomic(const fs::path& path, std::string_view data, std::string* e
     return true;
 }
 
-std::optional<fs::path> KeepAside(const fs::path& path, std::string* error) {
+namespace {
+
+// "<name>.broken", or the first free "<name>.broken.N"; the last one once all are taken.
+fs::path AsideName(const fs::path& path) {
     fs::path aside = path;
     aside += ".broken";
     std::error_code ec;
@@ -104,6 +107,24 @@ std::optional<fs::path> KeepAside(const fs::path& path, std::string* error) {
         aside = path;
         aside += ".broken." + std::to_string(copy);
     }
+    return aside;
+}
+
+}  // namespace
+
+std::optional<fs::path> KeepCopyAside(const fs::path& path, std::string* error) {
+    const auto content = ReadFile(path);
+    if (!content) {
+        if (error) *error = Reason("cannot read", path, errno);
+        return std::nullopt;
+    }
+    fs::path aside = AsideName(path);
+    if (!WriteFileAtomic(aside, *content, error)) return std::nullopt;
+    return aside;
+}
+
+std::optional<fs::path> KeepAside(const fs::path& path, std::string* error) {
+    const fs::path aside = AsideName(path);
     if (std::rename(path.c_str(), aside.c_str()) != 0) {
         if (error) *error = Reason("cannot rename", path, errno);
         return std::nullopt;

@@ -20,6 +20,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view data, s
 // has, or nothing with `error` set.
 constexpr int KeptBrokenCopies = 5;
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& path, std::string* error = nullptr);
+// The same for a file that was read, but not all of it: a copy goes aside under the same names and the
+// file stays.
+std::optional<std::filesystem::path> KeepCopyAside(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Removes what interrupted writes of `path` left behind: the temporary files WriteFileAtomic names
 // after it. They are never read: the file itself is whole, old or new. The number removed.

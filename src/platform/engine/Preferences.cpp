@@ -4,6 +4,8 @@
 
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
+#include "platform/json/JsonParse.h"
+#include "platform/json/JsonRecord.h"
 
 namespace platform {
 namespace {
@@ -33,8 +35,8 @@ void Preferences::Load(const std::filesystem::path& path) {
     auto text = ReadFile(path);
     if (!text) return;
 
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (!parsed.is_object()) {
+    Json parsed;
+    if (!ParseJson(*text, parsed) || !parsed.is_object()) {
         std::string error;
         const auto aside = KeepAside(path, &error);
         Log::Warning("Preferences file " + path.string() + " is broken; " +
@@ -43,10 +45,11 @@ void Preferences::Load(const std::filesystem::path& path) {
         return;
     }
     // Only the two value types the store knows survive; an int outside 32 bits is not an int.
+    // The parsed names are unique, so they are appended without the ordered map's search.
     size_t dropped = 0;
     for (auto& [key, value] : parsed.items()) {
         if (value.is_string() || IsInt32(value))
-            values_[key] = value;
+            detail::AppendMember(values_, key, std::move(value));
         else
             ++dropped;
     }
@@ -76,6 +79,19 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 void Preferences::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
 
 bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
+
+bool Preferences::HasText(const std::string& key) const {
+    auto it = values_.find(key);
+    return it != values_.end() && it->is_string();
+}
+
+std::optional<std::filesystem::path> Preferences::KeepCopyAside(std::string* error) const {
+    if (path_.empty()) {
+        if (error) *error = "the preferences have no file";
+        return std::nullopt;
+    }
+    return platform::KeepCopyAside(path_, error);
+}
 
 bool Preferences::Save() {
     if (path_.empty()) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -29,6 +30,12 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
+    bool HasText(const std::string& key) const;
+
+    // For a caller that could not read all of its value: a copy of the file as it is goes aside
+    // ("prefs.json.broken", numbered like the save files' copies) before a Save replaces it. The
+    // copy's path, or nothing with `error` set (also when no file has been loaded).
+    std::optional<std::filesystem::path> KeepCopyAside(std::string* error) const;
 
     // Writes the whole store atomically. False when the write fails (logged as an error) and,
     // silently, when no file has been loaded: the store then lives in memory only.

@@ -1,5 +1,7 @@
 #include "platform/json/JsonRecord.h"
 
+#include "platform/json/JsonParse.h"
+
 namespace platform::detail {
 
 namespace {
@@ -63,17 +65,7 @@ double FloatToJsonNumber(float value) {
     return number;
 }
 
-bool ParseText(std::string_view text, Json& json, std::string* error) {
-    try {
-        json = Json::parse(text);
-        return true;
-    } catch (const Json::exception& exception) {
-        if (error != nullptr) {
-            *error = exception.what();
-        }
-        return false;
-    }
-}
+bool ParseText(std::string_view text, Json& json, std::string* error) { return ParseJson(text, json, error); }
 
 std::string DumpText(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);

@@ -56,9 +56,12 @@ struct FieldProbe {
     void operator()(std::string_view name, F& field);
 };
 
+// Stops at the first member that does not read; or, given `unread`, reads on, leaving such a member as
+// it was and listing its fault ("uid: expected string").
 class FieldReader {
 public:
-    FieldReader(const Json::object_t& members, std::string& error) : members_(members), error_(error) {}
+    FieldReader(const Json::object_t& members, std::string& error, std::vector<std::string>* unread = nullptr)
+        : members_(members), error_(error), unread_(unread) {}
 
     template <class F>
     void operator()(std::string_view name, F& field) {
@@ -69,9 +72,20 @@ public:
         if (member == nullptr || member->is_null()) {
             return;
         }
-        if (!JsonConverter<F>::Read(*member, field, error_)) {
-            PrefixMember(name, error_);
-            failed_ = true;
+        if (unread_ == nullptr) {
+            if (!JsonConverter<F>::Read(*member, field, error_)) {
+                PrefixMember(name, error_);
+                failed_ = true;
+            }
+            return;
+        }
+        F value = field;
+        std::string error;
+        if (JsonConverter<F>::Read(*member, value, error)) {
+            field = std::move(value);
+        } else {
+            PrefixMember(name, error);
+            unread_->push_back(FinishError(std::move(error)));
         }
     }
 
@@ -82,6 +96,7 @@ private:
 
     const Json::object_t& members_;
     std::string& error_;
+    std::vector<std::string>* unread_;
     std::size_t next_ = 0;
     bool failed_ = false;
 };
@@ -355,6 +370,26 @@ bool JsonRead(const Json& json, T& value, std::string* error = nullptr) {
         return false;
     }
     value = std::move(copy);
+    return true;
+}
+
+// Reads each member of the object `json` into `record` on its own: a member that does not read keeps the
+// record's value, and its path and fault are added to `unread`. False, with `record` as it was and
+// `error` set, only when `json` is neither an object nor null (null reads nothing).
+template <JsonRecord T>
+bool JsonReadMembers(const Json& json, T& record, std::vector<std::string>& unread, std::string* error = nullptr) {
+    if (json.is_null()) {
+        return true;
+    }
+    if (!json.is_object()) {
+        if (error != nullptr) {
+            *error = "expected object";
+        }
+        return false;
+    }
+    std::string unused;
+    detail::FieldReader reader(json.get_ref<const Json::object_t&>(), unused, &unread);
+    record.Fields(reader);
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/notify/SessionBus.h"
+
 namespace platform::notify {
 namespace {
 
@@ -25,12 +27,6 @@ std::string ValidUtf8(const std::string& text) {
     std::string result(valid);
     g_free(valid);
     return result;
-}
-
-std::string TakeMessage(GError* error) {
-    std::string message = error ? error->message : "unknown error";
-    if (error) g_error_free(error);
-    return message;
 }
 
 }  // namespace
@@ -83,21 +79,8 @@ struct DesktopNotifier::Worker {
     bool Connect(std::string& why) {
         if (connection && !g_dbus_connection_is_closed(connection)) return true;
         Disconnect();
-        if (address.empty()) {
-            why = "there is no session bus";
-            return false;
-        }
-        GError* error = nullptr;
-        connection = g_dbus_connection_new_for_address_sync(
-            address.c_str(),
-            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, cancellable, &error);
-        if (!connection) {
-            why = "the session bus does not answer: " + TakeMessage(error);
-            return false;
-        }
-        g_dbus_connection_set_exit_on_close(connection, FALSE);
+        connection = ConnectToBus(address, cancellable, why);
+        if (!connection) return false;
         clickedSignal = Subscribe("ActionInvoked", &Worker::OnActionInvoked);
         closedSignal = Subscribe("NotificationClosed", &Worker::OnClosed);
         return true;

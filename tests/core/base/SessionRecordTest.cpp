@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/base/BaseMaster.h"
 #include "core/session/SessionRecord.h"
 #include "core/session/Version.h"
+#include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/WallClock.h"
+#include "support/TempDir.h"
 #include "support/TimeZone.h"
 
 using platform::Preferences;
@@ -158,20 +164,25 @@ TEST_F(SessionRecordTest, OnlyAHigherBuildVersionIsANewVersion) {
     }
 }
 
-TEST_F(SessionRecordTest, ABrokenStoredRecordMakesANewUser) {
+TEST_F(SessionRecordTest, AStoredRecordThatIsNoObjectMakesANewUser) {
     struct Case {
-        const char* text;
+        const char* text;  // null: the number 5 is stored instead of a text
         const char* error;
     };
     const Case cases[] = {
         {"{\"uid\": ", "Load SessionRecord failed: not valid JSON"},
-        {"{\"uid\": 12}", "Load SessionRecord failed: uid: expected string"},
         {"[1]", "Load SessionRecord failed: expected object"},
+        {"\"text\"", "Load SessionRecord failed: expected object"},
+        {nullptr, "Load SessionRecord failed: the stored value is not a text"},
         {"null", nullptr},
+        {"", nullptr},
     };
     for (const auto& c : cases) {
         errors.clear();
-        Preferences::Instance().SetString("session_record", c.text);
+        if (c.text)
+            Preferences::Instance().SetString("session_record", c.text);
+        else
+            Preferences::Instance().SetInt("session_record", 5);
         const SessionInfo session = Launch(At("2026-03-01T10:00:00Z"));
         EXPECT_TRUE(session.IsNewUser) << c.text;
         EXPECT_EQ(errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.text;
@@ -232,4 +243,138 @@ TEST_F(SessionRecordTest, LivingDaysFromTheRecordStopAtTheirLimit) {
     EXPECT_EQ(session.LivingDayCount, 2147483647);
     EXPECT_EQ(platform::Json::parse(Stored())["living_day_count"], 2147483647);
     EXPECT_TRUE(errors.empty());
+}
+
+namespace {
+
+constexpr int64_t kInstalled = 1772000000000;  // 2026-02-25
+constexpr const char* kUid = "1a92e2cc-d1e2-4734-887e-525f090c84da";
+
+// A returning player's record, stored in a preferences file on disk as the game keeps it.
+class StoredSessionRecordTest : public SessionRecordTest {
+protected:
+    static platform::Json Player() {
+        return {{"install_timestamp", kInstalled}, {"install_version", nullptr}, {"last_login_day", 20514},
+                {"last_login_version", "1.0.0"},   {"living_day_count", 42},     {"uid", kUid}};
+    }
+    // The preferences file holding `record`, loaded; its text.
+    std::string Store(const platform::Json& record) {
+        const platform::Json prefs = {{"Loading.AgreePrivacyCheck", 1}, {"session_record", record.dump()}};
+        const std::string text = prefs.dump(1);
+        platform::WriteFileAtomic(File(), text);
+        Preferences::Instance().Load(File());
+        return text;
+    }
+    std::filesystem::path File() const { return dir_ / "prefs.json"; }
+    std::optional<std::string> Aside(const char* name = "prefs.json.broken") const {
+        return platform::ReadFile(dir_ / name);
+    }
+    // 00:30 on 2026-03-02 in Japan: the day the record last saw.
+    static SessionInfo LaunchOnTheLastDay() { return Launch(At("2026-03-01T15:30:00Z")); }
+
+    TempDir dir_;
+};
+
+}  // namespace
+
+TEST_F(StoredSessionRecordTest, AMemberThatDoesNotReadTakesItsDefaultAndTheRestIsKept) {
+    struct Case {
+        const char* member;
+        platform::Json value;
+        const char* fault;
+        int64_t installTime;
+        int livingDays;  // a last login day that did not read makes this start a new day
+        std::string_view lastVersion;
+    };
+    const Case cases[] = {
+        {"install_timestamp", "7", "expected integer", 0, 42, "1.0.0"},
+        {"install_timestamp", 1.5e30, "expected integer", 0, 42, "1.0.0"},
+        {"install_timestamp", 9300000000000000000u, "value out of range", 0, 42, "1.0.0"},
+        {"last_login_day", "20514", "expected integer", kInstalled, 43, "1.0.0"},
+        {"last_login_day", 4294967296, "value out of range", kInstalled, 43, "1.0.0"},
+        {"living_day_count", "42", "expected integer", kInstalled, 0, "1.0.0"},
+        {"living_day_count", -4294967296, "value out of range", kInstalled, 0, "1.0.0"},
+        {"last_login_version", 5, "expected string", kInstalled, 42, BaseMaster::AppVersion},
+        {"last_login_version", platform::Json::array({"1"}), "expected string", kInstalled, 42, BaseMaster::AppVersion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " " + c.value.dump());
+        std::filesystem::remove(dir_ / "prefs.json.broken");
+        platform::Json record = Player();
+        record[c.member] = c.value;
+        const std::string original = Store(record);
+        errors.clear();
+
+        const SessionInfo session = LaunchOnTheLastDay();
+        EXPECT_FALSE(session.IsNewUser);
+        EXPECT_EQ(session.UserId, kUid);
+        EXPECT_EQ(session.InstallTimeStamp, c.installTime);
+        EXPECT_EQ(session.LivingDayCount, c.livingDays);
+        EXPECT_EQ(SessionRecord::Instance().LastLoginVersion, c.lastVersion);
+        EXPECT_EQ(errors, std::vector<std::string>{std::string("Load SessionRecord: ") + c.member + ": " + c.fault +
+                                                   "; the member takes its default"});
+        EXPECT_EQ(Aside(), original) << "the stored text is kept aside";
+
+        // Stored mended: the next start reads it whole and keeps no second copy.
+        errors.clear();
+        Preferences::Instance().Load(File());
+        const SessionInfo next = LaunchOnTheLastDay();
+        EXPECT_EQ(next.UserId, kUid);
+        EXPECT_EQ(next.InstallTimeStamp, c.installTime);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.json.broken.2"));
+    }
+}
+
+TEST_F(StoredSessionRecordTest, AUidThatDoesNotReadIsMadeNewAndTheInstallTimeAndDaysAreKept) {
+    platform::Json record = Player();
+    record["uid"] = 12;
+    const std::string original = Store(record);
+    const SessionInfo session = LaunchOnTheLastDay();
+    EXPECT_TRUE(session.IsNewUser);
+    EXPECT_EQ(session.UserId.size(), 36u);
+    EXPECT_NE(session.UserId, kUid);
+    EXPECT_EQ(session.InstallTimeStamp, kInstalled);
+    EXPECT_EQ(session.LivingDayCount, 42);
+    EXPECT_EQ(errors, std::vector<std::string>{"Load SessionRecord: uid: expected string; the member takes its default"});
+    EXPECT_EQ(Aside(), original);
+}
+
+TEST_F(StoredSessionRecordTest, ARecordThatIsNotATextIsKeptAside) {
+    const platform::Json prefs = {{"Loading.AgreePrivacyCheck", 1}, {"session_record", 5}};
+    platform::WriteFileAtomic(File(), prefs.dump(1));
+    Preferences::Instance().Load(File());
+    const SessionInfo session = LaunchOnTheLastDay();
+    EXPECT_TRUE(session.IsNewUser);
+    EXPECT_EQ(errors, std::vector<std::string>{"Load SessionRecord failed: the stored value is not a text"});
+    EXPECT_EQ(Aside(), prefs.dump(1));
+}
+
+TEST_F(StoredSessionRecordTest, AnInstallTimeBefore1970IsTakenAsZeroOnce) {
+    for (const int64_t installed : {std::numeric_limits<int64_t>::min(), int64_t{-1}}) {
+        SCOPED_TRACE(installed);
+        platform::Json record = Player();
+        record["install_timestamp"] = installed;
+        Store(record);
+        errors.clear();
+        const SessionInfo session = LaunchOnTheLastDay();
+        EXPECT_EQ(session.UserId, kUid);
+        EXPECT_EQ(session.InstallTimeStamp, 0);
+        EXPECT_EQ(session.LivingTime(), std::chrono::milliseconds(At("2026-03-01T15:30:00Z")));
+        EXPECT_EQ(session.LivingDayCount, 42);
+        EXPECT_EQ(errors, std::vector<std::string>{"Load SessionRecord: install_timestamp " + std::to_string(installed) +
+                                                   " is before 1970; taken as 0"});
+        errors.clear();
+        Preferences::Instance().Load(File());
+        EXPECT_EQ(LaunchOnTheLastDay().InstallTimeStamp, 0);
+        EXPECT_TRUE(errors.empty()) << "stored in range";
+    }
+}
+
+TEST(SessionInfoTest, LivingTimeStopsAtItsLimitsWhateverTheInstallTime) {
+    SessionInfo session;
+    session.InstallTimeStamp = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(session.LivingTime(), std::chrono::milliseconds::max());
+    session.InstallTimeStamp = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(session.LivingTime(), std::chrono::milliseconds(0));
 }

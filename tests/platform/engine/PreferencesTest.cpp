@@ -129,6 +129,18 @@ TEST_F(PreferencesTest, ValuesOfUnknownTypesAreDroppedWithOneWarning) {
     EXPECT_EQ(log.Count(LogType::Warning), 1u);
 }
 
+// A key written twice keeps its first place and its last value, as the file has always been read.
+TEST_F(PreferencesTest, ARepeatedKeyTakesItsLastValueInItsFirstPlace) {
+    auto file = dir_ / Preferences::FileName;
+    WriteText(file, R"({"b": 1, "a": "x", "b": "two", "c": 5, "a": 3, "d": 1, "d": 1.5})");
+    prefs_.Load(file);
+    EXPECT_EQ(prefs_.GetString("b"), "two");
+    EXPECT_EQ(prefs_.GetInt("a"), 3);
+    EXPECT_FALSE(prefs_.HasKey("d")) << "its last value is of no type the store keeps";
+    ASSERT_TRUE(prefs_.Save());
+    EXPECT_EQ(platform::ReadFile(file), "{\n  \"b\": \"two\",\n  \"a\": 3,\n  \"c\": 5\n}\n");
+}
+
 TEST_F(PreferencesTest, MissingFileIsAnEmptyStoreWithoutWarning) {
     prefs_.SetInt("stale", 1);
     LogCapture log;

@@ -247,6 +247,32 @@ TEST(JsonRecordRead, TypeErrorFailsTheWholeRecordAndNamesThePath) {
     }
 }
 
+// Member by member: what reads is taken, a member that does not keeps its value as a whole (a nested
+// record too) and is listed with its path.
+TEST(JsonRecordRead, MemberByMemberKeepsWhatReadsAndListsTheRest) {
+    Save record;
+    record.Current = Game{3, "kept"};
+    std::vector<std::string> unread;
+    const Json json = Json::parse(R"({"Level":"3","Name":"read","Current":{"Points":7,"Name":1},"Pile":[1,"x"],
+                                      "Big":-5,"Sound":1})");
+    ASSERT_TRUE(platform::JsonReadMembers(json, record, unread));
+    EXPECT_EQ(unread, (std::vector<std::string>{"Level: expected integer", "Sound: expected boolean",
+                                                "Pile[1]: expected integer", "Current.Name: expected string"}));
+    Save expected;
+    expected.Name = "read";
+    expected.Big = -5;
+    expected.Current = Game{3, "kept"};
+    EXPECT_EQ(record, expected);
+
+    std::string error;
+    unread.clear();
+    EXPECT_FALSE(platform::JsonReadMembers(Json::array({1}), record, unread, &error));
+    EXPECT_EQ(error, "expected object");
+    EXPECT_TRUE(platform::JsonReadMembers(Json(), record, unread)) << "null reads nothing";
+    EXPECT_EQ(record, expected);
+    EXPECT_TRUE(unread.empty());
+}
+
 TEST(JsonRecordRead, UnparsableTextFailsWithTheParserMessage) {
     for (const char* text : {"", "{", R"({"Level":1,})", "{\"Name\":\"\xff\"}"}) {
         Save record;
