@@ -483,6 +483,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](InGameSaveData& r) { r.UndoActions.back().Type = static_cast<EActionType>(9); }}),
     CaseName());
 
+TEST_F(UndoListCheck, TheStartUpCheckBringsSavedValuesIntoRangeAndKeepsTheHand) {
+    saved = PlayedHand();
+    saved.LastHintStep = INT_MIN;
+    saved.UndoActions.back().ScoreAdded = INT_MIN;
+    SaveManager::Instance().SaveInGameData();
+    const auto gameId = saved.GameId;
+    LogCapture log;
+    DataChecker::CheckData(saved);
+    EXPECT_EQ(saved.GameId, gameId);
+    EXPECT_EQ(saved.UndoActions.size(), 3u);
+    EXPECT_EQ(saved.LastHintStep, 0);
+    EXPECT_EQ(saved.UndoActions.back().ScoreAdded, 0) << "a draw scores nothing";
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 2u);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "ingame.dat")) << "a hand that plays is not kept aside";
+}
+
 TEST_F(UndoListCheck, ListsAsTheGameRecordedThemAreKept) {
     InGameSaveData draws = PlayedHand();
     // The King of Hearts moved to an empty column: a move entry.
