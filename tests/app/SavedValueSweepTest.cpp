@@ -7,8 +7,9 @@
 // the run at any overflow. The fields are read from the files the game wrote, so a new field is swept
 // without a change here.
 //
-// By default each field gets one of the values, in turn from field to field (under a minute in the
-// debug build); KLONDIKE_SWEEP=full gives every field every value.
+// By default each field gets one of the values, in turn from field to field; KLONDIKE_SWEEP=full gives
+// every field every value, and KLONDIKE_SWEEP_ONLY=TEXT runs only the cases whose name holds TEXT (as
+// "ingame.dat /UndoActions/0/ScoreAdded = INT_MIN", the name each case prints before it runs).
 
 #include <gtest/gtest.h>
 
@@ -231,7 +232,9 @@ std::vector<std::string> RunCase(const fs::path& base, const Case& c, const std:
     fullDeck("at the start");
     const bool dealtAnew = HandId() != baseGameId;
     // The automatic hint comes after 15 s without input.
+    const int hints = GameStart::Game()->SolGameHandler().GetHintTimes();
     GameStart::Step(16 * 60);
+    if (GameStart::Game()->SolGameHandler().GetHintTimes() == hints) fault("no automatic hint came");
     fullDeck("after the automatic hint");
     if (InIdle()) {
         TapTool(&ToolsArea::button_Undo);
@@ -316,7 +319,7 @@ TEST(SavedValueSweep, NoValueOfAnySavedFieldBreaksThePlayerOrTheirHand) {
 
     int failed = 0;
     int excluded = 0;
-    const char* only = std::getenv("SWEEP_ONLY");
+    const char* only = std::getenv("KLONDIKE_SWEEP_ONLY");
     for (const auto& c : cases) {
         if (only && c.Name().find(only) == std::string::npos) continue;
         if (MendedElsewhere(c, Changed(base.Path(), c))) {

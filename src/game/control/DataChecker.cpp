@@ -75,6 +75,11 @@ void DataChecker::CheckData(InGameSaveData& record) {
                                record);
 }
 
+void DataChecker::KeepHandInPlayAside(const InGameSaveData& record) {
+    if (record.PlayState != EPlayState::Playing || !JsonExt::Exists(SaveManager::SaveKeyInGame)) return;
+    KeepSavedHandAside("Saved hand in play beside a new player's record; a new player's hand is dealt");
+}
+
 void DataChecker::BringIntoRange(InGameSaveData& record) {
     RangeCheck check;
     for (auto [field, value] : {std::pair{"CountOfDay", &record.CountOfDay},

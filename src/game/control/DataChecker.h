@@ -10,6 +10,9 @@ public:
     // is dropped (logged, the file kept aside); the hand itself stays. Counters and marks outside what
     // play can make of them are brought into range, one log line per field.
     static void CheckData(InGameSaveData& record);
+    // Before a new player's first deal: a hand in play saved beside a player record that starts over
+    // (its file was lost) is kept aside with a line saying so, since the deal replaces it.
+    static void KeepHandInPlayAside(const InGameSaveData& record);
     // Whether every saved action, the last first, can be undone on a copy of the board, each step
     // taken as recorded and leaving 52 distinct cards.
     static bool UndoListReplays(const InGameSaveData& record);

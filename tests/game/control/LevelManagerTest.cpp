@@ -107,6 +107,28 @@ TEST_F(LevelManagerTest, ANewPlayerStartsOnTheFirstGuideDeal) {
     EXPECT_EQ(LaidOut(saved), ShuffledCodes(1));
 }
 
+// The player file was lost (kept aside as unreadable) while the hand in play was not: the new
+// player's first deal replaces the hand, which is kept aside first.
+TEST_F(LevelManagerTest, ANewPlayerBesideAHandInPlayKeepsTheHandAside) {
+    LevelMapHelper::CreateGame(std::string("penko_g4"), 1, saved);
+    saved.PlayState = EPlayState::Playing;
+    SaveManager::Instance().SaveInGameData();
+    const auto file = platform::ReadFile(dataDir.Path() / "ingame.dat");
+    LogCapture log;
+    levels.CheckState();
+    EXPECT_EQ(saved.SeedId, "penko_g1");
+    EXPECT_EQ(platform::ReadFile(dataDir.Path() / "ingame.dat.broken"), file);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 1u);
+}
+
+TEST_F(LevelManagerTest, AFirstStartLogsNoError) {
+    LogCapture log;
+    levels.CheckState();
+    EXPECT_EQ(saved.SeedId, "penko_g1");
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "ingame.dat.broken"));
+}
+
 TEST_F(LevelManagerTest, StartUpResumesAPlayingHandAndDealsAfterAFinishedOne) {
     player.PlayCount = player.NewGameCount = 2;
     data.SetSeedId(std::string("penko_g3"));

@@ -182,6 +182,11 @@ TEST(ScoreHandlerUndo, ExtremesFromTheFileDoNotOverflow) {
     EXPECT_EQ(handler.GetStreakCount(), 0);
     EXPECT_EQ(undo.Score, 0);
     EXPECT_EQ(handler.GetReceiveTimes(Card("4S")), INT_MIN);
+
+    record.Score = INT_MAX;
+    handler.Load(record);
+    handler.AddScore(100);
+    EXPECT_EQ(handler.GetScore(), INT_MAX) << "an auto-complete on a saved score at the limit";
 }
 
 TEST(ScoreHandlerRecord, CountersNeedAll52EntriesAndBadCardsAreSkipped) {
