@@ -234,7 +234,8 @@ std::vector<std::string> RunCase(const fs::path& base, const Case& c, const std:
     // The automatic hint comes after 15 s without input.
     const int hints = GameStart::Game()->SolGameHandler().GetHintTimes();
     GameStart::Step(16 * 60);
-    if (GameStart::Game()->SolGameHandler().GetHintTimes() == hints) fault("no automatic hint came");
+    if (GameStart::Game()->SolGameHandler().GetHintTimes() == hints && hints != std::numeric_limits<int>::max())
+        fault("no automatic hint came");
     fullDeck("after the automatic hint");
     if (InIdle()) {
         TapTool(&ToolsArea::button_Undo);
