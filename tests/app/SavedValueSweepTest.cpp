@@ -7,8 +7,8 @@
 // the run at any overflow. The fields are read from the files the game wrote, so a new field is swept
 // without a change here.
 //
-// By default each field gets one of the values, in turn from field to field; KLONDIKE_SWEEP=full gives
-// every field every value, and KLONDIKE_SWEEP_ONLY=TEXT runs only the cases whose name holds TEXT (as
+// By default each field gets one of the values, in turn from field to field, and of a list only the
+// last entry is swept; KLONDIKE_SWEEP=full gives every field every value, first entries too, and KLONDIKE_SWEEP_ONLY=TEXT runs only the cases whose name holds TEXT (as
 // "ingame.dat /UndoActions/0/ScoreAdded = INT_MIN", the name each case prints before it runs).
 
 #include <gtest/gtest.h>
@@ -80,16 +80,16 @@ const Record& kHand = kRecords[0];
 const Record& kPlayer = kRecords[1];
 const Record& kSession = kRecords[6];
 
-// The numeric members, as JSON pointers; of a list its first and last entries, which stand for the
-// rest (the top of the undo list is the entry an undo takes back).
-void NumericFields(const Json& json, const std::string& path, std::vector<std::string>& fields) {
+// The numeric members, as JSON pointers; of a list its last entry (the top of a pile, the entry an
+// undo takes back) and, with `firstToo`, its first, which stand for the rest.
+void NumericFields(const Json& json, const std::string& path, bool firstToo, std::vector<std::string>& fields) {
     if (json.is_number()) {
         fields.push_back(path);
     } else if (json.is_object()) {
-        for (const auto& [key, value] : json.items()) NumericFields(value, path + "/" + key, fields);
+        for (const auto& [key, value] : json.items()) NumericFields(value, path + "/" + key, firstToo, fields);
     } else if (json.is_array() && !json.empty()) {
-        NumericFields(json.front(), path + "/0", fields);
-        if (json.size() > 1) NumericFields(json.back(), path + "/" + std::to_string(json.size() - 1), fields);
+        if (firstToo && json.size() > 1) NumericFields(json.front(), path + "/0", firstToo, fields);
+        NumericFields(json.back(), path + "/" + std::to_string(json.size() - 1), firstToo, fields);
     }
 }
 
@@ -309,7 +309,7 @@ TEST(SavedValueSweep, NoValueOfAnySavedFieldBreaksThePlayerOrTheirHand) {
         const auto json = record.Read(base.Path());
         ASSERT_TRUE(json) << record.Name() << " was not written";
         std::vector<std::string> fields;
-        NumericFields(*json, "", fields);
+        NumericFields(*json, "", full, fields);
         ASSERT_FALSE(fields.empty()) << record.Name() << " has no numeric field";
         for (const auto& field : fields) {
             for (std::size_t v = 0; v < Values().size(); ++v)
