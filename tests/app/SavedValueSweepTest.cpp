@@ -30,8 +30,10 @@
 #include "core/session/SessionRecord.h"
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Preferences.h"
+#include "platform/engine/WallClock.h"
 #include "platform/json/JsonRecord.h"
 #include "support/GameStart.h"
+#include "support/RecordingBridge.h"
 #include "support/TempDir.h"
 #include "ui/dialogs/NewGameDialogRebuild.h"
 #include "ui/dialogs/PlayAnotherDialogRebuild.h"
@@ -171,6 +173,14 @@ InGameSaveData HandOnTable() {
     return hand;
 }
 
+// Every start of the sweep: on one day, with an activity of the Journey current (the host answers
+// the remote value that switches the Journey on), so the Journey record holds one.
+GameManager& Begin(GameStart& start) {
+    platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
+    RecordingBridge::Install().RemoteInt("journey_1", 1);
+    return start.Begin(1080, 1920);
+}
+
 // A draw every other action, else a legal tap (a draw when there is none).
 void PlayOne(int action) {
     if (const auto tap = action % 2 ? GameStart::FindLegalTap() : std::nullopt) {
@@ -185,7 +195,7 @@ void PlayOne(int action) {
 // taken, a won and a lost hand in the statistics.
 void WriteBase(const fs::path& into) {
     GameStart start;
-    auto& manager = start.Begin(1080, 1920);
+    auto& manager = Begin(start);
     ASSERT_GE(start.StepUntilSettled(), 0);
     for (int i = 0; i < 150 && InIdle(); ++i) PlayOne(i);
     TapTool(&ToolsArea::button_Hint);
@@ -223,7 +233,7 @@ std::vector<std::string> RunCase(const fs::path& base, const Case& c, const std:
     });
     const fs::path dir = start.DataDirectory();
     const auto playerBefore = c.record == &kPlayer ? changed : kPlayer.Read(dir);
-    auto& manager = start.Begin(1080, 1920);
+    auto& manager = Begin(start);
 
     auto fullDeck = [&](const char* when) {
         if (!HandOnTable().HasFullDeck()) fault(std::string("the hand does not hold 52 distinct cards ") + when);
@@ -287,6 +297,9 @@ std::vector<std::string> RunCase(const fs::path& base, const Case& c, const std:
 }
 
 TEST(SavedValueSweep, NoValueOfAnySavedFieldBreaksThePlayerOrTheirHand) {
+    struct RealClockAfter {
+        ~RealClockAfter() { platform::WallClock::SetNow(std::nullopt); }
+    } realClockAfter;
     TempDir base;
     WriteBase(base.Path());
     ASSERT_FALSE(testing::Test::HasFatalFailure());
