@@ -8,8 +8,9 @@
 // without a change here.
 //
 // By default each field gets one of the values, in turn from field to field, and of a list only the
-// last entry is swept; KLONDIKE_SWEEP=full gives every field every value, first entries too, and KLONDIKE_SWEEP_ONLY=TEXT runs only the cases whose name holds TEXT (as
-// "ingame.dat /UndoActions/0/ScoreAdded = INT_MIN", the name each case prints before it runs).
+// last entry is swept; KLONDIKE_SWEEP=full gives every field every value, first entries too, and
+// KLONDIKE_SWEEP_ONLY=TEXT runs only the cases whose name holds TEXT (as "ingame.dat /UndoActions/0/ScoreAdded =
+// INT_MIN", the name each case prints before it runs).
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,12 @@ struct Record {
     }
 };
 
-const Record kRecords[] = {{"ingame.dat"},  {"player.dat"},         {"global.dat"},
-                           {"journey.dat"}, {"seed.dat"},           {"notifications.json"},
+const Record kRecords[] = {{"ingame.dat"},
+                           {"player.dat"},
+                           {"global.dat"},
+                           {"journey.dat"},
+                           {"seed.dat"},
+                           {"notifications.json"},
                            {platform::Preferences::FileName, SessionRecord::PrefsKey}};
 const Record& kHand = kRecords[0];
 const Record& kPlayer = kRecords[1];
@@ -136,10 +141,10 @@ Json Changed(const fs::path& base, const Case& c) {
 }
 
 // The player's counters that only ever grow (today's count and the win streak start again by design).
-const char* const kCounters[] = {"/PlayCount",          "/NewGameCount",      "/WinGameCount",
-                                 "/PlayerClickCount",   "/TotalAdCount",      "/Draw1/GameCount",
-                                 "/Draw1/WinCount",     "/Draw3/GameCount",   "/Draw3/WinCount",
-                                 "/Draw1/LongestWinStreak", "/Draw3/LongestWinStreak"};
+const char* const kCounters[] = {
+    "/PlayCount",      "/NewGameCount",           "/WinGameCount",          "/PlayerClickCount",
+    "/TotalAdCount",   "/Draw1/GameCount",        "/Draw1/WinCount",        "/Draw3/GameCount",
+    "/Draw3/WinCount", "/Draw1/LongestWinStreak", "/Draw3/LongestWinStreak"};
 
 std::map<std::string, std::int64_t> Counters(const Json& player) {
     std::map<std::string, std::int64_t> counters;
@@ -227,7 +232,8 @@ std::vector<std::string> RunCase(const fs::path& base, const Case& c, const std:
     std::string written;
     std::optional<Json> changed;
     start.PrepareData([&](const fs::path& dir) {
-        for (const auto& entry : fs::directory_iterator(base)) fs::copy_file(entry.path(), dir / entry.path().filename());
+        for (const auto& entry : fs::directory_iterator(base))
+            fs::copy_file(entry.path(), dir / entry.path().filename());
         changed = Changed(dir, c);
         written = c.record->Write(dir, *changed);
     });

@@ -33,7 +33,8 @@ void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::pat
     MoveAside(fileName, path);
 }
 
-std::optional<std::filesystem::path> JsonExt::MoveAside(const std::string& fileName, const std::filesystem::path& path) {
+std::optional<std::filesystem::path> JsonExt::MoveAside(const std::string& fileName,
+                                                        const std::filesystem::path& path) {
     std::string error;
     auto aside = platform::KeepAside(path, &error);
     if (!aside) LogError("Keep aside " + fileName + " failed: " + error);

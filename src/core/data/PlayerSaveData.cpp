@@ -19,18 +19,25 @@ void PlayerSaveData::Check() {
     for (auto* block : {&Draw1, &Draw3}) {
         if (!*block) block->emplace().Reset();
     }
-    for (auto [field, count] : {std::pair{"BestMove", &BestMove}, {"BestTime", &BestTime}, {"PlayCount", &PlayCount},
-                                {"NewGameCount", &NewGameCount}, {"TodayPlayCount", &TodayPlayCount},
-                                {"WinGameCount", &WinGameCount}, {"PlayerClickCount", &PlayerClickCount},
+    for (auto [field, count] : {std::pair{"BestMove", &BestMove},
+                                {"BestTime", &BestTime},
+                                {"PlayCount", &PlayCount},
+                                {"NewGameCount", &NewGameCount},
+                                {"TodayPlayCount", &TodayPlayCount},
+                                {"WinGameCount", &WinGameCount},
+                                {"PlayerClickCount", &PlayerClickCount},
                                 {"TotalAdCount", &TotalAdCount}}) {
         NotBelowZero(field, *count);
     }
     for (auto [name, block] : {std::pair{"Draw1.", &*Draw1}, {"Draw3.", &*Draw3}}) {
-        for (auto [field, count] :
-             {std::pair{"GameCount", &block->GameCount}, {"WinCount", &block->WinCount},
-              {"ShortestTime", &block->ShortestTime}, {"TotalTime", &block->TotalTime},
-              {"ShortestMove", &block->ShortestMove}, {"TotalMove", &block->TotalMove},
-              {"WinStreak", &block->WinStreak}, {"LongestWinStreak", &block->LongestWinStreak}}) {
+        for (auto [field, count] : {std::pair{"GameCount", &block->GameCount},
+                                    {"WinCount", &block->WinCount},
+                                    {"ShortestTime", &block->ShortestTime},
+                                    {"TotalTime", &block->TotalTime},
+                                    {"ShortestMove", &block->ShortestMove},
+                                    {"TotalMove", &block->TotalMove},
+                                    {"WinStreak", &block->WinStreak},
+                                    {"LongestWinStreak", &block->LongestWinStreak}}) {
             NotBelowZero(std::string(name) + field, *count);
         }
     }

@@ -123,7 +123,8 @@ void DataChecker::BringIntoRange(InGameSaveData& record) {
     int scoresOutside = 0;
     for (std::size_t i = 0; i < record.UndoActions.size(); ++i) {
         ActionRecord& action = record.UndoActions[i];
-        for (auto [added, outside] : {std::pair{&action.ComboAdded, &combosOutside}, {&action.StreakAdded, &streaksOutside}}) {
+        for (auto [added, outside] :
+             {std::pair{&action.ComboAdded, &combosOutside}, {&action.StreakAdded, &streaksOutside}}) {
             if (*added == 0 || *added == 1) continue;
             *added = std::clamp(*added, 0, 1);
             ++*outside;

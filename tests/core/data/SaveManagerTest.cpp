@@ -169,8 +169,9 @@ TEST_F(SaveManagerTest, NegativePlayerCountsAreBroughtToZeroOneLineEach) {
     EXPECT_EQ(player.BestScore, -5) << "a score may be below 0";
     const auto lines = log.Of(platform::LogType::Warning);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_THAT(lines, ::testing::ElementsAre(::testing::HasSubstr("NewGameCount"), ::testing::HasSubstr("WinGameCount"),
-                                              ::testing::HasSubstr("Draw3.GameCount")));
+    EXPECT_THAT(lines,
+                ::testing::ElementsAre(::testing::HasSubstr("NewGameCount"), ::testing::HasSubstr("WinGameCount"),
+                                       ::testing::HasSubstr("Draw3.GameCount")));
     EXPECT_TRUE(dir.errors.empty());
 }
 
