@@ -93,6 +93,14 @@ public:
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;
 
+    // Before Begin: `fill` writes the data directory (save files, the preferences), which the start
+    // then reads as a returning player's.
+    template <class Fill>
+    void PrepareData(Fill fill) {
+        fill(dir_.Path());
+        platform::Preferences::Instance().Load(dir_.Path() / platform::Preferences::FileName);
+    }
+
     // The screen, the UI runtime and the root object; the start routine runs in the frames that follow.
     GameManager& Begin(int width, int height) {
         platform::Screen::SetSize(width, height);

@@ -18,8 +18,7 @@ std::filesystem::path JsonExt::PathOf(const std::string& fileName) {
 }
 
 bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::path& path, std::string& text) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
+    if (!Exists(fileName)) return false;
     auto content = platform::ReadFile(path);
     if (!content) {
         LoadFailed(fileName, path, "cannot read " + path.string());
@@ -31,8 +30,27 @@ bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::p
 
 void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message) {
     LogError("Load " + fileName + " failed: " + message);
+    MoveAside(fileName, path);
+}
+
+std::optional<std::filesystem::path> JsonExt::MoveAside(const std::string& fileName,
+                                                        const std::filesystem::path& path) {
     std::string error;
-    if (!platform::KeepAside(path, &error)) LogError("Keep aside " + fileName + " failed: " + error);
+    auto aside = platform::KeepAside(path, &error);
+    if (!aside) LogError("Keep aside " + fileName + " failed: " + error);
+    return aside;
+}
+
+bool JsonExt::Exists(const std::string& fileName) {
+    std::error_code ec;
+    return std::filesystem::exists(PathOf(fileName), ec);
+}
+
+std::optional<std::string> JsonExt::KeepAside(const std::string& fileName) {
+    if (!Exists(fileName)) return std::nullopt;
+    const auto aside = MoveAside(fileName, PathOf(fileName));
+    if (!aside) return std::nullopt;
+    return aside->filename().string();
 }
 
 void JsonExt::RemoveTemporaries(const std::string& fileName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/json/JsonRecord.h"
@@ -32,6 +33,10 @@ public:
     }
 
     static void SafeDelete(const std::string& fileName);
+    static bool Exists(const std::string& fileName);
+    // Moves the file aside as an unreadable one is, for a file that read but cannot be used; the name
+    // of the copy, or nothing (no file, or logged as failed).
+    static std::optional<std::string> KeepAside(const std::string& fileName);
     // Removes the temporary files interrupted saves of the file left behind, unread.
     static void RemoveTemporaries(const std::string& fileName);
 
@@ -40,5 +45,7 @@ private:
     // False when there is no file, or when it could not be read (then logged as a failed load).
     static bool ReadExisting(const std::string& fileName, const std::filesystem::path& path, std::string& text);
     static void LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message);
+    static std::optional<std::filesystem::path> MoveAside(const std::string& fileName,
+                                                          const std::filesystem::path& path);
     static void WriteText(const std::string& fileName, const std::string& text);
 };

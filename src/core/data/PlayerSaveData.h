@@ -20,12 +20,9 @@ struct PlayerSaveData {
     std::optional<GameStatistics> Draw3;
     int TotalAdCount = 0;
 
-    // Creates a missing statistics block in its reset state.
-    void Check() {
-        for (auto* block : {&Draw1, &Draw3}) {
-            if (!*block) block->emplace().Reset();
-        }
-    }
+    // Creates a missing statistics block in its reset state and brings a count below 0 (which no
+    // play makes) to 0, one log line naming the field, so the counts' sums cannot overflow.
+    void Check();
 
     template <class V>
     void Fields(V& v) {

@@ -50,7 +50,10 @@ void LevelManager::Init() {
 }
 
 void LevelManager::CheckState() {
-    if (GameDataManager::Instance().IsFirstGame()) PrepareForNewUser();
+    if (GameDataManager::Instance().IsFirstGame()) {
+        DataChecker::KeepHandInPlayAside(SavedRecord());
+        PrepareForNewUser();
+    }
     if (SavedRecord().PlayState == EPlayState::Finished) StartClassicGame(EGameStartSource::ColdStart);
     DataChecker::CheckData(LiveRecord());
 }

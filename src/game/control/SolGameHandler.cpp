@@ -31,6 +31,9 @@ bool RaisesDifficulty(EMoveCode code) {
     return code == EMoveCode::FundamentalToTableauCauseFlip || code == EMoveCode::TableauToTableauCauseReceive;
 }
 
+// Moves or seconds since a hint or undo mark; 0 while the mark is unset (0).
+int SinceMark(int now, int mark) { return mark == 0 ? 0 : SaturatingSub(now, mark); }
+
 }  // namespace
 
 void SolGameHandler::Clear() {
@@ -333,8 +336,8 @@ void SolGameHandler::GetHintMove(HintRet& ret) {
     ret.Score = _scoreHandler.GetScore();
     AssignText(ret.PrewinningRate, _data.WinningRate);
     AssignText(ret.SeedId, _data.SeedId);
-    ret.LastHintStep = _data.LastHintStep == 0 ? 0 : _data.Moves - _data.LastHintStep;
-    ret.LastHintTime = _data.LastHintTime == 0 ? 0 : seconds - _data.LastHintTime;
+    ret.LastHintStep = SinceMark(_data.Moves, _data.LastHintStep);
+    ret.LastHintTime = SinceMark(seconds, _data.LastHintTime);
     if (ret.HasMove) {
         _data.LastHintStep = _data.Moves;
         _data.LastHintTime = seconds;
@@ -477,8 +480,8 @@ void SolGameHandler::Undo(UndoRet& ret) {
     ret.Score = _scoreHandler.GetScore();
     AssignText(ret.PrewinningRate, _data.WinningRate);
     AssignText(ret.SeedId, _data.SeedId);
-    ret.LastUndoStep = _data.LastUndoStep == 0 ? 0 : ret.MoveCount - _data.LastUndoStep;
-    ret.LastUndoTime = _data.LastUndoTime == 0 ? 0 : seconds - _data.LastUndoTime;
+    ret.LastUndoStep = SinceMark(ret.MoveCount, _data.LastUndoStep);
+    ret.LastUndoTime = SinceMark(seconds, _data.LastUndoTime);
     if (ret.UndoSuccess) {
         _undoHandler.AddUndoCount();
         _data.LastUndoStep = ret.MoveCount;

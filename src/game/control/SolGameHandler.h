@@ -126,7 +126,7 @@ private:
     void UndoMove(const ::Move& actionMove, bool hasFlip, ::UndoMove& ret);
     void UndoDraw(int actionDrawCount, ::UndoDraw& ret);
     void UndoDrawFlip(::UndoDraw& ret);
-    int MoveInterval() const { return _data.Seconds() - _data.LastTapTime; }
+    int MoveInterval() const { return SaturatingSub(_data.Seconds(), _data.LastTapTime); }
 
     InGameData _data;
     Solitaire _solitaire;

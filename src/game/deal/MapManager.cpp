@@ -1,5 +1,7 @@
 #include "game/deal/MapManager.h"
 
+#include "core/utils/Saturating.h"
+
 MapManager& MapManager::Instance() {
     static MapManager manager;
     return manager;
@@ -12,7 +14,7 @@ std::optional<std::string> MapManager::RecreateMap(int newGameCount, bool won) {
 }
 
 std::optional<std::string> MapManager::Pick(int newGameCount, SeedState state) {
-    const int n = newGameCount + 1;
+    const int n = SaturatingAdd(newGameCount, 1);
     if (n <= GuideGameCount) return _guideMgr->LoadGuideConfig(n);
     return _aSeedMgr->LoadTableSeedId(n, state);
 }

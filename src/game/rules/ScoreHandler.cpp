@@ -89,12 +89,12 @@ void ScoreHandler::OnBadMove() {
 
 void ScoreHandler::OnUndo(UndoRet& undoRet) {
     const ActionRecord& action = undoRet.Action;
-    _comboCount = std::max(0, _comboCount - action.ComboAdded);
-    _streakCount = std::max(0, _streakCount - action.StreakAdded);
+    _comboCount = std::max(0, SaturatingSub(_comboCount, action.ComboAdded));
+    _streakCount = std::max(0, SaturatingSub(_streakCount, action.StreakAdded));
     _score = std::max(0, SaturatingSub(_score, action.ScoreAdded));
     undoRet.Score = _score;
     if (action.Type == EActionType::Move && action.Move.To.Area == EArea::Fundamental) {
-        if (int* counter = ReceiveCounter(undoRet.Move.MainCard)) --*counter;
+        if (int* counter = ReceiveCounter(undoRet.Move.MainCard)) *counter = SaturatingSub(*counter, 1);
     }
     _inFlip = false;
 }

@@ -5,6 +5,7 @@
 
 #include "core/card/PokerCard.h"
 #include "core/data/InGameSaveData.h"
+#include "core/utils/Saturating.h"
 #include "game/rules/DrawRet.h"
 #include "game/rules/MoveRet.h"
 #include "game/rules/UndoRet.h"
@@ -25,7 +26,7 @@ public:
     // After an action was taken back: combo, streak and score drop by what it added, never below 0.
     void OnUndo(UndoRet& undoRet);
     // Points added outside a move (the auto-complete's 100 per card).
-    void AddScore(int score) { _score += score; }
+    void AddScore(int score) { _score = SaturatingAdd(_score, score); }
 
     int GetScore() const { return _score; }
     int GetComboCount() const { return _comboCount; }

@@ -13,6 +13,7 @@
 #include "core/data/SaveManager.h"
 #include "platform/json/JsonRecord.h"
 #include "support/CaseName.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace {
@@ -149,6 +150,28 @@ TEST_F(SaveManagerTest, MissingStatisticsBlockComesBackResetWhileStoredMembersSt
     EXPECT_EQ(player.Draw1->GameCount, 4);
     EXPECT_EQ(player.Draw1->ShortestTime, 0);  // a stored block starts from the plain (all zero) state
     ExpectResetState(player.Draw3);
+    EXPECT_TRUE(dir.errors.empty());
+}
+
+// Counts below 0, which no play makes, come back as 0 with a line naming each; the rest of the file stays.
+TEST_F(SaveManagerTest, NegativePlayerCountsAreBroughtToZeroOneLineEach) {
+    Write("player.dat", R"({"BestScore":-5,"PlayCount":7,"NewGameCount":-2147483648,"WinGameCount":-1,)"
+                        R"("Draw3":{"GameCount":-3,"WinCount":2}})");
+    LogCapture log;
+    saves.Init();
+
+    const auto& player = saves.PlayerSaveData;
+    EXPECT_EQ(player.NewGameCount, 0);
+    EXPECT_EQ(player.WinGameCount, 0);
+    EXPECT_EQ(player.Draw3->GameCount, 0);
+    EXPECT_EQ(player.PlayCount, 7);
+    EXPECT_EQ(player.Draw3->WinCount, 2);
+    EXPECT_EQ(player.BestScore, -5) << "a score may be below 0";
+    const auto lines = log.Of(platform::LogType::Warning);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines,
+                ::testing::ElementsAre(::testing::HasSubstr("NewGameCount"), ::testing::HasSubstr("WinGameCount"),
+                                       ::testing::HasSubstr("Draw3.GameCount")));
     EXPECT_TRUE(dir.errors.empty());
 }
 

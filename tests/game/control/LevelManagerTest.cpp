@@ -1,9 +1,12 @@
+#include <climits>
+
 #include "Deals.h"
 #include "GameFixture.h"
 #include "core/data/JsonExt.h"
 #include "game/control/DataChecker.h"
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapLoader.h"
+#include "platform/engine/FileIO.h"
 #include "support/CaseName.h"
 #include "support/LogCapture.h"
 
@@ -102,6 +105,28 @@ TEST_F(LevelManagerTest, ANewPlayerStartsOnTheFirstGuideDeal) {
     EXPECT_EQ(data.GetNewGameCount(), 1);
     EXPECT_EQ(data.GetSeedId(), "penko_g1") << "the next seed id stays until the hand ends";
     EXPECT_EQ(LaidOut(saved), ShuffledCodes(1));
+}
+
+// The player file was lost (kept aside as unreadable) while the hand in play was not: the new
+// player's first deal replaces the hand, which is kept aside first.
+TEST_F(LevelManagerTest, ANewPlayerBesideAHandInPlayKeepsTheHandAside) {
+    LevelMapHelper::CreateGame(std::string("penko_g4"), 1, saved);
+    saved.PlayState = EPlayState::Playing;
+    SaveManager::Instance().SaveInGameData();
+    const auto file = platform::ReadFile(dataDir.Path() / "ingame.dat");
+    LogCapture log;
+    levels.CheckState();
+    EXPECT_EQ(saved.SeedId, "penko_g1");
+    EXPECT_EQ(platform::ReadFile(dataDir.Path() / "ingame.dat.broken"), file);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 1u);
+}
+
+TEST_F(LevelManagerTest, AFirstStartLogsNoError) {
+    LogCapture log;
+    levels.CheckState();
+    EXPECT_EQ(saved.SeedId, "penko_g1");
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "ingame.dat.broken"));
 }
 
 TEST_F(LevelManagerTest, StartUpResumesAPlayingHandAndDealsAfterAFinishedOne) {
@@ -273,11 +298,27 @@ TEST_P(DataCheckerTest, ABrokenSavedHandIsDealtAnew) {
     LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);
     saved.PlayState = EPlayState::Playing;
     GetParam().breakIt(saved);
+    SaveManager::Instance().SaveInGameData();
+    const auto file = platform::ReadFile(dataDir.Path() / "ingame.dat");
+    LogCapture log;
     DataChecker::CheckData(saved);
     EXPECT_EQ(saved.SeedId, "penko_g2") << "a new deal from the new-deal count";
     EXPECT_TRUE(saved.HasFullDeck());
     EXPECT_EQ(saved.PlayState, EPlayState::NotStart);
     EXPECT_EQ(data.GetSeedId(), "penko_g4") << "the next seed id is kept";
+    const auto errors = log.Of(platform::LogType::Error);
+    ASSERT_EQ(errors.size(), 1u) << "the rebuild is reported";
+    EXPECT_NE(errors[0].find("ingame.dat.broken"), std::string::npos) << errors[0];
+    EXPECT_EQ(platform::ReadFile(dataDir.Path() / "ingame.dat.broken"), file) << "the hand is kept as it was saved";
+    EXPECT_FALSE(std::filesystem::exists(dataDir.Path() / "ingame.dat")) << "until the next save";
+}
+
+TEST_F(LevelManagerTest, AHandThatWasNeverSavedIsDealtWithoutAnError) {
+    player.NewGameCount = 1;
+    LogCapture log;
+    DataChecker::CheckData(saved);
+    EXPECT_TRUE(saved.HasFullDeck());
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataCheckerTest,
@@ -290,7 +331,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DataCheckerTest,
                                                             r.W.push_back(52);
                                                             r.S.pop_back();
                                                         }},
-                                           BrokenRecord{"CodeNegative", [](InGameSaveData& r) { r.T7[0] = -1; }}),
+                                           BrokenRecord{"CodeNegative", [](InGameSaveData& r) { r.T7[0] = -1; }},
+                                           BrokenRecord{"CodeAtIntMin", [](InGameSaveData& r) { r.T7[0] = INT_MIN; }},
+                                           BrokenRecord{"CodeAtIntMax", [](InGameSaveData& r) { r.S[0] = INT_MAX; }},
+                                           BrokenRecord{"PileOfAMillionEntries",
+                                                        [](InGameSaveData& r) { r.W.assign(1000000, 7); }}),
                          CaseName());
 
 TEST_F(LevelManagerTest, AnIntactSavedHandIsLeftAlone) {
@@ -300,6 +345,97 @@ TEST_F(LevelManagerTest, AnIntactSavedHandIsLeftAlone) {
     DataChecker::CheckData(saved);
     EXPECT_EQ(saved.GameId, gameId);
     EXPECT_EQ(saved.SeedId, "penko_g5");
+}
+
+// One saved value outside what play makes of it; the hand stays and the value is brought into range
+// with one line naming the field.
+struct OutOfRange {
+    const char* name;
+    void (*tamper)(InGameSaveData&);
+    const char* field;
+    int (*read)(const InGameSaveData&);
+    int expected;
+
+    friend void PrintTo(const OutOfRange& c, std::ostream* out) { *out << c.name; }
+};
+
+class SavedValueInRange : public LevelManagerTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(SavedValueInRange, IsBroughtIntoRangeOnceWithALineNamingIt) {
+    LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);
+    saved.PlayState = EPlayState::Playing;
+    saved.Moves = 40;
+    saved.Time = 90500;
+    saved.UndoActions.assign(3, ActionRecord(true, 0, 1, 1));
+    saved.UndoActions[1] = ActionRecord(Move({EArea::Tableau, 0, 0}, {EArea::Tableau, 1, 1}), false, 1, 1, 25);
+    // The undo list is not for this board; the ranges are what is under test.
+    const auto gameId = saved.GameId;
+    GetParam().tamper(saved);
+    LogCapture log;
+    DataChecker::BringIntoRange(saved);
+    EXPECT_EQ(GetParam().read(saved), GetParam().expected);
+    EXPECT_EQ(saved.GameId, gameId);
+    const auto warnings = log.Of(platform::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(GetParam().field), std::string::npos) << warnings[0];
+    log.Clear();
+    DataChecker::BringIntoRange(saved);
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 0u) << "in range once brought there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedValueInRange,
+    ::testing::Values(OutOfRange{"LastHintStepAtIntMin", [](InGameSaveData& r) { r.LastHintStep = INT_MIN; },
+                                 "LastHintStep", [](const InGameSaveData& r) { return r.LastHintStep; }, 0},
+                      OutOfRange{"LastHintStepAheadOfTheMoves", [](InGameSaveData& r) { r.LastHintStep = INT_MAX; },
+                                 "LastHintStep", [](const InGameSaveData& r) { return r.LastHintStep; }, 40},
+                      OutOfRange{"LastHintTimeAtIntMin", [](InGameSaveData& r) { r.LastHintTime = INT_MIN; },
+                                 "LastHintTime", [](const InGameSaveData& r) { return r.LastHintTime; }, 0},
+                      OutOfRange{"LastUndoTimeAheadOfTheClock", [](InGameSaveData& r) { r.LastUndoTime = 91; },
+                                 "LastUndoTime", [](const InGameSaveData& r) { return r.LastUndoTime; }, 90},
+                      OutOfRange{"LastUndoStepAtIntMin", [](InGameSaveData& r) { r.LastUndoStep = INT_MIN; },
+                                 "LastUndoStep", [](const InGameSaveData& r) { return r.LastUndoStep; }, 0},
+                      OutOfRange{"LastTapTimeAtIntMin", [](InGameSaveData& r) { r.LastTapTime = INT_MIN; },
+                                 "LastTapTime", [](const InGameSaveData& r) { return r.LastTapTime; }, 0},
+                      OutOfRange{"NegativeClock", [](InGameSaveData& r) { r.Time = -1; }, "Time",
+                                 [](const InGameSaveData& r) { return r.Time; }, 0},
+                      OutOfRange{"ComboLongerThanTheUndoList", [](InGameSaveData& r) { r.ComboCount = INT_MAX; },
+                                 "ComboCount", [](const InGameSaveData& r) { return r.ComboCount; }, 3},
+                      OutOfRange{"StreakAtIntMin", [](InGameSaveData& r) { r.StreakCount = INT_MIN; }, "StreakCount",
+                                 [](const InGameSaveData& r) { return r.StreakCount; }, 0},
+                      OutOfRange{"ReceiveTimesAtIntMin", [](InGameSaveData& r) { r.ReceiveTimes[12] = INT_MIN; },
+                                 "ReceiveTimes", [](const InGameSaveData& r) { return r.ReceiveTimes[12]; }, 0},
+                      OutOfRange{"ComboAddedAtIntMax", [](InGameSaveData& r) { r.UndoActions[2].ComboAdded = INT_MAX; },
+                                 "ComboAdded", [](const InGameSaveData& r) { return r.UndoActions[2].ComboAdded; }, 1},
+                      OutOfRange{"StreakAddedAtIntMin",
+                                 [](InGameSaveData& r) { r.UndoActions[0].StreakAdded = INT_MIN; }, "StreakAdded",
+                                 [](const InGameSaveData& r) { return r.UndoActions[0].StreakAdded; }, 0},
+                      OutOfRange{"MoveScoreAtIntMin", [](InGameSaveData& r) { r.UndoActions[1].ScoreAdded = INT_MIN; },
+                                 "ScoreAdded", [](const InGameSaveData& r) { return r.UndoActions[1].ScoreAdded; },
+                                 -20},
+                      OutOfRange{"MoveScoreAtIntMax", [](InGameSaveData& r) { r.UndoActions[1].ScoreAdded = INT_MAX; },
+                                 "ScoreAdded", [](const InGameSaveData& r) { return r.UndoActions[1].ScoreAdded; }, 50},
+                      OutOfRange{"DrawWithAScore", [](InGameSaveData& r) { r.UndoActions[2].ScoreAdded = -1; },
+                                 "ScoreAdded", [](const InGameSaveData& r) { return r.UndoActions[2].ScoreAdded; }, 0},
+                      OutOfRange{"NegativeMoveCount", [](InGameSaveData& r) { r.Moves = -1; }, "Moves",
+                                 [](const InGameSaveData& r) { return r.Moves; }, 0}),
+    CaseName());
+
+// Values play makes, at their edges, are left as they are.
+TEST_F(LevelManagerTest, SavedValuesInRangeAreLeftAlone) {
+    LevelMapHelper::CreateGame(std::string("penko_g5"), 1, saved);
+    saved.Moves = saved.LastHintStep = saved.LastUndoStep = INT_MAX;
+    saved.Time = INT_MAX;
+    saved.LastTapTime = saved.LastHintTime = saved.LastUndoTime = INT_MAX / 1000;
+    saved.Score = INT_MIN;
+    const Move back({EArea::Fundamental, 0, 0}, {EArea::Tableau, 1, 1});
+    saved.UndoActions = {ActionRecord(back, false, 1, 0, -10), ActionRecord(back, false, 1, 0, -20)};
+    saved.StreakCount = saved.ComboCount = 2;
+    const InGameSaveData before = saved;
+    LogCapture log;
+    DataChecker::BringIntoRange(saved);
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 0u);
+    EXPECT_EQ(platform::JsonToText(saved), platform::JsonToText(before));
 }
 
 // A dealt hand after three draws, saved as the game saves it.
@@ -369,6 +505,23 @@ INSTANTIATE_TEST_SUITE_P(
         UndoTamper{"UnknownActionType",
                    [](InGameSaveData& r) { r.UndoActions.back().Type = static_cast<EActionType>(9); }}),
     CaseName());
+
+TEST_F(UndoListCheck, TheStartUpCheckBringsSavedValuesIntoRangeAndKeepsTheHand) {
+    saved = PlayedHand();
+    saved.LastHintStep = INT_MIN;
+    saved.UndoActions.back().ScoreAdded = INT_MIN;
+    SaveManager::Instance().SaveInGameData();
+    const auto gameId = saved.GameId;
+    LogCapture log;
+    DataChecker::CheckData(saved);
+    EXPECT_EQ(saved.GameId, gameId);
+    EXPECT_EQ(saved.UndoActions.size(), 3u);
+    EXPECT_EQ(saved.LastHintStep, 0);
+    EXPECT_EQ(saved.UndoActions.back().ScoreAdded, 0) << "a draw scores nothing";
+    EXPECT_EQ(log.Count(platform::LogType::Warning), 2u);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0u);
+    EXPECT_TRUE(std::filesystem::exists(dataDir.Path() / "ingame.dat")) << "a hand that plays is not kept aside";
+}
 
 TEST_F(UndoListCheck, ListsAsTheGameRecordedThemAreKept) {
     InGameSaveData draws = PlayedHand();

@@ -7,6 +7,7 @@
 #include "game/rules/MoveHelper.h"
 #include "platform/engine/Time.h"
 #include "support/BoardText.h"
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -356,6 +357,53 @@ TEST_F(SolGameHandlerTest, HintMarksAndTheHintTimer) {
     platform::Time::BeginFrame(0.1f);
     EXPECT_TRUE(handler.CheckHintShow());
 }
+
+// Marks read from a file at the limits of int, on a clock at 0 s: the moves and seconds since them stop
+// at the limit instead of overflowing (the automatic hint asks with no input at all).
+struct ExtremeMarks {
+    const char* name;
+    int moves, mark;
+    int movesSince, secondsSince, movesSinceAfterUndo;
+};
+class SolGameHandlerMarks : public SolGameHandlerTest, public ::testing::WithParamInterface<ExtremeMarks> {
+protected:
+    void LoadWithMarks(int InGameSaveData::*step, int InGameSaveData::*time) {
+        InGameSaveData record = BoardText::Record("T0: 9D | AH\nT1: 8C | 3D\nT2: 4H\nS: 5C");
+        record.PlayState = EPlayState::Playing;
+        record.SeedId = "s1";
+        record.Moves = GetParam().moves;
+        record.UndoActions.emplace_back(true, 0, 0, 0);
+        record.*step = GetParam().mark;
+        record.*time = GetParam().mark;
+        record.LastTapTime = GetParam().mark;
+        handler.Clear();
+        handler.Load(record, {});
+    }
+};
+
+TEST_P(SolGameHandlerMarks, HintStepsTimesAndTheMoveIntervalSaturate) {
+    LoadWithMarks(&InGameSaveData::LastHintStep, &InGameSaveData::LastHintTime);
+    HintRet hint;
+    hint.OnSpawn();
+    handler.GetHintMove(hint);
+    EXPECT_EQ(hint.LastHintStep, GetParam().movesSince);
+    EXPECT_EQ(hint.LastHintTime, GetParam().secondsSince);
+    EXPECT_EQ(DrawOnce().MoveInterval, GetParam().secondsSince);
+}
+
+TEST_P(SolGameHandlerMarks, UndoStepsAndTimesSaturate) {
+    LoadWithMarks(&InGameSaveData::LastUndoStep, &InGameSaveData::LastUndoTime);
+    const UndoRet undo = Undo();
+    ASSERT_TRUE(undo.UndoSuccess);
+    EXPECT_EQ(undo.LastUndoStep, GetParam().movesSinceAfterUndo);
+    EXPECT_EQ(undo.LastUndoTime, GetParam().secondsSince);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolGameHandlerMarks,
+                         ::testing::Values(ExtremeMarks{"MarkAtIntMin", 0, INT_MIN, INT_MAX, INT_MAX, INT_MAX},
+                                           ExtremeMarks{"MovesAtIntMaxMarkMinusOne", INT_MAX, -1, INT_MAX, 1, INT_MAX},
+                                           ExtremeMarks{"MarkAtIntMax", 0, INT_MAX, -INT_MAX, -INT_MAX, 1 - INT_MAX}),
+                         CaseName());
 
 TEST_F(SolGameHandlerTest, LoseIsReportedOncePerHandAndOnlyWithPrompts) {
     const char* dead = "flipped\nT0: 3C | 9S 8H\nT1: 9C\nT2: 4D | 2C";

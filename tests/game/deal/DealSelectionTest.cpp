@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -158,6 +160,11 @@ TEST_F(DealSelection, GuideGamesComeFromTheGuideRowsAndAMissingRowGivesNothing) 
     EXPECT_EQ(MapManager::Instance().CreateMap(2), std::nullopt);
     EXPECT_EQ(MapManager::Instance().RecreateMap(3, true), "fourth");
     EXPECT_FALSE(Saved().has_value());
+}
+
+// A new-deal count at the limit (a tampered player file) still picks from the table.
+TEST_F(DealSelection, ANewDealCountAtTheLimitPicksWithoutOverflow) {
+    EXPECT_TRUE(MapManager::Instance().CreateMap(INT_MAX).has_value());
 }
 
 // Twenty-six games of one player, each next deal picked when the hand before ends, as the level

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/rules/ScoreHandler.h"
 #include "support/BoardText.h"
 #include "support/LogCapture.h"
@@ -159,6 +161,32 @@ TEST(ScoreHandlerUndo, TakesBackWhatTheActionAddedWithAFloorAtZero) {
     negative.Action = ActionRecord(Move({F, 0, 0}, {T, 0, 0}), false, 1, 1, -10);
     handler.OnUndo(negative);
     EXPECT_EQ(negative.Score, 10) << "taking back -10 adds 10";
+}
+
+// Runs, an undo entry and a foundation counter at opposite limits of int, as a tampered file can
+// hold them: taking the action back stops at the limits.
+TEST(ScoreHandlerUndo, ExtremesFromTheFileDoNotOverflow) {
+    InGameSaveData record;
+    record.Score = 5;
+    record.ComboCount = INT_MAX;
+    record.StreakCount = INT_MIN;
+    record.ReceiveTimes[static_cast<std::size_t>(Card("4S").Serialize())] = INT_MIN;
+    ScoreHandler handler;
+    handler.Load(record);
+
+    UndoRet undo;
+    undo.Action = ActionRecord(Move({T, 0, 0}, {F, 0, 0}), false, INT_MIN, INT_MAX, INT_MAX);
+    undo.Move.MainCard = Card("4S");
+    handler.OnUndo(undo);
+    EXPECT_EQ(handler.GetComboCount(), INT_MAX);
+    EXPECT_EQ(handler.GetStreakCount(), 0);
+    EXPECT_EQ(undo.Score, 0);
+    EXPECT_EQ(handler.GetReceiveTimes(Card("4S")), INT_MIN);
+
+    record.Score = INT_MAX;
+    handler.Load(record);
+    handler.AddScore(100);
+    EXPECT_EQ(handler.GetScore(), INT_MAX) << "an auto-complete on a saved score at the limit";
 }
 
 TEST(ScoreHandlerRecord, CountersNeedAll52EntriesAndBadCardsAreSkipped) {
