@@ -124,16 +124,6 @@ struct Case {
     std::string Name() const { return record->Name() + " " + field + " = " + value->name; }
 };
 
-// Faults of the session record that its own load is being mended for: a member that does not read
-// as its type replaces the whole record (a new uid), and an install time of INT64_MIN overflows the
-// time since installation. Swept again once those mends have landed.
-bool MendedElsewhere(const Case& c, const Json& changed) {
-    if (c.record != &kSession) return false;
-    SessionRecord session;
-    return !platform::JsonRead(changed, session) ||
-           (c.field == "/install_timestamp" && std::string(c.value->name) == "INT64_MIN");
-}
-
 Json Changed(const fs::path& base, const Case& c) {
     Json json = *c.record->Read(base);
     json[Json::json_pointer(c.field)] = c.value->json;
@@ -338,22 +328,16 @@ TEST(SavedValueSweep, NoValueOfAnySavedFieldBreaksThePlayerOrTheirHand) {
     }
 
     int failed = 0;
-    int excluded = 0;
     const char* only = std::getenv("KLONDIKE_SWEEP_ONLY");
     for (const auto& c : cases) {
         if (only && c.Name().find(only) == std::string::npos) continue;
-        if (MendedElsewhere(c, Changed(base.Path(), c))) {
-            ++excluded;
-            continue;
-        }
         // Named before it runs: a sanitizer stops the program in the middle of a case.
         std::cerr << "[sweep] " << c.Name() << std::endl;
         const auto faults = RunCase(base.Path(), c, baseGameId, baseUid);
         for (const auto& what : faults) ADD_FAILURE() << c.Name() << ": " << what;
         failed += faults.empty() ? 0 : 1;
     }
-    std::cerr << "[sweep] " << cases.size() << " cases: " << failed << " failed, " << excluded
-              << " left to the session record's mend" << std::endl;
+    std::cerr << "[sweep] " << cases.size() << " cases: " << failed << " failed" << std::endl;
 }
 
 }  // namespace
