@@ -14,9 +14,9 @@
 #include "core/data/SettingDataManger.h"
 #include "support/BoardText.h"
 #include "game/control/SolGameHandler.h"
-#include "game/rules/BoardInfoHelper.h"
-#include "game/rules/PoolLease.h"
-#include "game/rules/SaveFields.h"
+#include "rules/BoardInfoHelper.h"
+#include "rules/PoolLease.h"
+#include "rules/SaveFields.h"
 
 namespace {
 

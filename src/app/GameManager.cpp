@@ -30,7 +30,7 @@
 #include "services/track/TrackGameCommon.h"
 #include "services/track/TrackQueries.h"
 #include "ui/UIKitBinding.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 #include "ui/utils/DialogManager.h"
 #include "view/card/SceneObjectPool.h"
 

@@ -13,7 +13,7 @@
 #include "platform/json/TextFormat.h"
 #include "services/ab/GameAbManager.h"
 #include "services/track/TrackGameCommon.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetMap.h"
 
 namespace Modules::Journey {
 

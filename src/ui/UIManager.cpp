@@ -14,7 +14,7 @@
 #include "ui/dialogs/settings/module/Setting_Information.h"
 #include "ui/dialogs/settings/module/Setting_Perferences.h"
 #include "ui/dialogs/settings/module/Setting_VisualStyle.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"
 #include "ui/pages/PlayPageComs/ConditionArea.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/data/SettingDataManger.h"
-#include "game/rules/SaveFields.h"
+#include "rules/SaveFields.h"
 #include "platform/json/TextFormat.h"
 
 namespace BoardText {

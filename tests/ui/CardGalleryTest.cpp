@@ -5,7 +5,7 @@
 #include "PackedUiFixture.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UIPackage.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 
 using namespace platform;
 

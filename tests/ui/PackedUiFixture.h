@@ -16,7 +16,7 @@
 #include "platform/gui/GuiFixture.h"
 #include "platform/render/Renderer.h"
 #include "ui/UIKitBinding.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 
 // The headless UI on the bundles this build packed, read the way the game reads them: the
 // resource manager with the project's loader, the toolkit binding installed and the language

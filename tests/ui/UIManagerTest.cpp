@@ -17,7 +17,7 @@
 #include "ui/UIKitBinding.h"
 #include "ui/UIManager.h"
 #include "ui/UiFixture.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 #include "ui/utils/tips/ToastConst.h"
 
 using Gen::AssetAddresses;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "game/rules/GameOverRet.h"
+#include "rules/GameOverRet.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GButton.h"
 #include "view/card/CardHelper.h"

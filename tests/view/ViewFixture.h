@@ -21,7 +21,7 @@
 #include "platform/tween/TweenManager.h"
 #include "ui/PackedUiFixture.h"
 #include "ui/UIManager.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 #include "view/GameView.h"
 #include "view/card/CardHelper.h"
 #include "view/card/SceneObjectPool.h"

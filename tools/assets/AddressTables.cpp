@@ -35,7 +35,7 @@ std::string AddressesHeader(const Manifest& manifest) {
 
 std::string AddressesSource(const Manifest& manifest) {
     std::ostringstream out;
-    out << kBanner << "#include \"ui/gen/AssetAddresses.h\"\n\nnamespace Gen {\n\n";
+    out << kBanner << "#include \"core/assets/AssetAddresses.h\"\n\nnamespace Gen {\n\n";
     for (const auto& package : manifest.Packages) {
         out << "const UIPackageAddress AssetAddresses::" << package.RecordName << "{\"\", "
             << Quote(package.DescFileName) << ", " << Quote(package.ResFileName) << "};\n";
@@ -64,7 +64,7 @@ std::string MapHeader() {
 std::string MapSource(const Manifest& manifest) {
     std::ostringstream out;
     out << kBanner
-        << "#include \"ui/gen/AssetMap.h\"\n\n#include <unordered_map>\n\n#include \"ui/gen/AssetAddresses.h\"\n\n"
+        << "#include \"core/assets/AssetMap.h\"\n\n#include <unordered_map>\n\n#include \"core/assets/AssetAddresses.h\"\n\n"
         << "namespace Gen {\n\nconst EngineAssetAddress* AssetMap::GetAddress(std::string_view key) {\n"
         << "    static const std::unordered_map<std::string_view, const EngineAssetAddress*> map = {\n";
     for (const auto& bundle : manifest.Bundles) {

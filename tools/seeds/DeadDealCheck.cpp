@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/rules/Solitaire.h"
+#include "rules/Solitaire.h"
 #include "solver/EngineReplay.h"
 
 namespace seedgen {

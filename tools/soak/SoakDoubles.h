@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/rules/GameOverRet.h"
-#include "game/rules/StartRet.h"
+#include "rules/GameOverRet.h"
+#include "rules/StartRet.h"
 #include "ui/pages/GamePanelHub.h"
 #include "view/GameView.h"
 

@@ -18,7 +18,7 @@
 #include "game/deal/MapLoader.h"
 #include "game/deal/TorvelSeedPresenter.h"
 #include "game/ostrin/OstrinHandler.h"
-#include "game/rules/PoolLease.h"
+#include "rules/PoolLease.h"
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/card/Move.h"
-#include "game/rules/EDrawMode.h"
+#include "rules/EDrawMode.h"
 #include "solver/Deal.h"
 
 namespace solver {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/rules/Solitaire.h"
+#include "rules/Solitaire.h"
 
 namespace solver {
 

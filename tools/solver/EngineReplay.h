@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/rules/EDrawMode.h"
+#include "rules/EDrawMode.h"
 #include "solver/Board.h"
 #include "solver/Deal.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/rules/EDrawMode.h"
+#include "rules/EDrawMode.h"
 #include "solver/Deal.h"
 
 namespace solver {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/rules/EDrawMode.h"
+#include "rules/EDrawMode.h"
 #include "solver/Board.h"
 #include "solver/Deal.h"
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/Time.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetMap.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/engine/Time.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/json/TextFormat.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetMap.h"
 
 namespace Modules::Journey::Condition {
 

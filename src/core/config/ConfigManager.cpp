@@ -1,6 +1,6 @@
 #include "core/config/ConfigManager.h"
 
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 
 using Gen::AssetAddresses;
 

@@ -4,7 +4,7 @@
 #include "core/data/SettingDataManger.h"
 #include "game/control/IGamePanelHub.h"
 #include "game/control/IGameView.h"
-#include "game/rules/PoolLease.h"
+#include "rules/PoolLease.h"
 #include "platform/engine/Log.h"
 #include "services/ad/AdHandler.h"
 #include "services/track/CoreTracker.h"

@@ -7,7 +7,7 @@
 #include "game/control/GameStartParam.h"
 #include "game/control/GameStateMachine.h"
 #include "game/control/SolGameHandler.h"
-#include "game/rules/GameInfoRet.h"
+#include "rules/GameInfoRet.h"
 #include "services/track/EGameEndSource.h"
 
 class IGamePanelHub;

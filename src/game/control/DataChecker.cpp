@@ -10,7 +10,7 @@
 #include "core/data/SaveManager.h"
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapManager.h"
-#include "game/rules/Solitaire.h"
+#include "rules/Solitaire.h"
 #include "platform/engine/Log.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/data/InGameSaveData.h"
-#include "game/rules/EGameMode.h"
-#include "game/rules/WinCondition.h"
+#include "rules/EGameMode.h"
+#include "rules/WinCondition.h"
 
 // What a new hand is started with: the record to play, its goal and its mode.
 struct GameStartParam {

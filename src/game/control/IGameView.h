@@ -2,7 +2,7 @@
 
 #include "core/card/BoardPosition.h"
 #include "core/pool/SingleItemContainer.h"
-#include "game/rules/UserInput.h"
+#include "rules/UserInput.h"
 
 class DrawRet;
 class GameOverRet;

@@ -5,7 +5,7 @@
 #include "game/control/ClassicGame.h"
 #include "game/control/IGamePanelHub.h"
 #include "game/control/IGameView.h"
-#include "game/rules/PoolLease.h"
+#include "rules/PoolLease.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "services/ad/AdHandler.h"

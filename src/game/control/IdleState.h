@@ -2,7 +2,7 @@
 
 #include "core/card/Move.h"
 #include "game/control/GameState.h"
-#include "game/rules/UserInput.h"
+#include "rules/UserInput.h"
 
 // The playing loop, once per frame: clock, input, follow-up move, automatic hint, beginner tip, and the
 // win and dead-deal checks.

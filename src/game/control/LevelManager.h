@@ -7,9 +7,9 @@
 #include "core/condition/ConditionEnum.h"
 #include "core/data/InGameSaveData.h"
 #include "game/control/GameStartParam.h"
-#include "game/rules/EGameMode.h"
-#include "game/rules/GameInfoRet.h"
-#include "game/rules/WinCondition.h"
+#include "rules/EGameMode.h"
+#include "rules/GameInfoRet.h"
+#include "rules/WinCondition.h"
 #include "services/track/EGameEndSource.h"
 #include "services/track/EGameStartSource.h"
 

@@ -7,7 +7,7 @@
 #include "game/control/IGamePanelHub.h"
 #include "game/control/IGameView.h"
 #include "game/control/LevelManager.h"
-#include "game/rules/PoolLease.h"
+#include "rules/PoolLease.h"
 #include "platform/engine/Time.h"
 #include "services/ad/AdHandler.h"
 #include "services/ad/AdIdentify.h"

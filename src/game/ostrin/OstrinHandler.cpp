@@ -2,7 +2,7 @@
 
 #include "game/control/ClassicGame.h"
 #include "game/control/IGameView.h"
-#include "game/rules/HintGameHandler.h"
+#include "rules/HintGameHandler.h"
 #include "platform/engine/Time.h"
 
 void OstrinHandler::Clear() {

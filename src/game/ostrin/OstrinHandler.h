@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/card/Move.h"
-#include "game/rules/BoardInfo.h"
-#include "game/rules/OstrinRet.h"
-#include "game/rules/Solitaire.h"
+#include "rules/BoardInfo.h"
+#include "rules/OstrinRet.h"
+#include "rules/Solitaire.h"
 
 // The debug auto-player: once switched on from the debug panel it chooses one input per interval, as if
 // the player had dropped a card or tapped the stock, until nothing useful is left or the player's own

@@ -3,7 +3,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/lang/LanguageMgr.h"
 #include "game/control/SolGameHandler.h"
-#include "game/rules/PoolLease.h"
+#include "rules/PoolLease.h"
 #include "platform/engine/Time.h"
 #include "platform/json/TextFormat.h"
 

@@ -6,7 +6,7 @@
 #include "core/card/BoardPosition.h"
 #include "core/card/ESuit.h"
 #include "core/card/PokerCard.h"
-#include "game/rules/BoardInfo.h"
+#include "rules/BoardInfo.h"
 
 class SolGameHandler;
 

@@ -4,7 +4,7 @@
 
 #include "core/data/GameDataManager.h"
 #include "core/data/SettingDataManger.h"
-#include "game/rules/MoveHelper.h"
+#include "rules/MoveHelper.h"
 #include "platform/json/TextFormat.h"
 #include "services/analytics/MobileAnalytics.h"
 #include "services/track/TrackQueries.h"

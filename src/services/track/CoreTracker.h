@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/data/InGameSaveData.h"
-#include "game/rules/DrawRet.h"
-#include "game/rules/HintRet.h"
-#include "game/rules/InGameData.h"
-#include "game/rules/MoveRet.h"
-#include "game/rules/UndoRet.h"
+#include "rules/DrawRet.h"
+#include "rules/HintRet.h"
+#include "rules/InGameData.h"
+#include "rules/MoveRet.h"
+#include "rules/UndoRet.h"
 #include "services/track/EGameEndSource.h"
 #include "services/track/EGameStartSource.h"
 

@@ -1,8 +1,8 @@
 #include "ui/pages/GamePanelHub.h"
 
-#include "game/rules/GameOverRet.h"
-#include "game/rules/GuideRet.h"
-#include "game/rules/StartRet.h"
+#include "rules/GameOverRet.h"
+#include "rules/GuideRet.h"
+#include "rules/StartRet.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"
 #include "ui/pages/PlayPageComs/ConditionArea.h"
 #include "ui/pages/PlayPageComs/GuideArea.h"

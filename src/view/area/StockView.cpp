@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/rules/DrawRet.h"
-#include "game/rules/UndoRet.h"
+#include "rules/DrawRet.h"
+#include "rules/UndoRet.h"
 #include "platform/engine/Log.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GButton.h"

@@ -8,7 +8,7 @@
 #include "platform/gui/GRoot.h"
 #include "platform/gui/UITween.h"
 #include "platform/json/TextFormat.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetMap.h"
 #include "view/anim/AniNode.h"
 #include "view/card/CardEffect.h"
 #include "view/card/CardView.h"

@@ -5,7 +5,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/json/TextFormat.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetMap.h"
 #include "view/card/ReceivingEffectTemplate.h"
 #include "view/win/ActorDance.h"
 #include "view/win/ActorFigure.h"

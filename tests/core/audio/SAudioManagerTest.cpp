@@ -10,7 +10,7 @@
 #include "core/audio/AudioFixture.h"
 #include "platform/engine/GameObject.h"
 #include "support/CaseName.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetMap.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 
 namespace {
 

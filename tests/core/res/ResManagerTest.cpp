@@ -3,8 +3,8 @@
 #include "core/res/ResManager.h"
 #include "core/res/StreamingFixture.h"
 #include "core/res/TextAsset.h"
-#include "ui/gen/AssetAddresses.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetAddresses.h"
+#include "core/assets/AssetMap.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "game/control/IGamePanelHub.h"
 #include "game/control/IGameView.h"
-#include "game/rules/DrawRet.h"
-#include "game/rules/GameOverRet.h"
-#include "game/rules/GuideRet.h"
-#include "game/rules/HintRet.h"
-#include "game/rules/MoveRet.h"
-#include "game/rules/StartRet.h"
-#include "game/rules/UndoRet.h"
+#include "rules/DrawRet.h"
+#include "rules/GameOverRet.h"
+#include "rules/GuideRet.h"
+#include "rules/HintRet.h"
+#include "rules/MoveRet.h"
+#include "rules/StartRet.h"
+#include "rules/UndoRet.h"
 
 // The table view as the states see it: it records the calls that change the screen, hands out queued
 // inputs one per poll, and reports the animation state a test sets.

@@ -4,7 +4,7 @@
 
 #include "core/condition/ConditionManager.h"
 #include "game/control/SolGameHandler.h"
-#include "game/rules/MoveHelper.h"
+#include "rules/MoveHelper.h"
 #include "platform/engine/Time.h"
 #include "support/BoardText.h"
 #include "support/CaseName.h"

@@ -9,7 +9,7 @@
 #include "core/config/RoundTableData.h"
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapLoader.h"
-#include "game/rules/Solitaire.h"
+#include "rules/Solitaire.h"
 #include "support/ShippedConfig.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/control/GameFixture.h"
 #include "game/ostrin/OstrinHandler.h"
-#include "game/rules/PoolLease.h"
+#include "rules/PoolLease.h"
 
 namespace {
 

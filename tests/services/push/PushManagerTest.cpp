@@ -24,7 +24,7 @@
 #include "support/StepFrames.h"
 #include "support/TempDataDir.h"
 #include "support/TimeZone.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 
 using platform::WallClock;
 using platform::notify::LocalNotifications;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FixtureDeals.h"
-#include "game/rules/Solitaire.h"
+#include "rules/Solitaire.h"
 #include "seeds/DealMaker.h"
 #include "solver/Board.h"
 #include "solver/EngineReplay.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/rules/GameOverRet.h"
-#include "game/rules/GuideRet.h"
-#include "game/rules/StartRet.h"
+#include "rules/GameOverRet.h"
+#include "rules/GuideRet.h"
+#include "rules/StartRet.h"
 #include "journey/JourneyManager.h"
 #include "platform/engine/Input.h"
 #include "platform/gui/GLoader.h"

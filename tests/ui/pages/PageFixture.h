@@ -27,7 +27,7 @@
 #include "platform/tween/TweenManager.h"
 #include "services/ab/GameAbManager.h"
 #include "ui/UIManager.h"
-#include "ui/gen/AssetAddresses.h"
+#include "core/assets/AssetAddresses.h"
 #include "ui/pages/GamePanelHub.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/utils/DialogManager.h"

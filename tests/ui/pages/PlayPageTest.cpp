@@ -7,7 +7,7 @@
 
 #include "core/event/EventBus.h"
 #include "core/event/SettingEvent.h"
-#include "game/rules/GuideRet.h"
+#include "rules/GuideRet.h"
 #include "platform/gui/GButton.h"
 #include "ui/pages/PageFixture.h"
 #include "ui/pages/PlayPageComs/BackgroundButton.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "AreaFixture.h"
-#include "game/rules/DrawRet.h"
-#include "game/rules/UndoRet.h"
+#include "rules/DrawRet.h"
+#include "rules/UndoRet.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/GLoader.h"

@@ -6,7 +6,7 @@
 #include "core/res/ResManager.h"
 #include "platform/json/TextFormat.h"
 #include "support/LogCapture.h"
-#include "ui/gen/AssetMap.h"
+#include "core/assets/AssetMap.h"
 #include "view/ViewFixture.h"
 #include "view/win/ActorDance.h"
 #include "view/win/ActorFigure.h"

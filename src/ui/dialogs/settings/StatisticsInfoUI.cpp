@@ -4,7 +4,7 @@
 
 #include "core/data/GameDataManager.h"
 #include "core/utils/FormatUtils.h"
-#include "game/rules/EDrawMode.h"
+#include "rules/EDrawMode.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/GTextField.h"
 #include "platform/json/TextFormat.h"

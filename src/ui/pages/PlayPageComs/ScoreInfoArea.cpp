@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/utils/FormatUtils.h"
-#include "game/rules/GameOverRet.h"
+#include "rules/GameOverRet.h"
 #include "platform/gui/Controller.h"
 #include "platform/gui/Transition.h"
 #include "platform/json/TextFormat.h"
