@@ -1,6 +1,9 @@
 #include "GameFixture.h"
 #include "core/data/JsonExt.h"
+#include "core/bridge/MobileConst.h"
+#include "platform/json/JsonRecord.h"
 #include "support/CaseName.h"
+#include "support/RecordingBridge.h"
 
 namespace {
 
@@ -40,17 +43,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartStateTest,
                                            StartCase{EPlayState::Playing, false, 2, "Init"}));
 
 TEST_F(GameStatesTest, TheRatingPromptComesOnceWhenTheSixthGameLeavesStart) {
+    RecordingBridge& bridge = RecordingBridge::Install();
+    // Each entry: how often the player was asked and how often "rateus_request" was sent, so far.
+    auto prompts = [&] {
+        std::size_t requests = 0;
+        for (const auto& report : bridge.Reports()) {
+            auto event = platform::Json::parse(report);
+            if (event["eventName"] == "rateus_request") {
+                EXPECT_EQ(event["eb_key1"], "1");
+                EXPECT_EQ(event["eb_key2"], "2");
+                ++requests;
+            }
+        }
+        return std::pair{bridge.Texts("On", MobileApp::MobileConst::AndroidInAppRate()).size(), requests};
+    };
+    using Prompts = std::pair<std::size_t, std::size_t>;
+
     auto& player = SaveManager::Instance().PlayerSaveData;
     player.PlayCount = 5;
     StartHandInIdle(OneMoveFromWin());
     EXPECT_EQ(Settings().ShowEvaluateCount, 0);
+    EXPECT_EQ(prompts(), Prompts(0, 0));
 
     player.PlayCount = 6;
     StartHandInIdle(OneMoveFromWin());
     EXPECT_EQ(Settings().ShowEvaluateCount, 1);
+    EXPECT_EQ(prompts(), Prompts(1, 1));
+    StartHandInIdle(OneMoveFromWin());  // the same count again, already asked
     Settings().ShowEvaluateCount = 2;
     StartHandInIdle(OneMoveFromWin());
     EXPECT_EQ(Settings().ShowEvaluateCount, 2);
+    EXPECT_EQ(prompts(), Prompts(1, 1)) << "once in the player's lifetime";
 }
 
 // --- Idle ---
