@@ -1,7 +1,7 @@
 #include "game/rules/MoveRet.h"
 
 void MoveRet::OnSpawn() {
-    GameId.clear();
+    GameId.reset();
     Move = {};
     Result = {};
     MainCard = {};
