@@ -160,6 +160,7 @@ protected:
     virtual void DrawContent(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed);
     virtual void OnSizeChanged() {}
     virtual void OnVisibleChanged() {}
+    virtual void OnGrayedChanged() {}
     // The objects drawn inside this one, in drawing order.
     virtual void ForEachDisplayChild(const std::function<void(GObject&)>& visit) { (void)visit; }
     // Part of Dispose: releases what the kind holds.
