@@ -336,6 +336,12 @@ void App::PumpEvents() {
                 Input::Push(
                     {PointerPhase::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::PushWheel({static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY),
+                              sign * event.wheel.preciseY});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -122,6 +122,8 @@ public:
     EventListener& OnTouchBegin() { return onTouchBegin_; }
     EventListener& OnTouchMove() { return onTouchMove_; }
     EventListener& OnTouchEnd() { return onTouchEnd_; }
+    // A wheel turn over the object, bubbling up from the innermost object under the pointer.
+    EventListener& OnMouseWheel() { return onMouseWheel_; }
     EventListener& OnAddedToStage() { return onAddedToStage_; }
     EventListener& OnRemovedFromStage() { return onRemovedFromStage_; }
 
@@ -223,7 +225,7 @@ private:
     std::vector<std::weak_ptr<GObject>> dependents_;
     std::vector<std::unique_ptr<Gear>> gears_;
 
-    EventListener onClick_{this}, onTouchBegin_{this}, onTouchMove_{this}, onTouchEnd_{this};
+    EventListener onClick_{this}, onTouchBegin_{this}, onTouchMove_{this}, onTouchEnd_{this}, onMouseWheel_{this};
     EventListener onAddedToStage_{this}, onRemovedFromStage_{this};
 };
 
