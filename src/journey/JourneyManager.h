@@ -16,6 +16,7 @@
 #include "journey/config/JourneyActivityRecorder.h"
 #include "journey/config/JourneyCollectionItemRecorder.h"
 #include "journey/config/JourneyLevelRecorder.h"
+#include "platform/json/JsonRecord.h"
 
 namespace Modules::Journey {
 
@@ -25,7 +26,8 @@ namespace Modules::Journey {
 // next activity change. Main thread only.
 class JourneyManager {
 public:
-    using ActivityMap = std::map<int, Config::Recorder::JourneyActivityRecorder>;
+    // In the table's order, which is the order of the activities' start times.
+    using ActivityMap = platform::OrderedMap<int, Config::Recorder::JourneyActivityRecorder>;
     using LevelMap = std::map<int, Config::Recorder::JourneyLevelRecorder>;
     using CollectionItemMap = std::map<int, Config::Recorder::JourneyCollectionItemRecorder>;
 

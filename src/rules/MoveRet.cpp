@@ -1,7 +1,7 @@
 #include "rules/MoveRet.h"
 
 void MoveRet::OnSpawn() {
-    GameId.clear();
+    GameId.reset();
     Move = {};
     Result = {};
     MainCard = {};

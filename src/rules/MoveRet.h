@@ -21,8 +21,8 @@ public:
 
     bool HasMove() const { return Result.Type != EMoveResultType::None; }
 
-    // Empty until the move is played.
-    std::string GameId;
+    // None until the move is played: a refused move's tracking leaves the hand id out.
+    std::optional<std::string> GameId;
     ::Move Move;
     MoveResult Result;
     PokerCard MainCard;

@@ -148,7 +148,7 @@ bool GameView::CardTick(const std::shared_ptr<CardView>& view, const BoardPositi
         }
         // The drop is judged where the finger let go.
         if (_aniMgr->IsDrag()) _aniMgr->OnDrag(view->MovePos);
-        const auto target = FindDropTarget(*view);
+        const auto target = FindDropTarget(position);
         view->CardState = State::Idle;
         if (target) {
             UserInput.Set(::UserInput{UserInputType::Move, position, *target});
@@ -209,8 +209,10 @@ std::shared_ptr<DragAniData> GameView::CreateDragAniData(const BoardPosition& po
     return data;
 }
 
-std::optional<BoardPosition> GameView::FindDropTarget(const CardView& dragged) const {
-    if (auto target = _foundationView->TryGetBoardPosition(dragged)) return target;
+std::optional<BoardPosition> GameView::FindDropTarget(const BoardPosition& position) const {
+    const CardViewList dragged = GetCardView(position);
+    if (dragged.empty()) return std::nullopt;
+    if (auto target = _foundationView->TryGetBoardPosition(*dragged.front())) return target;
     return _tableauView->TryGetBoardPosition(dragged);
 }
 

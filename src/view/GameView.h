@@ -89,7 +89,7 @@ private:
     void OnDrag(const BoardPosition& position, platform::Vec2 startPos, platform::Vec2 movePos);
     void OnDragStart(const BoardPosition& position, platform::Vec2 startPos);
     std::shared_ptr<DragAniData> CreateDragAniData(const BoardPosition& position, platform::Vec2 startPos);
-    std::optional<BoardPosition> FindDropTarget(const CardView& dragged) const;
+    std::optional<BoardPosition> FindDropTarget(const BoardPosition& position) const;
 
     // Result side.
     CardViewList GetCardView(const BoardPosition& pos) const;

@@ -134,8 +134,8 @@ TEST_F(TrackingTest, AScriptedHandSendsTheEventsOfTheTrackingTables) {
         "tap_config_tapcount eb_key1=0",
         "tap_end eb_key1=<id> eb_key2=1 step=1 step_type=0 draw_type=1 time=<t>",
         "tap_end eb_key1=<id> eb_key2=1 step=2 step_type=11 draw_type=1 time=<t>",
-        // Refused: the step stays, and the move record carries no hand id.
-        "tap_end eb_key1= eb_key2=1 step=2 step_type=12 draw_type=1 time=<t>",
+        // Refused: the step stays, and the move record carries no hand id, so the event has no eb_key1.
+        "tap_end eb_key2=1 step=2 step_type=12 draw_type=1 time=<t>",
         "button_click eb_key1=main_hint eb_key2=0",
         "tap_hint eb_key1=<id> eb_key2=1 moved_step=2 cost_time=<t> score=25 prewinning_rate=0.95 "
         "当前牌面记录=penko653 last_hint_step=0 last_hint_time=<t>",

@@ -297,6 +297,24 @@ INSTANTIATE_TEST_SUITE_P(
                    JourneyTables::Items, JourneyTables::Levels(), "activity 3 starts before activity 2"}),
     CaseName());
 
+// The table lists its activities in start order, whatever their ids: it is walked as it is listed.
+TEST_F(JourneyFixture, ActivitiesFollowTheTablesOrderNotTheirIds) {
+    ASSERT_TRUE(Manager::LoadTables(std::string(R"json({
+          "5": {"startTime": "2026-01-01T00:00:00", "endTime": "2026-02-01T00:00:00", "levelRange": "(1,6)"},
+          "3": {"startTime": "2026-02-01T00:00:00", "endTime": "2026-03-01T00:00:00", "levelRange": "(7,12)"}
+        })json"),
+                                    JourneyTables::Items, JourneyTables::Levels()));
+    std::vector<int> listed;
+    for (const auto& [id, activity] : Manager::journeyActivityRecorderMap) listed.push_back(id);
+    EXPECT_EQ(listed, (std::vector<int>{5, 3}));
+    EXPECT_TRUE(CheckAt("2026-01-10T00:00:00"));
+    EXPECT_EQ(Data().currentActivityId, 5);
+    EXPECT_DOUBLE_EQ(Data().activityRemainTime,
+                     static_cast<double>(At("2026-02-01T00:00:00") - At("2026-01-10T00:00:00")) / 1000.0);
+    EXPECT_TRUE(CheckAt("2026-02-10T00:00:00"));
+    EXPECT_EQ(Data().currentActivityId, 3);
+}
+
 TEST_F(JourneyFixture, MissingTableAssetsSwitchTheJourneyOffAtInit) {
     LogCapture log;
     Manager::Init();

@@ -39,8 +39,8 @@ protected:
 
 TEST_F(ShippedJourneyTables, ActivitiesRunBackToBackFrom2026To2030) {
     ASSERT_FALSE(activities.empty());
-    EXPECT_FALSE(activities.contains(1)) << "id 1 keeps no progress";
-    EXPECT_FALSE(activities.contains(0));
+    EXPECT_EQ(activities.count(1), 0u) << "id 1 keeps no progress";
+    EXPECT_EQ(activities.count(0), 0u);
     EXPECT_LE(activities.begin()->second.startTime.UtcMs, *platform::WallClock::ParseIso8601("2026-01-01T00:00:00"));
     EXPECT_GE(activities.rbegin()->second.endTime.UtcMs, *platform::WallClock::ParseIso8601("2031-01-01T00:00:00"));
     const Modules::Journey::Config::Recorder::JourneyActivityRecorder* previous = nullptr;

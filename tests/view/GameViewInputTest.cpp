@@ -212,6 +212,28 @@ TEST_F(GameViewInputTest, NearestCornerWinsBetweenTwoColumns) {
     }
 }
 
+// A run dropped low on a column goes there at the overlap a single card needs: its own lower cards,
+// travelling with it, are no targets.
+TEST_F(GameViewInputTest, ARunDropsWhereASingleCardDrops) {
+    struct Case {
+        const char* run;
+        int length;
+    };
+    for (const Case c : {Case{"6C", 1}, Case{"6C 5H", 2}, Case{"6C 5H 4S 3H", 4}}) {
+        SCOPED_TRACE(c.run);
+        StartHand(std::string("T2: 9S | 7D\nT6: KH | ") + c.run);
+        const platform::Vec2 seven = TopLeft(*TopOf(2));
+        // The dragged card's top 15 px above the Seven's bottom.
+        DragCardTo(*FaceUp(6)[0], {seven.x, seven.y + CardHeight - 15});
+        Settle();
+
+        ASSERT_EQ(FaceUp(2).size(), 1u + c.length);
+        EXPECT_EQ(CardOf(FaceUp(2)[1]), Card("6C"));
+        EXPECT_EQ(FaceUp(6).size(), 1u) << "the King turned up";
+        EXPECT_EQ(HandData().DragCount, 1);
+    }
+}
+
 // A drag that a flight into its column holds back hands its run back to the column, even when the finger
 // lets go before the flight lands.
 TEST_F(GameViewInputTest, DragHeldBackByAFlightReturnsItsRunToTheColumn) {

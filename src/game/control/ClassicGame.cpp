@@ -40,6 +40,7 @@ void ClassicGame::Start(const GameStartParam& param) {
     _stateMachine->Clear(*this);
     _solGameHandler->Clear();
     _solGameHandler->Load(*param.Data, param.winCondition);
+    _dealtDrawMode = SettingDataManger::Instance().DrawNum() == 1 ? EDrawMode::Draw1 : EDrawMode::Draw3;
     _stateMachine->ChangeState(*this, EGameState::Start);
     if (Utils::DeviceOrientationChecker::IsVertical()) {
         AdHandler::ShowBanner();

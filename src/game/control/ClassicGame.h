@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/condition/ConditionEnum.h"
 #include "core/data/InGameSaveData.h"
 #include "game/control/GameStartParam.h"
 #include "game/control/GameStateMachine.h"
 #include "game/control/SolGameHandler.h"
+#include "rules/EDrawMode.h"
 #include "rules/GameInfoRet.h"
 #include "services/track/EGameEndSource.h"
 
@@ -48,6 +50,9 @@ public:
     // tableau cards are left.
     void RefreshAutoBtn();
 
+    // The draw setting the hand in play was started with (the setting may change under it); none
+    // before the first hand.
+    std::optional<EDrawMode> DealtDrawMode() const { return _dealtDrawMode; }
     ConditionEnum GetWinConditionEnum() const { return _solGameHandler->GetWinConditionEnum(); }
     GameInfoRet GetGameInfo() const { return _solGameHandler->GetGameInfo(); }
     // The hand into the record, Playing until it is won and Finished after.
@@ -70,4 +75,5 @@ private:
     std::shared_ptr<IGamePanelHub> _panel;
     std::unique_ptr<::SolGameHandler> _solGameHandler;
     bool _ready = false;
+    std::optional<EDrawMode> _dealtDrawMode;
 };

@@ -22,8 +22,13 @@ ClassicGame* RunningGame() { return ClassicGame::Running(); }
 
 InGameSaveData& SavedRecord() { return SaveManager::Instance().InGameSaveData; }
 
-// The statistics block of the draw setting: 0 for draw-1, 1 for draw-3.
-int CurrentDrawMode() { return SettingDataManger::Instance().DrawNum() == 1 ? 0 : 1; }
+// The statistics block of the hand in play: 0 for draw-1, 1 for draw-3. The hand was dealt under the
+// draw setting it started with; a switch just before a new deal (the New Game dialog's) is the next hand's.
+int LostHandDrawMode() {
+    const ClassicGame* game = RunningGame();
+    if (game && game->DealtDrawMode()) return static_cast<int>(*game->DealtDrawMode());
+    return SettingDataManger::Instance().DrawNum() == 1 ? 0 : 1;
+}
 
 void CheckGameEndTrack() {
     GameTrackPresenter::Instance().CheckSendTrack("gameend", GameDataManager::Instance().GetGameCount() - 1);
@@ -137,7 +142,7 @@ void LevelManager::ReloadCurrentGame() {
 void LevelManager::OnClassicLose(EGameEndSource source, bool reCreateMap) {
     if (ClassicGame* game = RunningGame()) game->TrackFailed(source);
     auto& data = GameDataManager::Instance();
-    data.AddStatistics(CurrentDrawMode());
+    data.AddStatistics(LostHandDrawMode());
     if (reCreateMap) data.SetSeedId(MapManager::Instance().RecreateMap(data.GetNewGameCount(), false));
 }
 

@@ -234,7 +234,7 @@ void SolGameHandler::Move(const ::Move& move, MoveRet& ret) {
         SaturatingIncrement(_data.DiffMove);
     }
 
-    AssignText(ret.GameId, _data.GameId);
+    ret.GameId = _data.GameId;
     ret.MoveInterval = MoveInterval();
     ret.MoveCount = _data.Moves;
     ret.StockClickNumber = _data.StockClickNumber;

@@ -1,5 +1,6 @@
 #include "game/control/StartState.h"
 
+#include "core/bridge/MobileBase.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SettingDataManger.h"
 #include "game/control/ClassicGame.h"
@@ -28,4 +29,5 @@ void StartState::OnExit(ClassicGame& /*game*/) {
     if (GameDataManager::Instance().GetGameCount() != 6 || settings.ShowEvaluateCount() > 0) return;
     settings.ShowEvaluateCount(1);
     MobileApp::Analytics::MobileAnalytics::Track512Commit("rateus_request", "1", "2");
+    MobileApp::MobileBase::OpenInappRatingDialog();
 }

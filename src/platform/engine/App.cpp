@@ -1,13 +1,18 @@
 #include "platform/engine/App.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "platform/engine/ExceptionBoundary.h"
@@ -28,8 +33,42 @@ namespace {
 std::atomic<bool> g_signalled{false};
 std::atomic<uint32_t> g_wakeEvent{0};  // 0 until SDL's events are up
 std::atomic<bool> g_raiseRequested{false};
+// The write end of the pipe that carries SIGINT and SIGTERM out of the handler; -1 until it exists.
+std::atomic<int> g_signalPipe{-1};
 
-void OnSignal(int) { g_signalled = true; }
+void OnSignal(int) {
+    g_signalled = true;
+    if (const int pipe = g_signalPipe.load(); pipe >= 0) {
+        const int saved = errno;
+        const char byte = 1;
+        [[maybe_unused]] const auto written = write(pipe, &byte, 1);
+        errno = saved;
+    }
+}
+
+// A signal does not cut the loop's wait for events short (SDL waits again when it is interrupted), so
+// a quit signal would wait for the next idle frame. A handler may do no more than write to a pipe: a
+// thread of its own reads it and wakes the loop. It lives as long as the process, blocked on the pipe.
+void StartSignalWaker() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) return;
+        fcntl(fds[1], F_SETFL, O_NONBLOCK);  // a handler never blocks on a full pipe
+        std::thread([readEnd = fds[0]] {
+            char byte = 0;
+            for (;;) {
+                const auto got = read(readEnd, &byte, 1);
+                if (got > 0) {
+                    App::Wake();
+                } else if (got < 0 && errno != EINTR) {
+                    return;
+                }
+            }
+        }).detach();
+        g_signalPipe = fds[1];
+    });
+}
 
 constexpr float kHeadlessDelta = 1.0f / 60.0f;
 constexpr double kNoWake = std::numeric_limits<double>::infinity();
@@ -116,6 +155,7 @@ bool App::Start(const AppConfig& config, std::string* error) {
         const uint32_t type = SDL_RegisterEvents(1);
         if (type != static_cast<uint32_t>(-1)) g_wakeEvent = type;
     }
+    StartSignalWaker();
     started_ = true;
     return true;
 }
@@ -350,6 +390,12 @@ void App::PumpEvents() {
                 Input::Push(
                     {PointerPhase::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;
+        case SDL_MOUSEWHEEL: {
+            const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::PushWheel({static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY),
+                              sign * event.wheel.preciseY});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -13,6 +13,13 @@ struct PointerEvent {
     float x = 0, y = 0;
 };
 
+// A turn of the mouse wheel over a window pixel, in notches: positive away from the user (the
+// content goes back towards its start), fractions from smooth wheels and touchpads.
+struct WheelEvent {
+    float x = 0, y = 0;
+    float notches = 0;
+};
+
 // The editing keys that text entry understands; typed characters come as text.
 enum class EditKey { None, Backspace, Delete, Left, Right, Home, End, Return, Escape };
 
@@ -22,10 +29,11 @@ struct KeyEvent {
     EditKey key = EditKey::None;
 };
 
-// The pointer and keyboard events of the current frame, in arrival order, and the pointer's state.
+// The pointer, wheel and keyboard events of the current frame, in arrival order, and the pointer's state.
 class Input {
 public:
     static const std::vector<PointerEvent>& Events() { return events_; }
+    static const std::vector<WheelEvent>& WheelEvents() { return wheelEvents_; }
     static const std::vector<KeyEvent>& KeyEvents() { return keyEvents_; }
     static bool PointerDown() { return down_; }
     static float PointerX() { return x_; }
@@ -33,6 +41,7 @@ public:
 
     // Queues an event for the next frame (the platform's event pump and tests use this).
     static void Push(PointerEvent event) { pending_.push_back(event); }
+    static void PushWheel(WheelEvent event) { pendingWheels_.push_back(event); }
     static void PushKey(KeyEvent event) { pendingKeys_.push_back(std::move(event)); }
     // Ends a press that lost its window focus or capture, so every Down gets its Up.
     static void Cancel() {
@@ -43,6 +52,8 @@ public:
     static void BeginFrame() {
         events_ = std::move(pending_);
         pending_.clear();
+        wheelEvents_ = std::move(pendingWheels_);
+        pendingWheels_.clear();
         keyEvents_ = std::move(pendingKeys_);
         pendingKeys_.clear();
         for (auto& e : events_) {
@@ -54,6 +65,8 @@ public:
     static void ResetForTests() {
         events_.clear();
         pending_.clear();
+        wheelEvents_.clear();
+        pendingWheels_.clear();
         keyEvents_.clear();
         pendingKeys_.clear();
         down_ = false;
@@ -68,6 +81,8 @@ private:
     }
     static inline std::vector<PointerEvent> events_;
     static inline std::vector<PointerEvent> pending_;
+    static inline std::vector<WheelEvent> wheelEvents_;
+    static inline std::vector<WheelEvent> pendingWheels_;
     static inline std::vector<KeyEvent> keyEvents_;
     static inline std::vector<KeyEvent> pendingKeys_;
     static inline bool down_ = false;

@@ -21,6 +21,10 @@ public:
     float X() const { return position_.x; }
     float Y() const { return position_.y; }
 
+    // A mouse wheel event's turn in notches (WheelEvent); 0 for any other event.
+    float WheelNotches() const { return wheelNotches_; }
+    void SetWheelNotches(float notches) { wheelNotches_ = notches; }
+
     // A bubbling event goes no further up than the current sender.
     void StopPropagation() { stopped_ = true; }
     bool IsPropagationStopped() const { return stopped_; }
@@ -47,6 +51,7 @@ private:
     GObject* sender_ = nullptr;
     GObject* initiator_ = nullptr;
     Vec2 position_;
+    float wheelNotches_ = 0;
     bool stopped_ = false;
     bool captureRequested_ = false;
     std::string data_;

@@ -18,11 +18,17 @@ void GButton::SetupKind() {
     ShowPressed(false);
 }
 
+void GButton::OnGrayedChanged() { ShowPressed(pressed_); }
+
 void GButton::ShowPressed(bool pressed) {
     pressed_ = pressed;
     Controller* controller = GetController("button");
-    const char* page = pressed ? "down" : "up";
-    if (controller && controller->HasPage("up") && controller->HasPage("down")) controller->SetSelectedPage(page);
+    if (!controller || !controller->HasPage("up") || !controller->HasPage("down")) return;
+    if (Grayed() && controller->HasPage("disabled")) {
+        controller->SetSelectedPage("disabled");
+    } else {
+        controller->SetSelectedPage(pressed ? "down" : "up");
+    }
 }
 
 }  // namespace platform

@@ -25,6 +25,9 @@ GList::GList() {
     OnTouchEnd().Add([this](EventContext& context) {
         if (scrollPane_) scrollPane_->TouchEnd(context);
     });
+    OnMouseWheel().Add([this](EventContext& context) {
+        if (scrollPane_) scrollPane_->MouseWheel(context);
+    });
 }
 
 GList::~GList() = default;

@@ -96,6 +96,7 @@ void GObject::SetGrayed(bool grayed) {
     if (disposed_ || grayed_ == grayed) return;
     grayed_ = grayed;
     MarkChanged();
+    OnGrayedChanged();
 }
 
 void GObject::SetSortingOrder(int order) {

@@ -122,6 +122,8 @@ public:
     EventListener& OnTouchBegin() { return onTouchBegin_; }
     EventListener& OnTouchMove() { return onTouchMove_; }
     EventListener& OnTouchEnd() { return onTouchEnd_; }
+    // A wheel turn over the object, bubbling up from the innermost object under the pointer.
+    EventListener& OnMouseWheel() { return onMouseWheel_; }
     EventListener& OnAddedToStage() { return onAddedToStage_; }
     EventListener& OnRemovedFromStage() { return onRemovedFromStage_; }
 
@@ -160,6 +162,7 @@ protected:
     virtual void DrawContent(Renderer& renderer, const Affine& toPixels, float alpha, bool grayed);
     virtual void OnSizeChanged() {}
     virtual void OnVisibleChanged() {}
+    virtual void OnGrayedChanged() {}
     // The objects drawn inside this one, in drawing order.
     virtual void ForEachDisplayChild(const std::function<void(GObject&)>& visit) { (void)visit; }
     // Part of Dispose: releases what the kind holds.
@@ -222,7 +225,7 @@ private:
     std::vector<std::weak_ptr<GObject>> dependents_;
     std::vector<std::unique_ptr<Gear>> gears_;
 
-    EventListener onClick_{this}, onTouchBegin_{this}, onTouchMove_{this}, onTouchEnd_{this};
+    EventListener onClick_{this}, onTouchBegin_{this}, onTouchMove_{this}, onTouchEnd_{this}, onMouseWheel_{this};
     EventListener onAddedToStage_{this}, onRemovedFromStage_{this};
 };
 

@@ -163,6 +163,13 @@ void GRoot::HandlePointer(const PointerEvent& event) {
     }
 }
 
+void GRoot::HandleWheel(const WheelEvent& event) {
+    const Vec2 point = ScreenToRoot({event.x, event.y});
+    GObject* hit = HitTest(point);
+    if (auto target = hit ? hit->weak_from_this().lock() : nullptr)
+        Deliver(&GObject::onMouseWheel_, target.get(), point, Delivery::Bubbling, event.notches);
+}
+
 void GRoot::CancelClick() { pressed_.reset(); }
 
 void GRoot::ReleaseCapture(const GObject* object) {
@@ -204,7 +211,8 @@ void GRoot::SetFocus(const std::shared_ptr<GTextInput>& input) {
     if (input) input->SetFocused(true);
 }
 
-void GRoot::Deliver(EventListener GObject::*listener, GObject* from, Vec2 point, Delivery delivery) {
+void GRoot::Deliver(EventListener GObject::*listener, GObject* from, Vec2 point, Delivery delivery,
+                    float wheelNotches) {
     // The chain is fixed before any handler runs: handlers may move or dispose objects.
     std::vector<std::shared_ptr<GObject>> chain;
     for (GObject* o = from; o; o = o->displayParent_) {
@@ -212,6 +220,7 @@ void GRoot::Deliver(EventListener GObject::*listener, GObject* from, Vec2 point,
         if (delivery == Delivery::CapturerOnly) break;
     }
     EventContext context(from, point);
+    context.SetWheelNotches(wheelNotches);
     for (const auto& object : chain) {
         if (object->IsDisposed()) continue;
         ((*object).*listener).Call(context);

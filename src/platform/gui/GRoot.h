@@ -40,6 +40,8 @@ public:
     // One pointer event in screen pixels. A press gives the focus to the text input under it, or
     // takes it away.
     void HandlePointer(const PointerEvent& event);
+    // A wheel turn in screen pixels, for the objects under the pointer.
+    void HandleWheel(const WheelEvent& event);
     // The touch that goes on makes no click when it ends (a list took it for a drag).
     void CancelClick();
     // The object no longer captures the touch that goes on, and a press on it or inside it makes no
@@ -61,7 +63,8 @@ public:
 
 private:
     enum class Delivery { Capturable, Bubbling, CapturerOnly };
-    void Deliver(EventListener GObject::*listener, GObject* from, Vec2 point, Delivery delivery);
+    void Deliver(EventListener GObject::*listener, GObject* from, Vec2 point, Delivery delivery,
+                 float wheelNotches = 0);
     static GObject* CommonAncestor(GObject* a, GObject* b);
     float ScaleFor(float width, float height) const;
 

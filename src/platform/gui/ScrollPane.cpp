@@ -18,6 +18,8 @@ constexpr double kVelocityWindow = 0.1;
 // A glide slower than this (units a second) stops.
 constexpr float kMinGlideSpeed = 5;
 constexpr float kAnimationDuration = 0.5f;
+// Design units a wheel notch scrolls: about a line of the game's lists.
+constexpr float kWheelStep = 120;
 
 }  // namespace
 
@@ -148,6 +150,16 @@ void ScrollPane::TouchEnd(EventContext&) {
     const double span = samples_.back().first - samples_.front().first;
     if (span <= 0) return;
     velocity_ = static_cast<float>((samples_.back().second - samples_.front().second) / span);
+}
+
+void ScrollPane::MouseWheel(EventContext& context) {
+    if (type_ == ScrollType::None || tracking_ || owner_.IsDisposed()) return;
+    if (layout_) layout_();
+    const float target = std::clamp(pos_ - context.WheelNotches() * kWheelStep, 0.0f, MaxPos());
+    if (target == pos_) return;
+    Stop();
+    MoveTo(target);
+    context.StopPropagation();
 }
 
 }  // namespace platform

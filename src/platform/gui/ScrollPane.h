@@ -18,7 +18,9 @@ class GComponent;
 // the owner (which passes its touches on) and moves further than a few units drags the content,
 // and the touch then makes no click; released, the content glides on and slows down by the
 // deceleration rate every 1/60 s. A scroll may also be animated to its target, easing out over
-// half a second. Every change of position is reported to the owner and raises OnScroll.
+// half a second. A wheel turn over the owner scrolls it at once, along its axis, unless it is at its
+// end that way: then the turn goes on to a pane around it. Every change of position is reported to the
+// owner and raises OnScroll.
 class ScrollPane {
 public:
     // `layout` brings the owner's content up to date before the pane measures it; `moved` is
@@ -57,6 +59,7 @@ public:
     void TouchBegin(EventContext& context);
     void TouchMove(EventContext& context);
     void TouchEnd(EventContext& context);
+    void MouseWheel(EventContext& context);
 
 private:
     float MaxPos() const;

@@ -33,6 +33,7 @@ void UIRuntime::Install() {
         GRoot& root = GRoot::Instance();
         root.ApplyScreenSize(Screen::Width(), Screen::Height());
         for (const PointerEvent& event : Input::Events()) root.HandlePointer(event);
+        for (const WheelEvent& event : Input::WheelEvents()) root.HandleWheel(event);
         for (const KeyEvent& event : Input::KeyEvents()) root.HandleKey(event);
     }));
     Tokens().push_back(app.AddHook(FrameStep::Components, [] { GRoot::Instance().UpdateComponents(); }));

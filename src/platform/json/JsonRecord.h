@@ -296,12 +296,19 @@ struct JsonConverter<std::vector<T, Allocator>> {
     }
 };
 
-// An object whose member names are the keys as text; replaced as a whole; a null value is the default.
-template <class K, class T, class Compare, class Allocator>
-requires(std::same_as<K, std::string> ||
-         (std::integral<K> && !std::same_as<K, bool>)) struct JsonConverter<std::map<K, T, Compare, Allocator>> {
-    using Map = std::map<K, T, Compare, Allocator>;
+// A map that keeps its entries in the order they were added (a JSON object's member order when read);
+// lookups are linear, for short tables whose order means something.
+template <class K, class T>
+using OrderedMap = nlohmann::ordered_map<K, T>;
 
+namespace detail {
+
+template <class K>
+concept JsonMapKey = std::same_as<K, std::string> ||(std::integral<K> && !std::same_as<K, bool>);
+
+// An object whose member names are the keys as text; replaced as a whole; a null value is the default.
+template <class Map, class K, class T>
+struct MapConverter {
     static bool Read(const Json& json, Map& value, std::string& error) {
         if (!json.is_object()) {
             error = "expected object";
@@ -319,7 +326,7 @@ requires(std::same_as<K, std::string> ||
                 detail::PrefixKey(text, error);
                 return false;
             }
-            items.insert_or_assign(std::move(key), std::move(item));
+            items[std::move(key)] = std::move(item);
         }
         value = std::move(items);
         return true;
@@ -353,6 +360,15 @@ private:
         }
     }
 };
+
+}  // namespace detail
+
+template <detail::JsonMapKey K, class T, class Compare, class Allocator>
+struct JsonConverter<std::map<K, T, Compare, Allocator>>
+    : detail::MapConverter<std::map<K, T, Compare, Allocator>, K, T> {};
+
+template <detail::JsonMapKey K, class T>
+struct JsonConverter<OrderedMap<K, T>> : detail::MapConverter<OrderedMap<K, T>, K, T> {};
 
 // Reads `json` into `value`. On failure `value` is left exactly as it was and `error` (when given) names
 // the path and the fault. A null `json` succeeds and leaves `value` as it was.

@@ -1,5 +1,6 @@
 #include "services/track/CoreTracker.h"
 
+#include <optional>
 #include <string>
 
 #include "core/data/GameDataManager.h"
@@ -60,7 +61,8 @@ void GuideGameStart(CoreExts::EGameStartSource source, const InGameSaveData& rec
                                           {"source", Text(source)}});
 }
 
-void TrackStep(const char* name, const std::string& gameId, int countOfDay, int step, int stepType, int interval) {
+void TrackStep(const char* name, const std::optional<std::string>& gameId, int countOfDay, int step, int stepType,
+               int interval) {
     MobileAnalytics::Track512Commit(
         name, gameId, Text(countOfDay),
         Pairs{

@@ -216,16 +216,19 @@ void TableauView::OnAutoComplete(int index, int sort, CompleteAniItem& item) {
     if (item.Card) item.StartPos = CardHelper::GetGlobalPos(*item.Card);
 }
 
-std::optional<BoardPosition> TableauView::TryGetBoardPosition(const CardView& dragged) const {
+std::optional<BoardPosition> TableauView::TryGetBoardPosition(const CardViewList& dragged) const {
+    if (dragged.empty() || !dragged.front()) return std::nullopt;
+    const CardView& touched = *dragged.front();
     std::optional<BoardPosition> best;
     float bestDistance = 0;
-    const bool isKing = dragged.GetPokerCard().Rank == ERank::King;
+    const bool isKing = touched.GetPokerCard().Rank == ERank::King;
     for (int i = 0; i < ColumnCount; ++i) {
         const auto& column = _faceUpCards[i];
         const platform::GObject* offer = nullptr;
         BoardPosition target{EArea::Tableau, i, 0};
         if (!column.empty()) {
-            if (!column.back() || column.back().get() == &dragged) continue;
+            // The run's own cards travel with it, right under the touched card.
+            if (!column.back() || std::find(dragged.begin(), dragged.end(), column.back()) != dragged.end()) continue;
             offer = column.back().get();
             target.Sort = static_cast<int>(column.size()) - 1;
         } else {
@@ -233,7 +236,7 @@ std::optional<BoardPosition> TableauView::TryGetBoardPosition(const CardView& dr
             offer = _cardBlockViews[i].get();
         }
         float distance = 0;
-        if (!Utils::UIKitUtils::AreElementsIntersecting(dragged, *offer, distance)) continue;
+        if (!Utils::UIKitUtils::AreElementsIntersecting(touched, *offer, distance)) continue;
         if (!best || distance < bestDistance) {
             best = target;
             bestDistance = distance;

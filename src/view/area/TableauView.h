@@ -45,7 +45,8 @@ public:
     void SetAllCardsVisible(bool visible);
     void Clear();
     void OnAutoComplete(int index, int sort, CompleteAniItem& item);
-    std::optional<BoardPosition> TryGetBoardPosition(const CardView& dragged) const;
+    // The drop target of the dragged run (the touched card first): its cards are no targets.
+    std::optional<BoardPosition> TryGetBoardPosition(const CardViewList& dragged) const;
 
     CardColumns& GetFaceUpCards() { return _faceUpCards; }
     CardColumns& GetFaceDownCards() { return _faceDownCards; }

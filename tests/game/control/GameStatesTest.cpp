@@ -1,6 +1,9 @@
 #include "GameFixture.h"
+#include "core/bridge/MobileConst.h"
 #include "core/data/JsonExt.h"
+#include "platform/json/JsonRecord.h"
 #include "support/CaseName.h"
+#include "support/RecordingBridge.h"
 
 namespace {
 
@@ -40,17 +43,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartStateTest,
                                            StartCase{EPlayState::Playing, false, 2, "Init"}));
 
 TEST_F(GameStatesTest, TheRatingPromptComesOnceWhenTheSixthGameLeavesStart) {
+    RecordingBridge& bridge = RecordingBridge::Install();
+    // Each entry: how often the player was asked and how often "rateus_request" was sent, so far.
+    auto prompts = [&] {
+        std::size_t requests = 0;
+        for (const auto& report : bridge.Reports()) {
+            auto event = platform::Json::parse(report);
+            if (event["eventName"] == "rateus_request") {
+                EXPECT_EQ(event["eb_key1"], "1");
+                EXPECT_EQ(event["eb_key2"], "2");
+                ++requests;
+            }
+        }
+        return std::pair{bridge.Texts("On", MobileApp::MobileConst::AndroidInAppRate()).size(), requests};
+    };
+    using Prompts = std::pair<std::size_t, std::size_t>;
+
     auto& player = SaveManager::Instance().PlayerSaveData;
     player.PlayCount = 5;
     StartHandInIdle(OneMoveFromWin());
     EXPECT_EQ(Settings().ShowEvaluateCount, 0);
+    EXPECT_EQ(prompts(), Prompts(0, 0));
 
     player.PlayCount = 6;
     StartHandInIdle(OneMoveFromWin());
     EXPECT_EQ(Settings().ShowEvaluateCount, 1);
+    EXPECT_EQ(prompts(), Prompts(1, 1));
+    StartHandInIdle(OneMoveFromWin());  // the same count again, already asked
     Settings().ShowEvaluateCount = 2;
     StartHandInIdle(OneMoveFromWin());
     EXPECT_EQ(Settings().ShowEvaluateCount, 2);
+    EXPECT_EQ(prompts(), Prompts(1, 1)) << "once in the player's lifetime";
 }
 
 // --- Idle ---
@@ -96,6 +119,51 @@ TEST_F(GameStatesTest, ADropOnNoPileFliesBackAndCountsADrag) {
     EXPECT_EQ(Hand().GetInGameData().DragCount, 1);
     EXPECT_EQ(Hand().GetInGameData().BadMoveCount, 1);
     EXPECT_EQ(Hand().GetInGameData().Moves, 0);
+}
+
+// A refused move's record never got the hand's id, so its event leaves "eb_key1" out; a played one carries it.
+TEST_F(GameStatesTest, OnlyPlayedTapsAndDragsAreTrackedWithTheHandsId) {
+    // Column 0: the Five of Clubs, which nothing takes, over a face-down card; column 1: the Ace of Hearts.
+    InGameSaveData record;
+    record.T1 = {Code(13, ESuit::Diamond)};
+    record.T1up = {Code(5, ESuit::Club)};
+    record.T2up = {Code(1, ESuit::Heart)};
+    record.S = {Code(2, ESuit::Heart)};
+    record.GameId = "g1";
+    struct Case {
+        const char* name;
+        UserInput input;
+        const char* event;
+        bool played;
+    };
+    const Case cases[] = {
+        {"refused tap", {UserInputType::Click, {T, 0, 0}, {S, 0, 0}}, "tap_end", false},
+        {"drop on no pile", {UserInputType::None, {T, 0, 0}, {S, 0, 0}}, "drag_end", false},
+        {"refused drop", {UserInputType::Move, {T, 0, 0}, {T, 1, 0}}, "drag_end", false},
+        {"played tap", {UserInputType::Click, {T, 1, 0}, {S, 0, 0}}, "tap_end", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingBridge& bridge = RecordingBridge::Install();
+        StartHandInIdle(record);
+        const int playedBefore = view->Count("DoMoveRet");
+        view->inputs.push_back(c.input);
+        Frame();
+        ASSERT_EQ(view->Count("DoMoveRet") - playedBefore, c.played ? 1 : 0);
+        std::vector<platform::Json> steps;
+        for (const auto& report : bridge.Reports()) {
+            auto event = platform::Json::parse(report);
+            if (event["eventName"] == c.event) steps.push_back(std::move(event));
+        }
+        ASSERT_EQ(steps.size(), 1u);
+        const platform::Json& event = steps[0];
+        if (c.played) {
+            EXPECT_EQ(event.value("eb_key1", "none"), "g1");
+        } else {
+            EXPECT_FALSE(event.contains("eb_key1")) << event.dump();
+        }
+        EXPECT_TRUE(event.contains("eb_key2")) << "the count of the day comes with every move";
+    }
 }
 
 TEST_F(GameStatesTest, PlayedMovesReachTheViewAndThePanelsAndTheFollowUpMoveWaitsForFlights) {

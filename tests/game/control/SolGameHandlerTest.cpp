@@ -305,7 +305,7 @@ TEST_F(SolGameHandlerTest, QuickMoveFollowsAGoodMoveOnlyWhileOn) {
     ASSERT_TRUE(handler.CheckQuickMove(follow));
     EXPECT_EQ(follow.Move.ToString(), "(Tableau, 1, 0) => (Fundamental, 1, 0)");
     EXPECT_EQ(follow.MoveCount, 2);
-    EXPECT_TRUE(follow.GameId.empty()) << "a follow-up fills no id";
+    EXPECT_FALSE(follow.GameId) << "a follow-up fills no id";
     follow.OnSpawn();
     ASSERT_TRUE(handler.CheckQuickMove(follow));
     EXPECT_EQ(follow.Move.ToString(), "(Tableau, 2, 0) => (Fundamental, 0, 0)");

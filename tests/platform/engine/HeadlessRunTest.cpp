@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "EngineFixture.h"
@@ -85,6 +86,24 @@ TEST_F(HeadlessRun, RequestedQuitEndsTheLoopEarly) {
     Scene::Instance().CreateObject("root").AddComponent<Quitter>(frames);
     app.Run();
     EXPECT_EQ(frames, 3);
+}
+
+// SIGTERM and SIGINT wake the loop's wait for events, which a signal alone does not end, so the loop
+// quits at once rather than at its next idle frame.
+TEST_F(HeadlessRun, AQuitSignalWakesTheWaitingLoop) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        AppConfig config;
+        config.headless = true;
+        auto& app = App::Instance();
+        ASSERT_TRUE(app.Start(config, nullptr));
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        std::raise(signal);
+        EXPECT_TRUE(app.QuitRequested());
+        SDL_Event event{};
+        EXPECT_EQ(SDL_WaitEventTimeout(&event, 10000), 1) << "the wait ends with the wake event";
+        EXPECT_EQ(app.Run(), 0);
+    }
 }
 
 TEST_F(HeadlessRun, WindowEventsBecomePauseResumeAndQuit) {

@@ -221,6 +221,54 @@ TEST_F(ListTest, ADragBegunOnAButtonScrollsAndLetsTheButtonGo) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A wheel turn scrolls the list under the pointer, a notch at a time and no further than its ends; a list
+// that cannot go further that way lets the turn go on to the one around it.
+TEST_F(ListTest, TheWheelScrollsTheListUnderThePointer) {
+    auto list = VirtualList(120);
+    auto other = Stage(Make<GList>("List"), 600, 100);
+    other->SetDefaultItem("ui://Widgets/Button");
+    other->SetNumItems(20);
+    ScrollPane* pane = list->GetScrollPane();
+    auto wheel = [this](float x, float y, float notches) {
+        Input::PushWheel({x, y, notches});
+        Step();
+    };
+
+    wheel(300, 300, -1);
+    const float notch = pane->PosY();
+    EXPECT_GT(notch, 0) << "towards the end";
+    wheel(300, 300, -2.5f);
+    EXPECT_FLOAT_EQ(pane->PosY(), notch * 3.5f) << "smooth wheels turn fractions";
+    EXPECT_EQ(other->GetScrollPane()->PosY(), 0) << "only the list under the pointer";
+    wheel(300, 300, 10);
+    EXPECT_EQ(pane->PosY(), 0) << "not past the start";
+    wheel(300, 300, -1000);
+    EXPECT_EQ(pane->PosY(), 11500) << "nor past the end";
+    EXPECT_EQ(Titles(*list).back(), "Row 119");
+    wheel(50, 50, 5);
+    EXPECT_EQ(pane->PosY(), 11500) << "nothing scrolls outside it";
+
+    // The other list, by one of its items, and a list inside it at its start.
+    wheel(700, 140, -1);
+    EXPECT_FLOAT_EQ(other->GetScrollPane()->PosY(), notch);
+    auto inner = Make<GList>("List");
+    inner->SetSize(300, 200);
+    inner->SetDefaultItem("ui://Widgets/Button");
+    inner->SetNumItems(20);
+    other->AddChildAt(inner, 0);
+    other->GetScrollPane()->SetPosY(50);
+    Step();
+    const Vec2 innerCentre = inner->LocalToGlobal({150, 100});
+    wheel(innerCentre.x, innerCentre.y, -1);
+    EXPECT_FLOAT_EQ(inner->GetScrollPane()->PosY(), notch) << "the innermost list first";
+    EXPECT_EQ(other->GetScrollPane()->PosY(), 50);
+    wheel(innerCentre.x, innerCentre.y, 5);
+    EXPECT_EQ(inner->GetScrollPane()->PosY(), 0);
+    EXPECT_EQ(other->GetScrollPane()->PosY(), 50) << "the turn that brought the inner one to its start";
+    wheel(innerCentre.x, innerCentre.y, 1);
+    EXPECT_EQ(other->GetScrollPane()->PosY(), 0) << "at its start, the inner list passes the turn on";
+}
+
 TEST_F(ListTest, AnAnimatedScrollEasesToItsTarget) {
     auto list = VirtualList(120);
     ScrollPane* pane = list->GetScrollPane();

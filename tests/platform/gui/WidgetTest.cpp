@@ -60,6 +60,37 @@ TEST_F(WidgetTest, AButtonShowsItsTitleAndIconAndIsPressedWhileTouched) {
     EXPECT_TRUE(button->GetChild("gold")->Visible());
 }
 
+// Grayed, a button with a "disabled" page shows it, pressed or not, and still clicks; one without keeps
+// its up and down.
+TEST_F(WidgetTest, AGrayedButtonShowsItsDisabledPageAndStillClicks) {
+    auto button = Stage(Make<GButton>("DimmingButton"), 100, 100);
+    ASSERT_NE(button, nullptr);
+    Controller* state = button->GetController("button");
+    auto bg = button->GetChild("bg");
+    int clicks = 0;
+    button->OnClick().Add([&] { ++clicks; });
+
+    button->SetGrayed(true);
+    EXPECT_EQ(state->SelectedPage(), "disabled");
+    EXPECT_EQ(bg->Alpha(), 0.3f);
+    Press(150, 150);
+    Step();
+    EXPECT_EQ(state->SelectedPage(), "disabled") << "no pressed look while grayed";
+    Release(150, 150);
+    Step();
+    EXPECT_EQ(state->SelectedPage(), "disabled");
+    EXPECT_EQ(clicks, 1);
+
+    button->SetGrayed(false);
+    EXPECT_EQ(state->SelectedPage(), "up");
+    EXPECT_EQ(bg->Alpha(), 1.0f);
+
+    auto plain = Stage(Make<GButton>("Button"), 500, 500);
+    ASSERT_NE(plain, nullptr);
+    plain->SetGrayed(true);
+    EXPECT_EQ(plain->GetController("button")->SelectedPage(), "up");
+}
+
 TEST_F(WidgetTest, ALabelPassesTitleAndIconToItsChildren) {
     auto tag = Make<GLabel>("Tag");
     ASSERT_NE(tag, nullptr);

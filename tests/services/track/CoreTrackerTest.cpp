@@ -158,7 +158,6 @@ TEST_F(CoreTrackerTest, TapsDragsAndDrawsSendTheStepAndItsClass) {
     draw.CountOfDay = 3;
     CoreTracker::Click(draw);
     EXPECT_EQ(Events(), (std::vector<std::string>{Event({{"eventName", "tap_end"},
-                                                         {"eb_key1", ""},
                                                          {"eb_key2", "3"},
                                                          {"step", "4"},
                                                          {"step_type", "12"},

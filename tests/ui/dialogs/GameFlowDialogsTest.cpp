@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/GameDataManager.h"
 #include "core/data/SettingDataManger.h"
 #include "core/utils/FormatUtils.h"
 #include "platform/engine/Audio.h"
@@ -104,6 +105,10 @@ TEST_F(GameFlowDialogsTest, NewGameDealsANewHandInTheChosenDrawMode) {
         SCOPED_TRACE("draw " + std::to_string(draw));
         const std::string seedBefore = SeedId();
         const int playsBefore = PlayCount();
+        // The hand given up was dealt in the other mode, and is lost there.
+        const int dealtMode = draw == 3 ? 0 : 1;
+        const auto lostIn = [](int mode) { return GameDataManager::Instance().GetStatistics(mode).GameCount; };
+        const int lostBefore[2] = {lostIn(0), lostIn(1)};
         auto dialog = OpenNewGame();
         ASSERT_NE(dialog, nullptr);
         // Either tab button flips the switch.
@@ -117,6 +122,8 @@ TEST_F(GameFlowDialogsTest, NewGameDealsANewHandInTheChosenDrawMode) {
         EXPECT_TRUE(dialog->IsDisposed()) << "the closing sequence ended";
         EXPECT_NE(SeedId(), seedBefore) << "a new deal";
         EXPECT_EQ(PlayCount(), playsBefore + 1) << "the player file counts the new hand";
+        EXPECT_EQ(lostIn(dealtMode), lostBefore[dealtMode] + 1);
+        EXPECT_EQ(lostIn(1 - dealtMode), lostBefore[1 - dealtMode]) << "not the mode switched to";
         ASSERT_NO_FATAL_FAILURE(TapStock());
         EXPECT_EQ(WasteCount(), draw);
     }

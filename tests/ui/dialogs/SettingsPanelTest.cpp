@@ -10,8 +10,10 @@
 #include "core/event/EventBus.h"
 #include "core/event/SettingEvent.h"
 #include "platform/engine/Audio.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/gui/Controller.h"
+#include "platform/gui/GList.h"
 #include "ui/dialogs/DialogStart.h"
 #include "ui/dialogs/settings/module/Setting_Exterior.h"
 #include "ui/dialogs/settings/module/Setting_Perferences.h"
@@ -62,6 +64,18 @@ TEST_F(SettingsPanelTest, OpensOverAPausedHandAndBackResumesItOnce) {
     EXPECT_TRUE(panel->IsDisposed());
     EXPECT_EQ(Raised(ESettingEvent::PageClose), 1);
     EXPECT_EQ(GameStart::Game()->Machine().CurrentStateType(), EGameState::Idle);
+}
+
+TEST_F(SettingsPanelTest, TheMouseWheelScrollsTheSettings) {
+    const auto list = panel->contentPane()->FindChild<platform::GList>("ListView_Setting");
+    ASSERT_NE(list, nullptr);
+    const platform::Vec2 at = GameStart::ToScreen(GameStart::CentreOf(*list));
+    platform::Input::PushWheel({at.x, at.y, -3});
+    GameStart::Step();
+    EXPECT_GT(list->GetScrollPane()->PosY(), 0);
+    platform::Input::PushWheel({at.x, at.y, 3});
+    GameStart::Step();
+    EXPECT_EQ(list->GetScrollPane()->PosY(), 0);
 }
 
 struct SwitchCase {

@@ -235,6 +235,12 @@ TEST_F(ToolsAreaTest, TheJourneyButtonStandsInForReplayOnlyWhileTheJourneyIsOn) 
     EXPECT_TRUE(tools->button_Replay->Visible());
     EXPECT_FALSE(tools->button_Journey->Visible());
     EXPECT_TRUE(tools->button_Journey->Grayed()) << "no current activity";
+    // The grey shows: the title dims as the undo button's does.
+    const auto journeyTitle = tools->button_Journey->GetChild("title");
+    const auto undoTitle = tools->button_Undo->GetChild("title");
+    tools->SetUndoEnable(false);
+    EXPECT_EQ(journeyTitle->Alpha(), undoTitle->Alpha());
+    EXPECT_LT(journeyTitle->Alpha(), 1.0f);
 
     JourneyManager::enableJourney = true;
     JourneyManager::journeyData.currentActivityId = 3;
@@ -242,6 +248,7 @@ TEST_F(ToolsAreaTest, TheJourneyButtonStandsInForReplayOnlyWhileTheJourneyIsOn) 
     EXPECT_FALSE(tools->button_Replay->Visible());
     EXPECT_TRUE(tools->button_Journey->Visible());
     EXPECT_FALSE(tools->button_Journey->Grayed());
+    EXPECT_EQ(journeyTitle->Alpha(), 1.0f);
 
     JourneyManager::enableJourney = false;
     JourneyManager::journeyData.currentActivityId = 0;

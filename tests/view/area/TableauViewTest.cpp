@@ -167,42 +167,42 @@ TEST_F(TableauViewTest, TheDropSearchTakesTheNearestOverlappedPile) {
     dragged->Init(C(ESuit::Diamond, 8), true);
 
     placeOver(1, 10, 30);
-    auto target = tableau->TryGetBoardPosition(*dragged);
+    auto target = tableau->TryGetBoardPosition({dragged});
     ASSERT_TRUE(target);
     EXPECT_EQ(*target, (BoardPosition{EArea::Tableau, 1, 0}));
     // Overlapping columns 0 and 1, nearer to 0.
     placeOver(0, 70, 5);
-    target = tableau->TryGetBoardPosition(*dragged);
+    target = tableau->TryGetBoardPosition({dragged});
     ASSERT_TRUE(target);
     EXPECT_EQ(target->Index, 0);
     placeOver(0, 90, 5);
-    EXPECT_EQ(tableau->TryGetBoardPosition(*dragged)->Index, 1);
+    EXPECT_EQ(tableau->TryGetBoardPosition({dragged})->Index, 1);
     // The target of a column with cards names its newest card.
     placeOver(2, 0, 0);
-    EXPECT_EQ(*tableau->TryGetBoardPosition(*dragged), (BoardPosition{EArea::Tableau, 2, 1}));
+    EXPECT_EQ(*tableau->TryGetBoardPosition({dragged}), (BoardPosition{EArea::Tableau, 2, 1}));
 
     // Over the empty column 5: only a King is offered its slot.
     const Vec2 slot = tableau->LocalToGlobal(tableau->GetCardBlockViews()[5]->XY());
     dragged->SetXY(slot.x + 20, slot.y + 20);
-    EXPECT_FALSE(tableau->TryGetBoardPosition(*dragged));
+    EXPECT_FALSE(tableau->TryGetBoardPosition({dragged}));
     dragged->Init(C(ESuit::Diamond, 13), true);
-    target = tableau->TryGetBoardPosition(*dragged);
+    target = tableau->TryGetBoardPosition({dragged});
     ASSERT_TRUE(target);
     EXPECT_EQ(*target, (BoardPosition{EArea::Tableau, 5, 0}));
 
     // Far from everything: nothing.
     dragged->SetXY(0, 1900);
-    EXPECT_FALSE(tableau->TryGetBoardPosition(*dragged));
+    EXPECT_FALSE(tableau->TryGetBoardPosition({dragged}));
 }
 
-TEST_F(TableauViewTest, TheDraggedCardIsNotItsOwnTarget) {
+TEST_F(TableauViewTest, NoCardOfTheDraggedRunIsItsTarget) {
     Columns up, down;
     up[3] = {C(ESuit::Heart, 8), C(ESuit::Club, 7)};
     tableau->Init(up, down);
     const auto& column = tableau->GetFaceUpCards()[3];
-    EXPECT_FALSE(tableau->TryGetBoardPosition(*column.back()));
-    // The card under it is offered nothing either: only the newest view is.
-    EXPECT_EQ(*tableau->TryGetBoardPosition(*column.front()), (BoardPosition{EArea::Tableau, 3, 1}));
+    EXPECT_FALSE(tableau->TryGetBoardPosition({column.back()}));
+    // The run from the Eight carries the Seven along over itself.
+    EXPECT_FALSE(tableau->TryGetBoardPosition(column));
 }
 
 TEST_F(TableauViewTest, StyleVisibilityAndClear) {
