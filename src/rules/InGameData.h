@@ -37,3 +37,28 @@ struct InGameData {
 
     int Seconds() const { return TimeMs / 1000; }
 };
+
+// The counters the in-game record keeps, paired once for both directions of the copy:
+// `copy(handField, savedField)` is called for each pair, with the hand's name first.
+template <class Hand, class Saved, class Copy>
+void PairSavedCounters(Hand& hand, Saved& saved, Copy copy) {
+    copy(hand.SeedId, saved.SeedId);
+    copy(hand.TimeMs, saved.Time);
+    copy(hand.EffectiveMoves, saved.EffectiveMove);
+    copy(hand.Moves, saved.Moves);
+    copy(hand.StreakIneffectiveMoves, saved.StreakIneffectiveMoves);
+    copy(hand.IsGuide, saved.IsGuide);
+    copy(hand.WinningRate, saved.WinningRate);
+    copy(hand.LastTapTime, saved.LastTapTime);
+    copy(hand.StockClickNumber, saved.StockClickNumber);
+    copy(hand.LastHintStep, saved.LastHintStep);
+    copy(hand.LastHintTime, saved.LastHintTime);
+    copy(hand.LastUndoStep, saved.LastUndoStep);
+    copy(hand.LastUndoTime, saved.LastUndoTime);
+    copy(hand.DragCount, saved.DragCount);
+    copy(hand.ClickCount, saved.ClickCount);
+    copy(hand.BadMoveCount, saved.BadMoveCount);
+    copy(hand.DiffScore, saved.DiffScore);
+    copy(hand.DiffMove, saved.DiffMove);
+    copy(hand.CountOfDay, saved.CountOfDay);
+}

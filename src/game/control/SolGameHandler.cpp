@@ -64,26 +64,9 @@ void SolGameHandler::Load(const InGameSaveData& saveData, const WinCondition& wi
         break;
     }
 
+    // The hand's id is the record's own: the deal writes it, a save never does.
     _data.GameId = saveData.GameId;
-    _data.SeedId = saveData.SeedId;
-    _data.TimeMs = saveData.Time;
-    _data.EffectiveMoves = saveData.EffectiveMove;
-    _data.Moves = saveData.Moves;
-    _data.StreakIneffectiveMoves = saveData.StreakIneffectiveMoves;
-    _data.IsGuide = saveData.IsGuide;
-    _data.WinningRate = saveData.WinningRate;
-    _data.LastTapTime = saveData.LastTapTime;
-    _data.StockClickNumber = saveData.StockClickNumber;
-    _data.LastHintStep = saveData.LastHintStep;
-    _data.LastHintTime = saveData.LastHintTime;
-    _data.LastUndoStep = saveData.LastUndoStep;
-    _data.LastUndoTime = saveData.LastUndoTime;
-    _data.DragCount = saveData.DragCount;
-    _data.ClickCount = saveData.ClickCount;
-    _data.BadMoveCount = saveData.BadMoveCount;
-    _data.DiffScore = saveData.DiffScore;
-    _data.DiffMove = saveData.DiffMove;
-    _data.CountOfDay = saveData.CountOfDay;
+    PairSavedCounters(_data, saveData, [](auto& hand, const auto& saved) { hand = saved; });
     _timeRemainderMs = 0;
 
     _solitaire.Load(saveData);
@@ -96,25 +79,7 @@ void SolGameHandler::Load(const InGameSaveData& saveData, const WinCondition& wi
 }
 
 void SolGameHandler::Save(InGameSaveData& saveData) const {
-    saveData.SeedId = _data.SeedId;
-    saveData.StockClickNumber = _data.StockClickNumber;
-    saveData.EffectiveMove = _data.EffectiveMoves;
-    saveData.Moves = _data.Moves;
-    saveData.StreakIneffectiveMoves = _data.StreakIneffectiveMoves;
-    saveData.Time = _data.TimeMs;
-    saveData.IsGuide = _data.IsGuide;
-    saveData.WinningRate = _data.WinningRate;
-    saveData.LastTapTime = _data.LastTapTime;
-    saveData.LastHintStep = _data.LastHintStep;
-    saveData.LastHintTime = _data.LastHintTime;
-    saveData.LastUndoStep = _data.LastUndoStep;
-    saveData.LastUndoTime = _data.LastUndoTime;
-    saveData.DragCount = _data.DragCount;
-    saveData.ClickCount = _data.ClickCount;
-    saveData.BadMoveCount = _data.BadMoveCount;
-    saveData.DiffScore = _data.DiffScore;
-    saveData.DiffMove = _data.DiffMove;
-    saveData.CountOfDay = _data.CountOfDay;
+    PairSavedCounters(_data, saveData, [](const auto& hand, auto& saved) { saved = hand; });
 
     _solitaire.Save(saveData);
     _undoHandler.Save(saveData);
