@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoPlay.h"
 #include "app/GameManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/crash/CrashReporterHost.h"
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
     cli.add_option("--renderer", renderer, "Window renderer: software or accelerated (default: by the machine)")
         ->check(CLI::IsMember({"software", "accelerated"}));
     cli.add_flag("--debug", debug, "Turn on the debug features");
+    cli.add_option("--background-every", config.backgroundEvery,
+                   "Headless: go to the background and back every this many frames")
+        ->check(CLI::NonNegativeNumber);
+    std::optional<float> autoplay;
+    cli.add_option("--autoplay", autoplay, "Play hand after hand with the debug auto-player at this speed")
+        ->check(CLI::Range(0.1f, 1000.0f));
     CLI11_PARSE(cli, argc, argv);
 
     if (!screen.empty() && !ParseScreen(screen, config.width, config.height)) {
@@ -113,6 +120,7 @@ int main(int argc, char** argv) {
     EventBusUtil::Initialize();
     platform::Scene::Instance().CreateObject("CrashReporterHost").AddComponent<CrashReporterHost>();
     platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
+    if (autoplay) platform::Scene::Instance().CreateObject("AutoPlay").AddComponent<AutoPlay>(*autoplay);
     int code = app.Run();
     platform::Preferences::Instance().Save();
     platform::Log::CloseFileSink();

@@ -48,7 +48,12 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& output) {
     return spawned == 0 ? pid : -1;
 }
 
-bool IsTemporary(const std::string& name) { return name.find(".tmp.") != std::string::npos; }
+constexpr const char* kTemporaryMark = ".tmp.";
+// The game's play in a trial: the auto-player's speed, and the frames between trips to the background.
+constexpr const char* kAutoPlaySpeed = "20";
+constexpr const char* kBackgroundEvery = "30";
+
+bool IsTemporary(const std::string& name) { return name.find(kTemporaryMark) != std::string::npos; }
 
 std::vector<std::string> FileNames(const fs::path& dir) {
     std::vector<std::string> names;
@@ -99,7 +104,8 @@ bool CrashTrials::RunToEnd(const std::vector<std::string>& args, std::string& ou
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void CrashTrials::CheckFiles(const fs::path& dir, Seen& seen, std::vector<std::string>& failures, Tally& tally) const {
+void CrashTrials::CheckFiles(const fs::path& dir, const std::string& program, Seen& seen,
+                             std::vector<std::string>& failures, Tally& tally) const {
     std::map<std::string, long long> counters;
     const auto unreadable = [&](const std::string& name, const std::string& error) {
         failures.push_back("unreadable " + name + ": " + error);
@@ -171,7 +177,8 @@ void CrashTrials::CheckFiles(const fs::path& dir, Seen& seen, std::vector<std::s
             ++tally.corrupt;
         }
     }
-    tally.killedTemporaries += static_cast<int>(std::count_if(files.begin(), files.end(), IsTemporary));
+    for (const auto& name : files)
+        if (IsTemporary(name)) ++tally.killedWrites[program + ' ' + name.substr(0, name.find(kTemporaryMark))];
     seen.files = files;
     for (const auto& [name, value] : counters) seen.counters[name] = value;
 }
@@ -228,7 +235,8 @@ int CrashTrials::Run() {
         std::vector<std::string> failures;
         const bool started =
             game
-                ? RunAndKill({_options.game.string(), "--headless", "--data-dir", dir.string(), "--seed", seed},
+                ? RunAndKill({_options.game.string(), "--headless", "--autoplay", kAutoPlaySpeed, "--background-every",
+                              kBackgroundEvery, "--data-dir", dir.string(), "--seed", seed},
                              delayMs)
                 : RunAndKill({_options.soak.string(), "--hands", "1000000", "--data-dir", dir.string(), "--seed", seed},
                              delayMs);
@@ -236,12 +244,13 @@ int CrashTrials::Run() {
             failures.push_back("cannot start the " + std::string(game ? "game" : "soak"));
         } else {
             Seen& seen = game ? seenGame : seenSoak;
-            CheckFiles(dir, seen, failures, tally);
+            const std::string program = game ? "game" : "soak";
+            CheckFiles(dir, program, seen, failures, tally);
             CheckNextStart(dir, failures, tally);
             // The next start counts too: the next trial compares with what it left.
             std::vector<std::string> ignored;
             Tally untallied;
-            CheckFiles(dir, seen, ignored, untallied);
+            CheckFiles(dir, program, seen, ignored, untallied);
         }
         std::cout << "trial " << trial << ' ' << (game ? "game" : "soak") << " killed at " << delayMs << " ms";
         for (const auto& failure : failures) std::cout << " FAIL: " << failure;
@@ -251,7 +260,9 @@ int CrashTrials::Run() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << _options.trials - failed << " passed, " << failed << " failed: " << tally.unreadable << " unreadable, "
               << tally.lost << " lost, " << tally.corrupt << " corrupt, " << tally.leftovers
-              << " temporaries left after the next start, " << tally.startErrors << " next starts with errors; "
-              << tally.killedTemporaries << " temporaries left by kills; " << seconds << " s" << std::endl;
+              << " temporaries left after the next start, " << tally.startErrors << " next starts with errors; kills inside a write:";
+    for (const auto& [name, count] : tally.killedWrites) std::cout << ' ' << name << ' ' << count << ',';
+    if (tally.killedWrites.empty()) std::cout << " none";
+    std::cout << "; " << seconds << " s" << std::endl;
     return failed;
 }
