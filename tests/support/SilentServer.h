@@ -1,52 +1,37 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackListener.h"
+
 // An HTTP server on 127.0.0.1 that takes every request and never answers, for tests of code that
 // must give up a fetch: it tells when a request has arrived and when its client has hung up.
 class SilentServer {
 public:
-    SilentServer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 8) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(stop_) != 0) {
-            std::fprintf(stderr, "cannot start the silent server\n");
-            return;
-        }
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
+    SilentServer() : listener_("silent server") {
+        if (listener_.Listening()) thread_ = std::thread([this] { Serve(); });
     }
     ~SilentServer() {
         if (thread_.joinable()) {
-            char byte = 0;
-            (void)!::write(stop_[1], &byte, 1);
+            listener_.Stop();
             thread_.join();
         }
         for (int client : clients_) ::close(client);
-        ::close(listener_);
-        ::close(stop_[0]);
-        ::close(stop_[1]);
     }
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(listener_.Port()) + path;
+    }
 
     // Waits (at most twenty seconds) until `count` requests arrived; whether they did.
     bool WaitForRequests(int count) {
@@ -62,11 +47,12 @@ public:
 private:
     void Serve() {
         for (;;) {
-            std::vector<pollfd> fds = {{stop_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+            std::vector<pollfd> fds = {{listener_.StopSignal(), POLLIN, 0}, {listener_.Socket(), POLLIN, 0}};
             for (int client : clients_) fds.push_back({client, POLLIN, 0});
             if (::poll(fds.data(), fds.size(), -1) < 0 || (fds[0].revents & POLLIN)) return;
             if (fds[1].revents & POLLIN) {
-                if (const int client = ::accept(listener_, nullptr, nullptr); client >= 0) clients_.push_back(client);
+                if (const int client = ::accept(listener_.Socket(), nullptr, nullptr); client >= 0)
+                    clients_.push_back(client);
             }
             for (std::size_t i = 2; i < fds.size(); ++i) {
                 if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
@@ -87,9 +73,7 @@ private:
         }
     }
 
-    int listener_ = -1;
-    int stop_[2] = {-1, -1};
-    int port_ = 0;
+    LoopbackListener listener_;
     std::vector<int> clients_;  // the serving thread's only
     std::mutex mutex_;
     std::condition_variable changed_;
