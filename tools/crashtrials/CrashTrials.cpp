@@ -10,6 +10,7 @@
 #include <chrono>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -48,12 +49,15 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& output) {
     return spawned == 0 ? pid : -1;
 }
 
-constexpr const char* kTemporaryMark = ".tmp.";
+constexpr std::string_view kTemporaryMark = ".tmp";
 // The game's play in a trial: the auto-player's speed, and the frames between trips to the background.
 constexpr const char* kAutoPlaySpeed = "20";
 constexpr const char* kBackgroundEvery = "30";
 
-bool IsTemporary(const std::string& name) { return name.find(kTemporaryMark) != std::string::npos; }
+// The game's temporaries, "<file>.tmp.<pid>.<n>", which its next start removes.
+bool IsGameTemporary(const std::string& name) { return name.find(".tmp.") != std::string::npos; }
+// Those and the Java host's, "<file>.tmp", which its next write of that file replaces.
+bool IsTemporary(const std::string& name) { return IsGameTemporary(name) || name.ends_with(kTemporaryMark); }
 
 std::vector<std::string> FileNames(const fs::path& dir) {
     std::vector<std::string> names;
@@ -185,7 +189,8 @@ void CrashTrials::CheckFiles(const fs::path& dir, const std::string& program, Se
 
 void CrashTrials::CheckNextStart(const fs::path& dir, std::vector<std::string>& failures, Tally& tally) const {
     std::string output;
-    const bool clean = RunToEnd({_options.game.string(), "--headless", "--frames", "30", "--data-dir", dir.string(),
+    // Long enough for the whole start, the notification schedule's load (and clean-up) among it.
+    const bool clean = RunToEnd({_options.game.string(), "--headless", "--frames", "300", "--data-dir", dir.string(),
                                  "--seed", std::to_string(_random())},
                                 output);
     std::istringstream lines(output);
@@ -203,9 +208,10 @@ void CrashTrials::CheckNextStart(const fs::path& dir, std::vector<std::string>& 
         ++tally.startErrors;
     }
     const auto files = FileNames(dir);
-    if (const auto left = std::count_if(files.begin(), files.end(), IsTemporary); left > 0) {
-        failures.push_back("the next start left " + std::to_string(left) + " temporary file(s)");
-        tally.leftovers += static_cast<int>(left);
+    for (const auto& name : files) {
+        if (!IsGameTemporary(name)) continue;
+        failures.push_back("the next start left the temporary " + name);
+        ++tally.leftovers;
     }
     for (const auto& name : files) {
         if (name.find(".broken") != std::string::npos) {

@@ -14,7 +14,8 @@
 // writes; the temporaries a kill leaves count, per file, the kills that did. Every save
 // file that exists reads back as its record, none that existed is gone, the saved hand is 52
 // distinct cards whose undo list replays, no counter went down, and the next start of the game
-// logs no error and leaves no temporary file.
+// logs no error and leaves none of its temporary files (the Java host replaces its own at its next
+// write of that file).
 class CrashTrials {
 public:
     struct Options {
