@@ -11,7 +11,8 @@
 // its own that lives from trial to trial, and after every kill checks what the files say. The game
 // plays with the auto-player and goes to the background and back every few frames, as a phone's does,
 // so its hand, settings and statistics are written all through the run and kills land inside those
-// writes; the temporaries a kill leaves count, per file, the kills that did. Every save
+// writes; every fourth trial, a game trial, kills inside a write of one file named in turn, so the
+// short writes are met too. The temporaries a kill leaves count, per file, the kills that did. Every save
 // file that exists reads back as its record, none that existed is gone, the saved hand is 52
 // distinct cards whose undo list replays, no counter went down, and the next start of the game
 // logs no error and leaves none of its temporary files (the Java host replaces its own at its next
@@ -50,8 +51,10 @@ private:
         std::map<std::string, int> killedWrites;
     };
 
-    // Starts the program and kills it after `delayMs`; false when it could not be started.
-    bool RunAndKill(const std::vector<std::string>& args, int delayMs) const;
+    // Starts the program and kills it after `delayMs`, or, with a target file, as soon as a write of
+    // that file in `dir` begins (at the latest after `delayMs`); false when it could not be started.
+    bool RunAndKill(const std::vector<std::string>& args, int delayMs, const std::filesystem::path& dir,
+                    const std::string& target) const;
     // Runs the program to its end; its output (stdout and stderr) and whether it exited 0.
     bool RunToEnd(const std::vector<std::string>& args, std::string& output) const;
     void CheckFiles(const std::filesystem::path& dir, const std::string& program, Seen& seen,
