@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoPlay.h"
 #include "app/GameManager.h"
 #include "core/base/BaseMaster.h"
 #include "core/crash/CrashReporterHost.h"
@@ -156,6 +157,14 @@ int main(int argc, char** argv) {
            "Window renderer: software or accelerated (default: by the machine)")
         ->type_name("software|accelerated");
     cli.add_flag("--debug", debug, "Turn on the debug features");
+    cli.add_option("--background-every", config.backgroundEvery,
+                   "Headless: go to the background and back every this many frames")
+        ->type_name("N")
+        ->check(WholeNumber(std::numeric_limits<int>::max()));
+    std::optional<float> autoplay;
+    cli.add_option("--autoplay", autoplay, "Play hand after hand with the debug auto-player at this speed")
+        ->type_name("SPEED")
+        ->check(CLI::Range(0.1f, 1000.0f));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& e) {
@@ -219,6 +228,7 @@ int main(int argc, char** argv) {
     EventBusUtil::Initialize();
     platform::Scene::Instance().CreateObject("CrashReporterHost").AddComponent<CrashReporterHost>();
     platform::Scene::Instance().CreateObject("GameManager").AddComponent<GameManager>();
+    if (autoplay) platform::Scene::Instance().CreateObject("AutoPlay").AddComponent<AutoPlay>(*autoplay);
     int code = app.Run();
     platform::Preferences::Instance().Save();
     platform::Log::CloseFileSink();

@@ -1,53 +1,38 @@
 #pragma once
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
+
+#include "support/LoopbackListener.h"
 
 // A tiny HTTP/1.0 server for tests of code that fetches, on 127.0.0.1 only, with an ephemeral port,
 // answering fixed responses by path (LoopbackServer records what code posts).
 class FixedResponseServer {
 public:
-    explicit FixedResponseServer(std::map<std::string, std::string> responses) : responses_(std::move(responses)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 8) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(stop_) != 0) {
-            std::fprintf(stderr, "cannot start the loopback server\n");
-            return;
-        }
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
+    explicit FixedResponseServer(std::map<std::string, std::string> responses)
+        : responses_(std::move(responses)), listener_("loopback server") {
+        if (listener_.Listening()) thread_ = std::thread([this] { Serve(); });
     }
     ~FixedResponseServer() {
-        if (thread_.joinable()) {
-            char byte = 0;
-            (void)!::write(stop_[1], &byte, 1);
-            thread_.join();
-        }
-        ::close(listener_);
-        ::close(stop_[0]);
-        ::close(stop_[1]);
+        if (!thread_.joinable()) return;
+        listener_.Stop();
+        thread_.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(listener_.Port()) + path;
+    }
 
 private:
     void Serve() {
         for (;;) {
-            pollfd fds[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+            pollfd fds[2] = {{listener_.Socket(), POLLIN, 0}, {listener_.StopSignal(), POLLIN, 0}};
             if (::poll(fds, 2, -1) < 0 || (fds[1].revents & POLLIN)) return;
-            int client = ::accept(listener_, nullptr, nullptr);
+            int client = ::accept(listener_.Socket(), nullptr, nullptr);
             if (client < 0) continue;
             std::string request;
             char buffer[1024];
@@ -67,9 +52,7 @@ private:
     }
 
     std::map<std::string, std::string> responses_;
-    int listener_ = -1;
-    int stop_[2] = {-1, -1};
-    int port_ = 0;
+    LoopbackListener listener_;
     std::thread thread_;
 };
 

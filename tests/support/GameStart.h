@@ -113,10 +113,7 @@ public:
 
     // The loading page's consent dialog while it is on the UI root.
     static std::shared_ptr<Loading::UI_LoadingPrivacyDialog> ConsentDialog() {
-        for (const auto& child : platform::GRoot::Instance().Children())
-            if (auto dialog = std::dynamic_pointer_cast<Loading::UI_LoadingPrivacyDialog>(child))
-                if (!dialog->IsDisposed()) return dialog;
-        return nullptr;
+        return platform::GRoot::Instance().FirstChildOf<Loading::UI_LoadingPrivacyDialog>();
     }
 
     // Steps until the hand is dealt and the game idles; the frames it took, or -1 after `frameBound`.
@@ -160,9 +157,7 @@ public:
     static ClassicGame* Game() { return GameManager::Instance ? GameManager::Instance->ClassicGame.get() : nullptr; }
     static GameView* View() { return Game() ? dynamic_cast<GameView*>(Game()->GameView()) : nullptr; }
     static std::shared_ptr<Managers::UI::Pages::PlayPage> Page() {
-        for (const auto& child : platform::GRoot::Instance().Children())
-            if (auto page = std::dynamic_pointer_cast<Managers::UI::Pages::PlayPage>(child)) return page;
-        return nullptr;
+        return platform::GRoot::Instance().FirstChildOf<Managers::UI::Pages::PlayPage>();
     }
 
     // Pointer input: points are in the design space of the UI root and become window pixels, as the

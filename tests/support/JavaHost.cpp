@@ -118,6 +118,16 @@ void JavaHost::Fire(const Ref& proxy, const std::string& method, const std::vect
     ThrowIfPending(env, "Probe.fire");
 }
 
+std::string JavaHost::LastOpened() {
+    JNIEnv* env = JavaVm::Env();
+    LocalFrame frame(env);
+    jclass browser = FindClass(env, "klondike.host.Browser");
+    auto address = static_cast<jstring>(env->CallStaticObjectMethod(
+        browser, env->GetStaticMethodID(browser, "lastOpened", "()Ljava/lang/String;")));
+    ThrowIfPending(env, "Browser.lastOpened");
+    return address ? ToString(env, address) : std::string();
+}
+
 std::vector<std::string> JavaHost::AnalyticsLines() {
     std::vector<std::string> lines;
     std::ifstream in(DataDirectory() / "analytics.jsonl");

@@ -32,6 +32,8 @@ public:
     };
     static void Fire(const platform::java::Ref& proxy, const std::string& method,
                      const std::vector<std::vector<Cell>>& rows);
+    // The address the host last opened in the browser or mail program (empty: none yet).
+    static std::string LastOpened();
     // The lines of the host's analytics file.
     static std::vector<std::string> AnalyticsLines();
 };

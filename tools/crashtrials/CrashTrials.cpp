@@ -1,15 +1,19 @@
 #include "CrashTrials.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -48,7 +52,19 @@ pid_t Spawn(const std::vector<std::string>& args, const fs::path& output) {
     return spawned == 0 ? pid : -1;
 }
 
-bool IsTemporary(const std::string& name) { return name.find(".tmp.") != std::string::npos; }
+constexpr std::string_view kTemporaryMark = ".tmp";
+// The game's play in a trial: the auto-player's speed, and the frames between trips to the background.
+constexpr const char* kAutoPlaySpeed = "20";
+constexpr const char* kBackgroundEvery = "30";
+// Every other game trial waits for a write of one of these files, in turn, and kills inside it: the
+// short writes (the preferences', a hand's end) are seldom met by a kill at a random moment.
+constexpr const char* kTargets[] = {"ingame.dat", "player.dat", "global.dat", "seed.dat", "journey.dat", "prefs.json"};
+constexpr int kTargetWaitMs = 5000;  // then it is killed anyway
+
+// The game's temporaries, "<file>.tmp.<pid>.<n>", which its next start removes.
+bool IsGameTemporary(const std::string& name) { return name.find(".tmp.") != std::string::npos; }
+// Those and the Java host's, "<file>.tmp", which its next write of that file replaces.
+bool IsTemporary(const std::string& name) { return IsGameTemporary(name) || name.ends_with(kTemporaryMark); }
 
 std::vector<std::string> FileNames(const fs::path& dir) {
     std::vector<std::string> names;
@@ -72,18 +88,45 @@ std::optional<T> ReadRecord(const fs::path& path, std::string& error) {
     return record;
 }
 
+// Waits, at most `ms`, until the watched folder gets a temporary of `file` (a write of it has begun).
+void WaitForTemporary(int watch, const std::string& file, int ms) {
+    const std::string prefix = file + std::string(kTemporaryMark);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{watch, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return;
+        const ssize_t got = ::read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && std::string_view(event->name).starts_with(prefix)) return;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
 }  // namespace
 
 CrashTrials::CrashTrials(Options options) : _options(std::move(options)), _random(_options.seed) {}
 
-bool CrashTrials::RunAndKill(const std::vector<std::string>& args, int delayMs) const {
+bool CrashTrials::RunAndKill(const std::vector<std::string>& args, int delayMs, const fs::path& dir,
+                             const std::string& target) const {
+    // Watched from before the start, so that no write is missed.
+    const int watch = target.empty() ? -1 : ::inotify_init1(IN_CLOEXEC);
+    if (watch >= 0) ::inotify_add_watch(watch, dir.c_str(), IN_CREATE);
     const pid_t pid = Spawn(args, {});
-    if (pid < 0) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return true;
+    if (pid >= 0) {
+        if (watch >= 0)
+            WaitForTemporary(watch, target, delayMs);
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    if (watch >= 0) ::close(watch);
+    return pid >= 0;
 }
 
 bool CrashTrials::RunToEnd(const std::vector<std::string>& args, std::string& output) const {
@@ -99,7 +142,8 @@ bool CrashTrials::RunToEnd(const std::vector<std::string>& args, std::string& ou
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void CrashTrials::CheckFiles(const fs::path& dir, Seen& seen, std::vector<std::string>& failures, Tally& tally) const {
+void CrashTrials::CheckFiles(const fs::path& dir, const std::string& program, Seen& seen,
+                             std::vector<std::string>& failures, Tally& tally) const {
     std::map<std::string, long long> counters;
     const auto unreadable = [&](const std::string& name, const std::string& error) {
         failures.push_back("unreadable " + name + ": " + error);
@@ -171,14 +215,16 @@ void CrashTrials::CheckFiles(const fs::path& dir, Seen& seen, std::vector<std::s
             ++tally.corrupt;
         }
     }
-    tally.killedTemporaries += static_cast<int>(std::count_if(files.begin(), files.end(), IsTemporary));
+    for (const auto& name : files)
+        if (IsTemporary(name)) ++tally.killedWrites[program + ' ' + name.substr(0, name.find(kTemporaryMark))];
     seen.files = files;
     for (const auto& [name, value] : counters) seen.counters[name] = value;
 }
 
 void CrashTrials::CheckNextStart(const fs::path& dir, std::vector<std::string>& failures, Tally& tally) const {
     std::string output;
-    const bool clean = RunToEnd({_options.game.string(), "--headless", "--frames", "30", "--data-dir", dir.string(),
+    // Long enough for the whole start, the notification schedule's load (and clean-up) among it.
+    const bool clean = RunToEnd({_options.game.string(), "--headless", "--frames", "300", "--data-dir", dir.string(),
                                  "--seed", std::to_string(_random())},
                                 output);
     std::istringstream lines(output);
@@ -196,9 +242,10 @@ void CrashTrials::CheckNextStart(const fs::path& dir, std::vector<std::string>& 
         ++tally.startErrors;
     }
     const auto files = FileNames(dir);
-    if (const auto left = std::count_if(files.begin(), files.end(), IsTemporary); left > 0) {
-        failures.push_back("the next start left " + std::to_string(left) + " temporary file(s)");
-        tally.leftovers += static_cast<int>(left);
+    for (const auto& name : files) {
+        if (!IsGameTemporary(name)) continue;
+        failures.push_back("the next start left the temporary " + name);
+        ++tally.leftovers;
     }
     for (const auto& name : files) {
         if (name.find(".broken") != std::string::npos) {
@@ -225,25 +272,29 @@ int CrashTrials::Run() {
         const int maxMs = game ? _options.gameKillMs : _options.soakKillMs;
         const int delayMs = std::uniform_int_distribution<int>(0, maxMs)(_random);
         const std::string seed = std::to_string(_random());
+        const std::string target = game && trial % 4 == 3 ? kTargets[(trial / 4) % std::size(kTargets)] : "";
         std::vector<std::string> failures;
         const bool started =
             game
-                ? RunAndKill({_options.game.string(), "--headless", "--data-dir", dir.string(), "--seed", seed},
-                             delayMs)
+                ? RunAndKill({_options.game.string(), "--headless", "--autoplay", kAutoPlaySpeed, "--background-every",
+                              kBackgroundEvery, "--data-dir", dir.string(), "--seed", seed},
+                             target.empty() ? delayMs : kTargetWaitMs, dir, target)
                 : RunAndKill({_options.soak.string(), "--hands", "1000000", "--data-dir", dir.string(), "--seed", seed},
-                             delayMs);
+                             delayMs, dir, target);
         if (!started) {
             failures.push_back("cannot start the " + std::string(game ? "game" : "soak"));
         } else {
             Seen& seen = game ? seenGame : seenSoak;
-            CheckFiles(dir, seen, failures, tally);
+            const std::string program = game ? "game" : "soak";
+            CheckFiles(dir, program, seen, failures, tally);
             CheckNextStart(dir, failures, tally);
             // The next start counts too: the next trial compares with what it left.
             std::vector<std::string> ignored;
             Tally untallied;
-            CheckFiles(dir, seen, ignored, untallied);
+            CheckFiles(dir, program, seen, ignored, untallied);
         }
-        std::cout << "trial " << trial << ' ' << (game ? "game" : "soak") << " killed at " << delayMs << " ms";
+        std::cout << "trial " << trial << ' ' << (game ? "game" : "soak") << " killed "
+                  << (target.empty() ? "at " + std::to_string(delayMs) + " ms" : "as a write of " + target + " began");
         for (const auto& failure : failures) std::cout << " FAIL: " << failure;
         std::cout << '\n';
         failed += failures.empty() ? 0 : 1;
@@ -251,7 +302,9 @@ int CrashTrials::Run() {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << _options.trials - failed << " passed, " << failed << " failed: " << tally.unreadable << " unreadable, "
               << tally.lost << " lost, " << tally.corrupt << " corrupt, " << tally.leftovers
-              << " temporaries left after the next start, " << tally.startErrors << " next starts with errors; "
-              << tally.killedTemporaries << " temporaries left by kills; " << seconds << " s" << std::endl;
+              << " temporaries left after the next start, " << tally.startErrors << " next starts with errors; kills inside a write:";
+    for (const auto& [name, count] : tally.killedWrites) std::cout << ' ' << name << ' ' << count << ',';
+    if (tally.killedWrites.empty()) std::cout << " none";
+    std::cout << "; " << seconds << " s" << std::endl;
     return failed;
 }

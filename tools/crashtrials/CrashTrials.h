@@ -8,10 +8,15 @@
 #include <vector>
 
 // Kills the headless game and the soak with SIGKILL at random moments, each on a data directory of
-// its own that lives from trial to trial, and after every kill checks what the files say: every save
+// its own that lives from trial to trial, and after every kill checks what the files say. The game
+// plays with the auto-player and goes to the background and back every few frames, as a phone's does,
+// so its hand, settings and statistics are written all through the run and kills land inside those
+// writes; every fourth trial, a game trial, kills inside a write of one file named in turn, so the
+// short writes are met too. The temporaries a kill leaves count, per file, the kills that did. Every save
 // file that exists reads back as its record, none that existed is gone, the saved hand is 52
 // distinct cards whose undo list replays, no counter went down, and the next start of the game
-// logs no error and leaves no temporary file.
+// logs no error and leaves none of its temporary files (the Java host replaces its own at its next
+// write of that file).
 class CrashTrials {
 public:
     struct Options {
@@ -41,15 +46,19 @@ private:
         int corrupt = 0;
         int leftovers = 0;  // temporaries still there after the next start
         int startErrors = 0;
-        int killedTemporaries = 0;  // temporaries a kill left, before the next start removed them
+        // Temporaries kills left, before the next start removed them, by the program and the file
+        // being written ("game ingame.dat").
+        std::map<std::string, int> killedWrites;
     };
 
-    // Starts the program and kills it after `delayMs`; false when it could not be started.
-    bool RunAndKill(const std::vector<std::string>& args, int delayMs) const;
+    // Starts the program and kills it after `delayMs`, or, with a target file, as soon as a write of
+    // that file in `dir` begins (at the latest after `delayMs`); false when it could not be started.
+    bool RunAndKill(const std::vector<std::string>& args, int delayMs, const std::filesystem::path& dir,
+                    const std::string& target) const;
     // Runs the program to its end; its output (stdout and stderr) and whether it exited 0.
     bool RunToEnd(const std::vector<std::string>& args, std::string& output) const;
-    void CheckFiles(const std::filesystem::path& dir, Seen& seen, std::vector<std::string>& failures,
-                    Tally& tally) const;
+    void CheckFiles(const std::filesystem::path& dir, const std::string& program, Seen& seen,
+                    std::vector<std::string>& failures, Tally& tally) const;
     void CheckNextStart(const std::filesystem::path& dir, std::vector<std::string>& failures, Tally& tally) const;
 
     Options _options;

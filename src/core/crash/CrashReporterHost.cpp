@@ -1,5 +1,6 @@
 #include "core/crash/CrashReporterHost.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -11,18 +12,16 @@
 
 using platform::crash::CrashReporter;
 
-namespace {
-
-// The address in the host configuration that earlier runs' reports are posted to, if any.
-std::string UploadAddress() {
-    if (platform::LaunchOptions::hostConfig.empty()) return {};
-    std::ifstream in(platform::LaunchOptions::hostConfig);
+std::string CrashReporterHost::UploadAddress(const std::string& hostConfig) {
+    std::error_code ec;
+    if (hostConfig.empty()) return {};
+    const auto size = std::filesystem::file_size(hostConfig, ec);
+    if (ec || size > platform::LaunchOptions::MaxHostConfigBytes) return {};
+    std::ifstream in(hostConfig);
     auto config = nlohmann::json::parse(in, nullptr, false);
     if (!config.is_object() || !config.contains("crashReportUrl") || !config["crashReportUrl"].is_string()) return {};
     return config["crashReportUrl"].get<std::string>();
 }
-
-}  // namespace
 
 CrashReporterHost::~CrashReporterHost() {
     if (_logToken) platform::Log::RemoveListener(_logToken);
@@ -44,8 +43,11 @@ void CrashReporterHost::OnFrame() {
     platform::ExceptionBoundary::SetReporter([](const std::string& message, const std::string& where) {
         CrashReporter::ReportFatal("Exception", message, where + "\n" + CrashReporter::CurrentStack(3));
     });
-    if (auto url = UploadAddress(); !url.empty() && !earlier.empty())
-        std::thread([earlier = std::move(earlier), url] { CrashReporter::Upload(earlier, url); }).detach();
+    // The configuration is read only when there is something to post, and off the main thread.
+    if (earlier.empty()) return;
+    std::thread([earlier = std::move(earlier), config = platform::LaunchOptions::hostConfig] {
+        if (const auto url = UploadAddress(config); !url.empty()) CrashReporter::Upload(earlier, url);
+    }).detach();
 }
 
 void CrashReporterHost::EngineLogCallback(const std::string& logText, const std::string& stackTrace,

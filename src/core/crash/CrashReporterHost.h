@@ -18,6 +18,9 @@ public:
     void OnFrame() override;
 
     static void EngineLogCallback(const std::string& logText, const std::string& stackTrace, platform::LogType type);
+    // The address in the host configuration that earlier runs' reports are posted to; empty without
+    // one, also when the file is larger than the host reads.
+    static std::string UploadAddress(const std::string& hostConfig);
 
     // The reporter's application object: the report folder, once the dependencies are available.
     std::optional<std::string> app;

@@ -229,6 +229,10 @@ int App::Run() {
         if (config_.headless) {
             if (config_.frames >= 0 && frame >= config_.frames) break;
             bool lastFrame = config_.frames >= 0 && frame + 1 == config_.frames;
+            if (config_.backgroundEvery > 0 && frame > 0 && frame % config_.backgroundEvery == 0) {
+                Pause(true);
+                Pause(false);
+            }
             Frame(kHeadlessDelta);
             if (lastFrame && !config_.screenshot.empty()) Render(true);
         } else {

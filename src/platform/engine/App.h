@@ -16,6 +16,9 @@ namespace platform {
 struct AppConfig {
     bool headless = false;
     int frames = -1;  // headless: how many frames to run; -1 runs until quit
+    // Headless: every this many frames the program goes to the background and comes back, as a
+    // phone's does when the player switches away (0: never). The crash trials' saves mid-run.
+    int backgroundEvery = 0;
     int width = 540;
     int height = 960;
     std::string screenshot;  // PNG of the last frame

@@ -29,7 +29,12 @@ std::optional<CurlLibrary> Load(std::string& error) {
         file.Bind(curl.easySetopt, "curl_easy_setopt") && file.Bind(curl.easyPerform, "curl_easy_perform") &&
         file.Bind(curl.easyGetinfo, "curl_easy_getinfo") && file.Bind(curl.easyCleanup, "curl_easy_cleanup") &&
         file.Bind(curl.easyStrerror, "curl_easy_strerror") && file.Bind(curl.slistAppend, "curl_slist_append") &&
-        file.Bind(curl.slistFreeAll, "curl_slist_free_all");
+        file.Bind(curl.slistFreeAll, "curl_slist_free_all") && file.Bind(curl.multiInit, "curl_multi_init") &&
+        file.Bind(curl.multiAddHandle, "curl_multi_add_handle") &&
+        file.Bind(curl.multiRemoveHandle, "curl_multi_remove_handle") &&
+        file.Bind(curl.multiPerform, "curl_multi_perform") && file.Bind(curl.multiPoll, "curl_multi_poll") &&
+        file.Bind(curl.multiWakeup, "curl_multi_wakeup") && file.Bind(curl.multiInfoRead, "curl_multi_info_read") &&
+        file.Bind(curl.multiCleanup, "curl_multi_cleanup");
     if (!bound) {
         error = file.Error();
         return std::nullopt;

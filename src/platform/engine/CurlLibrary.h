@@ -27,6 +27,14 @@ struct CurlLibrary {
     decltype(curl_easy_strerror)* easyStrerror = nullptr;
     decltype(curl_slist_append)* slistAppend = nullptr;
     decltype(curl_slist_free_all)* slistFreeAll = nullptr;
+    decltype(curl_multi_init)* multiInit = nullptr;
+    decltype(curl_multi_add_handle)* multiAddHandle = nullptr;
+    decltype(curl_multi_remove_handle)* multiRemoveHandle = nullptr;
+    decltype(curl_multi_perform)* multiPerform = nullptr;
+    decltype(curl_multi_poll)* multiPoll = nullptr;
+    decltype(curl_multi_wakeup)* multiWakeup = nullptr;
+    decltype(curl_multi_info_read)* multiInfoRead = nullptr;
+    decltype(curl_multi_cleanup)* multiCleanup = nullptr;
 };
 
 }  // namespace platform

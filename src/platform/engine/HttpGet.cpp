@@ -1,6 +1,7 @@
 #include "platform/engine/HttpGet.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/engine/CurlLibrary.h"
 
@@ -35,7 +36,68 @@ bool HasWebScheme(const std::string& url) {
 
 }  // namespace
 
-HttpResult HttpGet(const std::string& url, long timeoutSeconds, size_t maxBodyBytes) {
+struct HttpCancelAccess {
+    // Arms the cancel to call `wake`; false when it was cancelled already.
+    static bool Watch(HttpCancel& cancel, std::function<void()> wake) {
+        std::lock_guard lock(cancel.mutex_);
+        if (cancel.cancelled_) return false;
+        cancel.wake_ = std::move(wake);
+        return true;
+    }
+    // After this no cancel calls the waker, so what it refers to may go.
+    static void Unwatch(HttpCancel& cancel) {
+        std::lock_guard lock(cancel.mutex_);
+        cancel.wake_ = nullptr;
+    }
+};
+
+void HttpCancel::Cancel() {
+    std::lock_guard lock(mutex_);
+    cancelled_ = true;
+    if (wake_) wake_();
+}
+
+bool HttpCancel::Cancelled() const {
+    std::lock_guard lock(mutex_);
+    return cancelled_;
+}
+
+namespace {
+
+// Runs the transfer of `handle` to its end or, sooner, to a cancel: the multi interface, because its
+// wait can be woken from another thread, where the easy interface's wait runs out only on its own.
+CURLcode Perform(const CurlLibrary& lib, CURL* handle, HttpCancel* cancel, bool& cancelled) {
+    std::unique_ptr<CURLM, decltype(lib.multiCleanup)> multi(lib.multiInit(), lib.multiCleanup);
+    if (!multi || lib.multiAddHandle(multi.get(), handle) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+    CURLM* waiting = multi.get();
+    cancelled = cancel && !HttpCancelAccess::Watch(*cancel, [&lib, waiting] { lib.multiWakeup(waiting); });
+    CURLcode result = CURLE_OK;
+    while (!cancelled) {
+        int running = 0;
+        if (lib.multiPerform(waiting, &running) != CURLM_OK) {
+            result = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (const CURLMsg* message = lib.multiInfoRead(waiting, &left))
+                if (message->msg == CURLMSG_DONE) result = message->data.result;
+            break;
+        }
+        if (lib.multiPoll(waiting, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+            result = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        cancelled = cancel && cancel->Cancelled();
+    }
+    if (cancel) HttpCancelAccess::Unwatch(*cancel);
+    lib.multiRemoveHandle(waiting, handle);
+    return result;
+}
+
+}  // namespace
+
+HttpResult HttpGet(const std::string& url, long timeoutSeconds, size_t maxBodyBytes, HttpCancel* cancel) {
     HttpResult result;
     if (!HasWebScheme(url)) {
         result.Error = "only http and https addresses can be fetched";
@@ -69,9 +131,11 @@ HttpResult HttpGet(const std::string& url, long timeoutSeconds, size_t maxBodyBy
     Sink sink{&result.Body, maxBodyBytes};
     lib->easySetopt(handle, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = lib->easyPerform(handle);
-    if (code != CURLE_OK) {
-        result.Error = sink.overflowed  ? "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes"
+    bool cancelled = false;
+    const CURLcode code = Perform(*lib, handle, cancel, cancelled);
+    if (cancelled || code != CURLE_OK) {
+        result.Error = cancelled        ? HttpCancel::Error
+                       : sink.overflowed ? "the answer is larger than " + std::to_string(maxBodyBytes) + " bytes"
                        : errorBuffer[0] ? errorBuffer
                                         : lib->easyStrerror(code);
         result.Body.clear();

@@ -35,6 +35,13 @@ public:
     int NumChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<std::shared_ptr<GObject>>& Children() const { return children_; }
     std::shared_ptr<GObject> GetChildAt(int index) const;
+    // The first child of the class T that is not disposed (a page or dialog on the UI root).
+    template <class T>
+    std::shared_ptr<T> FirstChildOf() const {
+        for (const auto& child : children_)
+            if (auto typed = std::dynamic_pointer_cast<T>(child); typed && !typed->IsDisposed()) return typed;
+        return nullptr;
+    }
     // The first child of that name.
     std::shared_ptr<GObject> GetChild(std::string_view name) const;
     // Names joined by dots, through nested components ("frame.closeButton").

@@ -17,6 +17,7 @@
 #include "support/JavaHost.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/StderrCapture.h"
 
 using namespace MobileApp;
 using Cell = JavaHost::Cell;
@@ -172,6 +173,35 @@ TEST_F(AndroidAppBaseTest, TheHostAnswersItsValuesAndTheNoValueResultsOtherwise)
         << country;
 }
 
+// A configuration nested too deep for the host's reader, or too large for its memory, is refused as one
+// that does not parse: reported once, read as absent, and the host answers on.
+TEST_F(AndroidAppBaseTest, AConfigurationTooDeepOrTooLargeIsReportedOnceAndTheHostAnswersOn) {
+    Build();
+    const auto nested = [](int levels) {
+        return R"({"remoteConfig":{"level_cap":7},"a":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    const std::string huge = R"({"remoteConfig":{"level_cap":7},"pad":")" + std::string(16 << 20, ' ') + R"("})";
+    for (const auto& [name, json] : {std::pair<std::string, std::string>{"2,000 levels", nested(2000)},
+                                     {"200,000 levels", nested(200000)},
+                                     {"16 MB", huge}}) {
+        SCOPED_TRACE(name);
+        StderrCapture errors;
+        ASSERT_NO_THROW(JavaHost::Configure(json));
+        const std::string text = errors.Text();
+        std::size_t reports = 0;
+        for (std::size_t at = text.find("host configuration"); at != std::string::npos;
+             at = text.find("host configuration", at + 1))
+            ++reports;
+        EXPECT_EQ(reports, 1u) << text;
+        EXPECT_EQ(MobileBase::GetInt(MobileConst::GetRemoteConfigINTValue(), 0, "level_cap"), -1) << "absent";
+        JavaHost::Configure(R"({"remoteConfig":{"level_cap":12}})");
+        EXPECT_EQ(MobileBase::GetInt(MobileConst::GetRemoteConfigINTValue(), 0, "level_cap"), 12) << "answers on";
+    }
+    // Nesting the host uses is read as before.
+    JavaHost::Configure(nested(60));
+    EXPECT_EQ(MobileBase::GetInt(MobileConst::GetRemoteConfigINTValue(), 0, "level_cap"), 7);
+}
+
 TEST_F(AndroidAppBaseTest, PagesOpenOnlyTheConfiguredWebAndMailAddresses) {
     Build();
     EXPECT_TRUE(MobileBase::OpenPrivacyPage(""));
@@ -181,6 +211,32 @@ TEST_F(AndroidAppBaseTest, PagesOpenOnlyTheConfiguredWebAndMailAddresses) {
     EXPECT_FALSE(MobileBase::OpenPrivacyPage(""));
     EXPECT_FALSE(MobileBase::Open(MobileConst::OpenTermsServicePage(), "", 0));
     EXPECT_FALSE(MobileBase::Open(MobileConst::OpenEmailFeedback(), "", 0)) << "no feedback address configured";
+}
+
+// Only the recipients, the subject and the body reach the mail program, each percent-encoded anew.
+TEST_F(AndroidAppBaseTest, TheMailOpenerPassesOnlyTheAddressSubjectAndBody) {
+    Build();
+    struct Case {
+        const char* given;
+        const char* opened;  // nothing: refused
+    };
+    for (const Case& c : {
+             Case{"help@example.org", "mailto:help@example.org"},
+             Case{"mailto:a@b?attach=/etc/passwd", "mailto:a@b"},
+             Case{"MAILTO:a@b?Attach=/etc/passwd&SUBJECT=Hi%20there&bcc=c@d&body=x%26y=z&cc=e@f#frag",
+                  "mailto:a@b?subject=Hi%20there&body=x%26y%3Dz"},
+             Case{"mailto:a@b?body=second&subject=s&body=third", "mailto:a@b?subject=s&body=second"},
+             Case{"mailto:a%40b?subject=%E2%82%AC 1+1&body=line%0Anext", "mailto:a@b?subject=%E2%82%AC%201%2B1&body=line%0Anext"},
+             Case{"mailto:a@b,c@d?to=evil@x", "mailto:a@b,c@d"},
+             Case{"mailto:a@b%3Fattach=x", "mailto:a@b%3Fattach%3Dx"},
+             Case{"mailto:?to=evil@x&body=hi", nullptr},
+             Case{"mailto:", nullptr},
+         }) {
+        SCOPED_TRACE(c.given);
+        const std::string before = JavaHost::LastOpened();
+        EXPECT_EQ(MobileBase::Open(MobileConst::OpenEmailFeedback(), c.given, 0), c.opened != nullptr);
+        EXPECT_EQ(JavaHost::LastOpened(), c.opened ? std::string(c.opened) : before);
+    }
 }
 
 TEST_F(AndroidAppBaseTest, ConsentIsStoredByTheHost) {

@@ -94,4 +94,29 @@ TEST_F(CrashReporterHostTest, ReportsOfEarlierRunsArePostedToTheConfiguredAddres
     EXPECT_EQ(nlohmann::json::parse(bodies[0])["message"], "from the last run");
 }
 
+// The address is read from a configuration the host reads too; one larger than the host reads is not
+// read at all (a hundred-megabyte file would stall the start), and a broken one gives no address.
+TEST_F(CrashReporterHostTest, TheUploadAddressIsReadOnlyFromAConfigurationOfAReadableSize) {
+    const auto config = data.Path() / "host-config.json";
+    const std::string head = R"({"crashReportUrl":"http://127.0.0.1:9/","pad":")";
+    const std::string tail = R"("})";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string address;
+    };
+    const auto padded = [&](std::uintmax_t total) {
+        return head + std::string(total - head.size() - tail.size(), ' ') + tail;
+    };
+    for (const Case& c : {Case{"at the limit", padded(platform::LaunchOptions::MaxHostConfigBytes), "http://127.0.0.1:9/"},
+                          Case{"one byte over", padded(platform::LaunchOptions::MaxHostConfigBytes + 1), ""},
+                          Case{"not JSON", "{\"crashReportUrl\":", ""},
+                          Case{"no address", "{}", ""}}) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(config, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(CrashReporterHost::UploadAddress(config.string()), c.address);
+    }
+    EXPECT_EQ(CrashReporterHost::UploadAddress((data.Path() / "missing.json").string()), "");
+}
+
 }  // namespace

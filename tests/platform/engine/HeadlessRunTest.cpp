@@ -3,6 +3,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "platform/engine/FileIO.h"
@@ -192,4 +194,30 @@ TEST_F(HeadlessRun, TheQuitPathTearsDownInOrderBeforeItReturns) {
     EXPECT_EQ(TweenManager::Instance().Count(), 0u);
     EXPECT_FALSE(completed) << "killed tweens run no callbacks";
     EXPECT_EQ(Scene::Instance().Find("root"), nullptr);
+}
+
+// The crash trials' trips to the background: every that many frames the components hear the program
+// go to the background and come back, before the frame runs.
+TEST_F(HeadlessRun, BackgroundEveryFramesPausesAndResumesTheComponents) {
+    AppConfig config;
+    config.headless = true;
+    config.frames = 10;
+    config.backgroundEvery = 4;
+    auto& app = App::Instance();
+    ASSERT_TRUE(app.Start(config, nullptr));
+    struct PauseLog : Component {
+        explicit PauseLog(std::vector<std::string>& events) : log(events) {}
+        void OnFrame() override { log.push_back("frame"); }
+        void OnPause(bool paused) override { log.push_back(paused ? "background" : "foreground"); }
+        std::vector<std::string>& log;
+    };
+    std::vector<std::string> events;
+    Scene::Instance().CreateObject("root").AddComponent<PauseLog>(events);
+    EXPECT_EQ(app.Run(), 0);
+    std::vector<std::string> expected;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame > 0 && frame % 4 == 0) expected.insert(expected.end(), {"background", "foreground"});
+        expected.push_back("frame");
+    }
+    EXPECT_EQ(events, expected);
 }

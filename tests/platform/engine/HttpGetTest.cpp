@@ -10,6 +10,7 @@
 #include "platform/engine/CurlLibrary.h"
 #include "support/FixedResponseServer.h"
 #include "support/MissingLibrary.h"
+#include "support/SilentServer.h"
 
 namespace {
 
@@ -33,6 +34,25 @@ TEST_F(HttpGetTest, SuccessGivesStatusAndBody) {
         EXPECT_EQ(result.Body, R"({"f1":[0]})");
         EXPECT_EQ(result.Error, "");
     }
+}
+
+// A cancel from another thread ends the wait for an answer that never comes, long before the timeout
+// (which would fail the GET with another error), and hangs up.
+TEST(HttpGetCancelTest, ACancelEndsAGetThatWaitsForAnAnswer) {
+    SilentServer server;
+    platform::HttpCancel cancel;
+    platform::HttpResult result;
+    std::thread fetch([&] { result = platform::HttpGet(server.Url("/deal.json"), 60, 0, &cancel); });
+    ASSERT_TRUE(server.WaitForRequests(1));
+    cancel.Cancel();
+    fetch.join();
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, platform::HttpCancel::Error);
+    EXPECT_TRUE(server.WaitForHangUps(1));
+
+    // Cancelled before it starts: it does not wait either.
+    const auto late = platform::HttpGet(server.Url("/deal.json"), 60, 0, &cancel);
+    EXPECT_EQ(late.Error, platform::HttpCancel::Error);
 }
 
 TEST_F(HttpGetTest, NonSuccessStatusIsAnError) {

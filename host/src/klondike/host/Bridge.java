@@ -99,7 +99,7 @@ public final class Bridge {
         if (Keys.OpenTermsServicePage.equals(key)) return openConfigured("termsUrl");
         if (Keys.OpenEmailFeedback.equals(key)) {
             String address = text != null && !text.isEmpty() ? text : config.text("feedbackAddress");
-            return address != null && Browser.open(address.startsWith("mailto:") ? address : "mailto:" + address);
+            return address != null && Browser.open(MailUri.is(address) ? address : "mailto:" + address);
         }
         return false;
     }

@@ -22,8 +22,12 @@ final class Browser {
         return true;
     }
 
-    /** True when the address was accepted (and, with a display, handed to xdg-open). */
+    /**
+     * True when the address was accepted (and, with a display, handed to xdg-open). A mail address
+     * goes on rebuilt from its recipients, subject and body only.
+     */
     static boolean open(String address) {
+        if (MailUri.is(address)) address = MailUri.rebuild(address);
         if (!allowed(address)) {
             System.err.println("[Warning] host refused to open an address that is not http, https or mailto");
             return false;

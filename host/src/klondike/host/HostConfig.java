@@ -10,10 +10,13 @@ import java.util.Map;
 
 /**
  * The desktop host's answers, from the JSON file named by the system property klondike.hostConfig.
- * A missing file or key leaves the value absent; a file that does not parse is reported once and
- * treated as absent.
+ * A missing file or key leaves the value absent; a file that does not parse, is larger than
+ * MAX_BYTES or nests deeper than the JSON reader goes is reported once and treated as absent.
  */
 final class HostConfig {
+    /** A configuration is a few hundred bytes; the game's crash reporter keeps to the same limit. */
+    static final long MAX_BYTES = 1 << 20;
+
     private final Map<String, Object> root;
     final boolean loaded;
 
@@ -26,7 +29,10 @@ final class HostConfig {
     static HostConfig load(String path) {
         if (path == null || path.isEmpty()) return new HostConfig(Collections.emptyMap(), false);
         try {
-            Object parsed = Json.parse(new String(Files.readAllBytes(Paths.get(path)), StandardCharsets.UTF_8));
+            Path file = Paths.get(path);
+            long size = Files.size(file);
+            if (size > MAX_BYTES) throw new IllegalArgumentException(size + " bytes, more than " + MAX_BYTES);
+            Object parsed = Json.parse(new String(Files.readAllBytes(file), StandardCharsets.UTF_8));
             if (!(parsed instanceof Map)) throw new IllegalArgumentException("not a JSON object");
             return new HostConfig((Map<String, Object>) parsed, true);
         } catch (IOException | IllegalArgumentException e) {

@@ -7,8 +7,12 @@ import java.util.Map;
 
 /** A small JSON reader (objects, arrays, texts, numbers, booleans, null) and text quoting. */
 final class Json {
+    /** Deeper nesting is refused: the reader recurses, and its thread's stack is small. */
+    static final int MAX_DEPTH = 64;
+
     private final String text;
     private int at;
+    private int depth;
 
     private Json(String text) {
         this.text = text;
@@ -89,11 +93,16 @@ final class Json {
         return number();
     }
 
+    private void enter() {
+        if (++depth > MAX_DEPTH) throw error("nested deeper than " + MAX_DEPTH + " levels");
+    }
+
     private Map<String, Object> object() {
+        enter();
         Map<String, Object> out = new LinkedHashMap<>();
         at++;
         space();
-        if (at < text.length() && text.charAt(at) == '}') { at++; return out; }
+        if (at < text.length() && text.charAt(at) == '}') { at++; depth--; return out; }
         while (true) {
             space();
             if (at >= text.length() || text.charAt(at) != '"') throw error("expected a name");
@@ -104,21 +113,22 @@ final class Json {
             out.put(name, value());
             space();
             if (at < text.length() && text.charAt(at) == ',') { at++; continue; }
-            if (at < text.length() && text.charAt(at) == '}') { at++; return out; }
+            if (at < text.length() && text.charAt(at) == '}') { at++; depth--; return out; }
             throw error("expected ',' or '}'");
         }
     }
 
     private List<Object> array() {
+        enter();
         List<Object> out = new ArrayList<>();
         at++;
         space();
-        if (at < text.length() && text.charAt(at) == ']') { at++; return out; }
+        if (at < text.length() && text.charAt(at) == ']') { at++; depth--; return out; }
         while (true) {
             out.add(value());
             space();
             if (at < text.length() && text.charAt(at) == ',') { at++; continue; }
-            if (at < text.length() && text.charAt(at) == ']') { at++; return out; }
+            if (at < text.length() && text.charAt(at) == ']') { at++; depth--; return out; }
             throw error("expected ',' or ']'");
         }
     }

@@ -18,8 +18,9 @@ public:
     // Fetches the deal and starts it; on any failure a toast says why and the hand in play stays.
     static platform::Routine StartRemoteGame(std::string url);
     // Appends each pile present in the text to the record's pile of the same name. False, with the
-    // reason and the record untouched, when the text is no JSON object of card-code lists or the
-    // lists together are not the 52 cards once each.
+    // reason and the record untouched, when the text is no JSON object of card-code lists, the lists
+    // together are not the 52 cards once each, a foundation is not one suit ascending from its Ace, or
+    // every card is on the foundations already (no hand reaches a board that is won before it starts).
     static bool TryParseJson(const std::string& text, GameStartParam& param, std::string& reason);
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "game/deal/GameUIConst.h"
 #include "journey/JourneyManager.h"
 #include "platform/engine/App.h"
+#include "platform/engine/Routine.h"
 #include "platform/gui/GButton.h"
 #include "platform/gui/GGraph.h"
 #include "platform/gui/GList.h"
@@ -20,6 +22,7 @@
 #include "platform/gui/GTextInput.h"
 #include "support/FixedResponseServer.h"
 #include "support/Screenshot.h"
+#include "support/SilentServer.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/dialogs/EvaluateDialog.h"
 #include "ui/dialogs/PrivacyDialog.h"
@@ -50,6 +53,36 @@ std::string DealJson(bool withT3up = true) {
         if (column != 3 || withT3up) json += "\"tu" + std::to_string(column) + "\":" + list(1) + ",";
     }
     return json + "\"s\":" + list(52 - code) + "}";
+}
+
+// The 52 cards as JSON piles: foundation f<n> holds `foundations[n - 1]` as given (the record's order,
+// top card first), the stock the cards no foundation holds.
+std::string FoundationsJson(const std::vector<std::vector<int>>& foundations) {
+    std::vector<bool> used(52);
+    std::string json = "{";
+    for (std::size_t pile = 0; pile < foundations.size(); ++pile) {
+        json += "\"f" + std::to_string(pile + 1) + "\":[";
+        for (std::size_t i = 0; i < foundations[pile].size(); ++i) {
+            json += (i ? "," : "") + std::to_string(foundations[pile][i]);
+            used[static_cast<std::size_t>(foundations[pile][i])] = true;
+        }
+        json += "],";
+    }
+    json += "\"s\":[";
+    bool first = true;
+    for (int code = 0; code < 52; ++code) {
+        if (used[static_cast<std::size_t>(code)]) continue;
+        json += (first ? "" : ",") + std::to_string(code);
+        first = false;
+    }
+    return json + "]}";
+}
+
+// The codes of one suit from the Ace up to `top`, top card first (code = (rank - 1) * 4 + suit).
+std::vector<int> SuitUpTo(int suit, int top) {
+    std::vector<int> codes;
+    for (int rank = top; rank >= 1; --rank) codes.push_back((rank - 1) * 4 + suit);
+    return codes;
 }
 
 // The debug panel of a game started with --debug, opened from the play page.
@@ -285,9 +318,12 @@ TEST_F(TestDialogTest, ABrokenRemoteAnswerKeepsTheHand) {
         {{"/missing", HttpResponse("404 Not Found", "")},
          {"/text", HttpResponse("200 OK", "no deal here")},
          {"/duplicate", HttpResponse("200 OK", duplicate)},
+         {"/won", HttpResponse("200 OK", FoundationsJson({SuitUpTo(0, 13), SuitUpTo(1, 13), SuitUpTo(2, 13),
+                                                         SuitUpTo(3, 13)}))},
          {"/large", HttpResponse("200 OK", std::string(RemoteMapHelper::MaxResponseBytes + 1, ' '))}});
+    const int wins = GameDataManager::Instance().GetWinGameCount();
     for (const std::string& url : {server.Url("/missing"), server.Url("/text"), server.Url("/duplicate"),
-                                   server.Url("/large"), std::string("file:///etc/hostname")}) {
+                                   server.Url("/won"), server.Url("/large"), std::string("file:///etc/hostname")}) {
         SCOPED_TRACE(url);
         const std::string board = Board();
         auto panel = OpenPanel();
@@ -297,7 +333,23 @@ TEST_F(TestDialogTest, ABrokenRemoteAnswerKeepsTheHand) {
         Wait(2);
         EXPECT_EQ(Board(), board);
         EXPECT_EQ(State(), EGameState::Idle);
+        EXPECT_EQ(GameDataManager::Instance().GetWinGameCount(), wins) << "no win counted";
     }
+}
+
+// Quitting ends the routines; one still waiting for a deal from a server that never answers gives up
+// the fetch at once instead of waiting out its ten-second timeout.
+TEST_F(TestDialogTest, QuittingWhileARemoteDealIsFetchedDoesNotWaitForTheAnswer) {
+    SilentServer server;
+    auto panel = OpenPanel();
+    ASSERT_NE(panel, nullptr);
+    TapEntry(*panel, "加载远程牌局", server.Url("/deal.json"));
+    ASSERT_TRUE(server.WaitForRequests(1));
+    const auto began = std::chrono::steady_clock::now();
+    platform::Routines::Instance().StopAll();
+    const auto took = std::chrono::steady_clock::now() - began;
+    EXPECT_LT(took, std::chrono::seconds(5)) << "waited for the fetch's timeout";
+    EXPECT_TRUE(server.WaitForHangUps(1));
 }
 
 TEST(RemoteMapHelperTest, PilesAreTakenOnlyAsTheWholeDeckOnce) {
@@ -319,7 +371,22 @@ TEST(RemoteMapHelperTest, PilesAreTakenOnlyAsTheWholeDeckOnce) {
           Case{"a card missing", replaced("\"tu1\":[0],", ""), false},
           Case{"a pile that is no list", replaced("[0]", "0"), false},
           Case{"a code that is no number", replaced("[0]", "[\"0\"]"), false}, Case{"not JSON", "{\"t1\":", false},
-          Case{"a list, not an object", "[1,2,3]", false}}) {
+          Case{"a list, not an object", "[1,2,3]", false},
+          Case{"foundations started, each one suit from its Ace",
+               FoundationsJson({SuitUpTo(0, 3), {}, SuitUpTo(2, 1), SuitUpTo(3, 12)}), true},
+          Case{"every card on the foundations, a won board", FoundationsJson({SuitUpTo(0, 13), SuitUpTo(1, 13),
+                                                                              SuitUpTo(2, 13), SuitUpTo(3, 13)}),
+               false},
+          Case{"all 52 cards on one foundation", FoundationsJson({[] {
+                   std::vector<int> all;
+                   for (int code = 51; code >= 0; --code) all.push_back(code);
+                   return all;
+               }()}),
+               false},
+          Case{"a foundation without its Ace", FoundationsJson({{4}}), false},
+          Case{"a foundation of two suits", FoundationsJson({{5, 0}}), false},
+          Case{"a foundation given bottom first", FoundationsJson({{0, 4}}), false},
+          Case{"a foundation skipping a rank", FoundationsJson({{8, 0}}), false}}) {
         SCOPED_TRACE(c.name);
         InGameSaveData record;
         GameStartParam param{WinCondition{}, &record, EGameMode::Classic};
