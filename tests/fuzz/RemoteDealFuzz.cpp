@@ -9,7 +9,7 @@
 #include "core/data/InGameSaveData.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/control/GameStartParam.h"
-#include "game/rules/Solitaire.h"
+#include "rules/Solitaire.h"
 #include "ui/dialogs/debug/RemoteMapHelper.h"
 
 using Utils::DebugTool::RemoteMapHelper;
