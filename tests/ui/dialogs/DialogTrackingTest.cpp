@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "platform/json/JsonRecord.h"
 #include "support/CaseName.h"
 #include "support/RecordingBridge.h"
 #include "ui/dialogs/CompleteDialogRebuild.h"
@@ -33,23 +31,6 @@ using Managers::UI::Dialogs::Style::StyleConfirmPanel;
 using Managers::UI::Dialogs::Style::StylePanel;
 using Managers::UI::Pages::PlayPageComs::ToolsArea;
 using Lines = std::vector<std::string>;
-
-// The interface events the host received, each as "name eb_key1=... eb_key2=..." (eb_key2 only when
-// sent), in order.
-Lines InterfaceEvents(const RecordingBridge& bridge) {
-    static const std::vector<std::string> kInterface = {"page_show", "page_close", "window_show", "window_close",
-                                                        "button_click"};
-    Lines lines;
-    for (const auto& report : bridge.Reports()) {
-        const auto event = platform::Json::parse(report);
-        const std::string name = event.value("eventName", "");
-        if (std::find(kInterface.begin(), kInterface.end(), name) == kInterface.end()) continue;
-        std::string line = name + " eb_key1=" + event.value("eb_key1", "<none>");
-        if (event.contains("eb_key2")) line += " eb_key2=" + event["eb_key2"].get<std::string>();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 Lines operator+(Lines first, const Lines& then) {
     first.insert(first.end(), then.begin(), then.end());
@@ -171,7 +152,7 @@ TEST_P(DialogTrackingTest, EveryButtonSendsItsIdInItsPlaceAmongTheScreensEvents)
     ASSERT_NO_FATAL_FAILURE(Start());
     bridge.calls.clear();
     GetParam().drive(*this);
-    EXPECT_EQ(InterfaceEvents(bridge), GetParam().events);
+    EXPECT_EQ(bridge.InterfaceEvents(), GetParam().events);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "journey/JourneyManager.h"
 #include "platform/engine/WallClock.h"
@@ -26,6 +27,7 @@ class JourneyScreenFixture : public ::testing::Test {
 protected:
     using Manager = Modules::Journey::JourneyManager;
     using MainUI = Modules::Journey::UI::JourneyMainUI;
+    using Events = std::vector<std::string>;
 
     void SetUp() override { Start(1080, 1920); }
     void TearDown() override { platform::WallClock::SetNow(std::nullopt); }
@@ -33,11 +35,19 @@ protected:
     void Start(int width, int height) {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
         // The host answers the remote value; loading reads it into the A/B record.
-        RecordingBridge::Install().RemoteInt("journey_1", 1);
+        bridge = &RecordingBridge::Install();
+        bridge->RemoteInt("journey_1", 1);
         start.Begin(width, height);
         ASSERT_GE(start.StepUntilDealt(), 0);
         ASSERT_NE(Manager::CurrentActivity(), nullptr);
         Manager::CurrentProgress()->haveShowActivityTip = true;
+    }
+
+    // The page, window and button events since the last call.
+    std::vector<std::string> TakeEvents() {
+        auto events = bridge->InterfaceEvents();
+        bridge->calls.clear();
+        return events;
     }
 
     static Modules::Journey::Config::Data::JourneyActivityData& Progress() { return *Manager::CurrentProgress(); }
@@ -72,5 +82,6 @@ protected:
         return state ? state->SelectedPage() : std::string("?");
     }
 
+    RecordingBridge* bridge = nullptr;
     GameStart start;
 };
