@@ -171,6 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
                       player.Tool(&ToolsArea::button_Undo);
                   },
                   {"button_click eb_key1=main_hint eb_key2=0", "button_click eb_key1=main_undo eb_key2=0"}},
+        ButtonWay{"main_auto",
+                  [](T& player) {
+                      const auto& button = GameStart::Page()->gamePanelRef()->BtnAutoComplete;
+                      ASSERT_NE(button, nullptr);
+                      button->SetVisible(true);
+                      player.Tap(button);
+                  },
+                  {"button_click eb_key1=main_auto eb_key2=0"}},
         ButtonWay{"main_background",
                   [](T& player) { player.Tap(GameStart::Page()->gamePanelRef()->ButtonBackground->MainButton); },
                   {"button_click eb_key1=main_background eb_key2=0"}},
