@@ -143,7 +143,8 @@ TEST_F(JourneyPlayTest, WinningALevelAdvancesProgressAndGrantsItsPiece) {
     // The hand's end is reported before the level is completed: it names the level won and its piece.
     std::vector<platform::Json> ends;
     for (const auto& report : bridge->Reports())
-        if (auto event = platform::Json::parse(report); event.value("eventName", "") == "game_end") ends.push_back(event);
+        if (auto event = platform::Json::parse(report); event.value("eventName", "") == "game_end")
+            ends.push_back(event);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0]["end_type"], "6");
     EXPECT_EQ(ends[0]["game_type"], std::to_string(activityId));

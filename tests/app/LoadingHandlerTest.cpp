@@ -150,17 +150,17 @@ TEST_P(LoadingEarlierAnswerTest, OnlyAPlayerNeverThroughLoadingIsAsked) {
     EXPECT_EQ(platform::App::Instance().QuitRequested(), !earlier.tapYes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, LoadingEarlierAnswerTest,
-    ::testing::Values(EarlierAnswer{"SecondStart", 1, std::nullopt, false},
-                      EarlierAnswer{"SecondStartAfterYes", 1, 1, false},
-                      EarlierAnswer{"FirstYes", std::nullopt, std::nullopt, true, true, {"1"}},
-                      EarlierAnswer{"FirstNo", std::nullopt, std::nullopt, true, false, {"0"}},
-                      EarlierAnswer{"YesAfterNo", std::nullopt, 0, true, true, {"1"}},
-                      EarlierAnswer{"NoAfterYes", std::nullopt, 1, true, false, {"0"}},
-                      EarlierAnswer{"YesAlreadyGivenButNeverThrough", std::nullopt, 1, true, true},
-                      EarlierAnswer{"NoAlreadyGivenButNeverThrough", std::nullopt, 0, true, false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Starts, LoadingEarlierAnswerTest,
+                         ::testing::Values(EarlierAnswer{"SecondStart", 1, std::nullopt, false},
+                                           EarlierAnswer{"SecondStartAfterYes", 1, 1, false},
+                                           EarlierAnswer{"FirstYes", std::nullopt, std::nullopt, true, true, {"1"}},
+                                           EarlierAnswer{"FirstNo", std::nullopt, std::nullopt, true, false, {"0"}},
+                                           EarlierAnswer{"YesAfterNo", std::nullopt, 0, true, true, {"1"}},
+                                           EarlierAnswer{"NoAfterYes", std::nullopt, 1, true, false, {"0"}},
+                                           EarlierAnswer{"YesAlreadyGivenButNeverThrough", std::nullopt, 1, true, true},
+                                           EarlierAnswer{"NoAlreadyGivenButNeverThrough", std::nullopt, 0, true,
+                                                         false}),
+                         CaseName());
 
 // The new-day reset runs at step 4, before step 5 restores the deal state; on a later start of the
 // same day the counters stay.

@@ -95,8 +95,8 @@ void ExpectMatches(const platform::Bitmap& frame, const std::string& name) {
     const int pixels = actual->Width() * actual->Height();
     if (differing > DifferingShare * pixels) {
         writeDifference(marked.get());
-        ADD_FAILURE() << name << " differs from its reference in " << differing << " of " << pixels
-                      << " pixels; see " << (differences / ("difference-" + name));
+        ADD_FAILURE() << name << " differs from its reference in " << differing << " of " << pixels << " pixels; see "
+                      << (differences / ("difference-" + name));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/CaseName.h"
@@ -148,6 +149,47 @@ ButtonWay Switch(const char* id, Managers::UI::Dialogs::Settings::Module::Settin
             kSettings + Lines{std::string("button_click eb_key1=") + id}};
 }
 
+// A dialog opened by a tool bar button, and its control tapped.
+template <class Dialog>
+ButtonWay ThroughTool(const char* name, std::shared_ptr<platform::GButton> ToolsArea::*tool, const char* control,
+                      Lines events) {
+    return {name,
+            [tool, control](T& player) {
+                player.Tool(tool);
+                player.Control<Dialog>(control);
+            },
+            std::move(events)};
+}
+
+// A dialog opened without its record, its control tapped once it takes taps.
+template <class Dialog>
+ButtonWay Opened(const char* name, float settle, const char* control, Lines events) {
+    return {name,
+            [settle, control](T& player) {
+                Dialog::OpenDialog({});
+                player.Wait(settle);
+                player.Control<Dialog>(control);
+            },
+            std::move(events)};
+}
+
+// A style's view button in the list, then the preview's exit.
+ButtonWay PreviewLeft(const char* id, std::shared_ptr<platform::GButton> StylePanel::*view) {
+    return {
+        id,
+        [view](T& player) {
+            auto styles = player.Styles();
+            ASSERT_NE(styles, nullptr);
+            player.Tap((*styles).*view);
+            auto preview = player.Showing<StyleConfirmPanel>();
+            ASSERT_NE(preview, nullptr);
+            player.Tap(preview->button_Exit);
+        },
+        kStyles +
+            Lines{std::string("button_click eb_key1=") + id, "window_show eb_key1=style_option eb_key2=setting_style"} +
+            kPreviewClosed + Lines{"button_click eb_key1=style_option_exit"}};
+}
+
 TEST_P(DialogTrackingTest, EveryButtonSendsItsIdInItsPlaceAmongTheScreensEvents) {
     ASSERT_NO_FATAL_FAILURE(Start());
     bridge.calls.clear();
@@ -183,38 +225,25 @@ INSTANTIATE_TEST_SUITE_P(
                   [](T& player) { player.Tap(GameStart::Page()->gamePanelRef()->ButtonBackground->MainButton); },
                   {"button_click eb_key1=main_background eb_key2=0"}},
         // The replay confirmation: the button first, then the close.
-        ButtonWay{
-            "replay_replay",
-            [](T& player) { player.Tool(&ToolsArea::button_Replay), player.Control<ReplayDialog>("Button_Replay"); },
-            kReplay +
-                Lines{"button_click eb_key1=replay_replay", "window_close eb_key1=main_replay eb_key2=main_page"}},
-        ButtonWay{
-            "replay_cannel",
-            [](T& player) { player.Tool(&ToolsArea::button_Replay), player.Control<ReplayDialog>("Button_Cancel"); },
-            kReplay +
-                Lines{"button_click eb_key1=replay_cannel", "window_close eb_key1=main_replay eb_key2=main_page"}},
-        ButtonWay{
-            "replay_close",
-            [](T& player) {
-                player.Tool(&ToolsArea::button_Replay), player.Control<ReplayDialog>("WindowSmall.Button_Close");
-            },
-            kReplay + Lines{"button_click eb_key1=replay_close", "window_close eb_key1=main_replay eb_key2=main_page"}},
+        ThroughTool<ReplayDialog>("replay_replay", &ToolsArea::button_Replay, "Button_Replay",
+                                  kReplay + Lines{"button_click eb_key1=replay_replay",
+                                                  "window_close eb_key1=main_replay eb_key2=main_page"}),
+        ThroughTool<ReplayDialog>("replay_cannel", &ToolsArea::button_Replay, "Button_Cancel",
+                                  kReplay + Lines{"button_click eb_key1=replay_cannel",
+                                                  "window_close eb_key1=main_replay eb_key2=main_page"}),
+        ThroughTool<ReplayDialog>("replay_close", &ToolsArea::button_Replay, "WindowSmall.Button_Close",
+                                  kReplay + Lines{"button_click eb_key1=replay_close",
+                                                  "window_close eb_key1=main_replay eb_key2=main_page"}),
         // The new-game dialog: its buttons carry the game type; the close comes with the disposal.
-        ButtonWay{"game_newgame",
-                  [](T& player) {
-                      player.Tool(&ToolsArea::button_Game), player.Control<NewGameDialogRebuild>("Button_NewGame");
-                  },
-                  kNewGame + Lines{"button_click eb_key1=game_newgame eb_key2=0"} + kNewGameClosed},
-        ButtonWay{"game_replay",
-                  [](T& player) {
-                      player.Tool(&ToolsArea::button_Game), player.Control<NewGameDialogRebuild>("Button_Replay");
-                  },
-                  kNewGame + Lines{"button_click eb_key1=game_replay eb_key2=0"} + kNewGameClosed},
-        ButtonWay{"game_cancel",
-                  [](T& player) {
-                      player.Tool(&ToolsArea::button_Game), player.Control<NewGameDialogRebuild>("Button_Cancel");
-                  },
-                  kNewGame + Lines{"button_click eb_key1=game_cancel eb_key2=0"} + kNewGameClosed},
+        ThroughTool<NewGameDialogRebuild>("game_newgame", &ToolsArea::button_Game, "Button_NewGame",
+                                          kNewGame + Lines{"button_click eb_key1=game_newgame eb_key2=0"} +
+                                              kNewGameClosed),
+        ThroughTool<NewGameDialogRebuild>("game_replay", &ToolsArea::button_Game, "Button_Replay",
+                                          kNewGame + Lines{"button_click eb_key1=game_replay eb_key2=0"} +
+                                              kNewGameClosed),
+        ThroughTool<NewGameDialogRebuild>("game_cancel", &ToolsArea::button_Game, "Button_Cancel",
+                                          kNewGame + Lines{"button_click eb_key1=game_cancel eb_key2=0"} +
+                                              kNewGameClosed),
         ButtonWay{"game_cancel_by_the_background",
                   [](T& player) {
                       player.Tool(&ToolsArea::button_Game);
@@ -241,31 +270,17 @@ INSTANTIATE_TEST_SUITE_P(
                             "button_click eb_key1=game_cancel eb_key2=0"} +
                       kNewGameClosed},
         // The no-more-moves dialog of a classic hand and the result of a won one.
-        ButtonWay{
-            "sorry_newgame",
-            [](T& player) {
-                PlayAnotherDialogRebuild::OpenDialog({});
-                player.Wait(0.5f);
-                player.Control<PlayAnotherDialogRebuild>("Button_NewGame");
-            },
-            {"button_click eb_key1=sorry_newgame eb_key2=0", "window_close eb_key1=main_sorry eb_key2=main_page"}},
-        ButtonWay{"sorry_goback",
-                  [](T& player) {
-                      PlayAnotherDialogRebuild::OpenDialog({});
-                      player.Wait(0.5f);
-                      player.Control<PlayAnotherDialogRebuild>("Button_GoBack");
-                  },
-                  {"button_click eb_key1=sorry_goback eb_key2=0", "window_close eb_key1=main_sorry eb_key2=main_page"}},
-        ButtonWay{
-            "ending_newgame",
-            [](T& player) {
-                CompleteDialogRebuild::OpenDialog({});
-                player.Wait(2.5f);
-                player.Control<CompleteDialogRebuild>("Button_NewGame");
-            },
-            {"page_show eb_key1=ending_page eb_key2=main_page", "page_close eb_key1=main_page eb_key2=ending_page",
-             "button_click eb_key1=ending_newgame", "page_close eb_key1=ending_page eb_key2=main_page",
-             "page_show eb_key1=main_page eb_key2=ending_page"}},
+        Opened<PlayAnotherDialogRebuild>("sorry_newgame", 0.5f, "Button_NewGame",
+                                         Lines{"button_click eb_key1=sorry_newgame eb_key2=0",
+                                               "window_close eb_key1=main_sorry eb_key2=main_page"}),
+        Opened<PlayAnotherDialogRebuild>("sorry_goback", 0.5f, "Button_GoBack",
+                                         Lines{"button_click eb_key1=sorry_goback eb_key2=0",
+                                               "window_close eb_key1=main_sorry eb_key2=main_page"}),
+        Opened<CompleteDialogRebuild>(
+            "ending_newgame", 2.5f, "Button_NewGame",
+            Lines{"page_show eb_key1=ending_page eb_key2=main_page", "page_close eb_key1=main_page eb_key2=ending_page",
+                  "button_click eb_key1=ending_newgame", "page_close eb_key1=ending_page eb_key2=main_page",
+                  "page_show eb_key1=main_page eb_key2=ending_page"}),
         // The settings screen.
         ButtonWay{
             "setting_back", [](T& player) { player.Tap(player.Settings()->button_Back); },
@@ -356,32 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Lines{"button_click eb_key1=style_option_base", "button_click eb_key1=style_option_night",
                             "button_click eb_key1=style_option_eye", "button_click eb_key1=style_exit"} +
                       kStylesClosed},
-        ButtonWay{
-            "style_normal_then_style_option_exit",
-            [](T& player) {
-                auto styles = player.Styles();
-                ASSERT_NE(styles, nullptr);
-                player.Tap(styles->button_Normal);
-                auto preview = player.Showing<StyleConfirmPanel>();
-                ASSERT_NE(preview, nullptr);
-                player.Tap(preview->button_Exit);
-            },
-            kStyles +
-                Lines{"button_click eb_key1=style_normal", "window_show eb_key1=style_option eb_key2=setting_style"} +
-                kPreviewClosed + Lines{"button_click eb_key1=style_option_exit"}},
-        ButtonWay{
-            "style_eye_then_style_option_exit",
-            [](T& player) {
-                auto styles = player.Styles();
-                ASSERT_NE(styles, nullptr);
-                player.Tap(styles->button_Eye);
-                auto preview = player.Showing<StyleConfirmPanel>();
-                ASSERT_NE(preview, nullptr);
-                player.Tap(preview->button_Exit);
-            },
-            kStyles +
-                Lines{"button_click eb_key1=style_eye", "window_show eb_key1=style_option eb_key2=setting_style"} +
-                kPreviewClosed + Lines{"button_click eb_key1=style_option_exit"}},
+        PreviewLeft("style_normal", &StylePanel::button_Normal), PreviewLeft("style_eye", &StylePanel::button_Eye),
         ButtonWay{"style_night_then_style_option_use",
                   [](T& player) {
                       auto preview = player.Preview();

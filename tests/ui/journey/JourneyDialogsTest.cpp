@@ -137,8 +137,7 @@ TEST_F(JourneyDialogsTest, TheFinishedScreenListsTheActivitysPiecesAndLeadsOn) {
          {"button_click eb_key1=journey_done_close", "page_close eb_key1=journey_welldone eb_key2=journey_mainpage",
           "page_show eb_key1=journey_mainpage eb_key2=journey_welldone"}},
         {"collectionButton",
-         {"button_click eb_key1=journey_done_collect",
-          "page_close eb_key1=journey_welldone eb_key2=journey_collection",
+         {"button_click eb_key1=journey_done_collect", "page_close eb_key1=journey_welldone eb_key2=journey_collection",
           "page_show eb_key1=journey_collection eb_key2=journey_welldone"}},
     };
     for (const auto& c : cases) {

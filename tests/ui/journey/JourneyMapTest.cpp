@@ -217,9 +217,9 @@ TEST_F(JourneyMapTest, LeavingTheMapDuringTheFlightDropsTheBadgeAndTheTip) {
     TapOn(ChildOf(*map, "backButton"));
     GameStart::Step(60);
     EXPECT_FALSE(MainUI::isShowing());
-    EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=journey_back",
-                                    "page_close eb_key1=journey_mainpage eb_key2=main_page",
-                                    "page_show eb_key1=main_page eb_key2=journey_mainpage"}));
+    EXPECT_EQ(TakeEvents(),
+              (Events{"button_click eb_key1=journey_back", "page_close eb_key1=journey_mainpage eb_key2=main_page",
+                      "page_show eb_key1=main_page eb_key2=journey_mainpage"}));
     EXPECT_FALSE(JourneyCollectionItemUnlockTipUI::isShowing());
     EXPECT_TRUE(badge->IsDisposed());
     EXPECT_EQ(Manager::journeyData.unlockCollectionId, 0);

@@ -66,7 +66,8 @@ void StatisticsPanel::OnConstruct() {
 void StatisticsPanel::OnDrawClick() {
     DrawInfo = DrawInfo == 1 ? 3 : 1;
     RefreshUI(false);
-    TrackGameCommon::LoadButtonClick(DrawInfo == 3 ? TrackGameCommon::button_statistics_draw3 : TrackGameCommon::button_statistics_draw1);
+    TrackGameCommon::LoadButtonClick(DrawInfo == 3 ? TrackGameCommon::button_statistics_draw3
+                                                   : TrackGameCommon::button_statistics_draw1);
 }
 
 void StatisticsPanel::RefreshUI(bool isInit) {

@@ -73,9 +73,12 @@ void StylePanel::InitTouchListener() {
         const std::string& viewId;
     };
     const Card cards[] = {
-        {com_Normal, button_Normal, StyleMode::Base, TrackGameCommon::button_style_option_base, TrackGameCommon::button_style_normal},
-        {com_Night, button_Night, StyleMode::Night, TrackGameCommon::button_style_option_night, TrackGameCommon::button_style_night},
-        {com_Eye, button_Eye, StyleMode::Eye, TrackGameCommon::button_style_option_eye, TrackGameCommon::button_style_eye},
+        {com_Normal, button_Normal, StyleMode::Base, TrackGameCommon::button_style_option_base,
+         TrackGameCommon::button_style_normal},
+        {com_Night, button_Night, StyleMode::Night, TrackGameCommon::button_style_option_night,
+         TrackGameCommon::button_style_night},
+        {com_Eye, button_Eye, StyleMode::Eye, TrackGameCommon::button_style_option_eye,
+         TrackGameCommon::button_style_eye},
     };
     for (const Card& card : cards) {
         if (card.item) {
@@ -87,12 +90,11 @@ void StylePanel::InitTouchListener() {
         }
         // The view button's tap is its own, not also a tap on the card under it.
         if (card.view) {
-            card.view->OnClick().Add(
-                [mode = card.mode, id = card.viewId](platform::EventContext& context) {
-                    context.StopPropagation();
-                    TrackGameCommon::LoadButtonClick(id);
-                    OpenStylePanel(mode);
-                });
+            card.view->OnClick().Add([mode = card.mode, id = card.viewId](platform::EventContext& context) {
+                context.StopPropagation();
+                TrackGameCommon::LoadButtonClick(id);
+                OpenStylePanel(mode);
+            });
         }
     }
     AddButtonClick(button_Exit, [this] {

@@ -56,7 +56,8 @@ void Setting_Exterior::OnDrawClick() {
         if (auto* transition = tabDrawCard->GetTransition(wasOne ? "come" : "back")) transition->Play();
     }
     settingData.DrawNum(wasOne ? 3 : 1);
-    TrackGameCommon::LoadButtonClick(wasOne ? TrackGameCommon::button_setting_draw3 : TrackGameCommon::button_setting_draw1);
+    TrackGameCommon::LoadButtonClick(wasOne ? TrackGameCommon::button_setting_draw3
+                                            : TrackGameCommon::button_setting_draw1);
 }
 
 }  // namespace Managers::UI::Dialogs::Settings::Module

@@ -32,10 +32,14 @@ void Setting_VisualStyle::OnConstruct() {
     lefthanded.Bind(*this, "Button_Lefthanded", controllerTag);
     skipWinning.Bind(*this, "Button_SkipWinning", controllerTag);
 
-    Hook(showScore, &SettingDataManger::ShowScore, &SettingDataManger::ShowScore, TrackGameCommon::button_setting_show_score);
-    Hook(showTime, &SettingDataManger::ShowTime, &SettingDataManger::ShowTime, TrackGameCommon::button_setting_showtime_moves);
-    Hook(showCardCounts, &SettingDataManger::ShowCard, &SettingDataManger::ShowCard, TrackGameCommon::button_setting_show_card_counts);
-    Hook(lefthanded, &SettingDataManger::Lefthanded, &SettingDataManger::Lefthanded, TrackGameCommon::button_setting_left_handed);
+    Hook(showScore, &SettingDataManger::ShowScore, &SettingDataManger::ShowScore,
+         TrackGameCommon::button_setting_show_score);
+    Hook(showTime, &SettingDataManger::ShowTime, &SettingDataManger::ShowTime,
+         TrackGameCommon::button_setting_showtime_moves);
+    Hook(showCardCounts, &SettingDataManger::ShowCard, &SettingDataManger::ShowCard,
+         TrackGameCommon::button_setting_show_card_counts);
+    Hook(lefthanded, &SettingDataManger::Lefthanded, &SettingDataManger::Lefthanded,
+         TrackGameCommon::button_setting_left_handed);
     if (skipWinning.button) {
         skipWinning.button->OnClick().Add([this] {
             GlobalSaveData* record = presenter->GlobalSaveData;
