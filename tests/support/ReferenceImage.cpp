@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 
 #include "platform/engine/FileIO.h"
 #include "platform/render/Bitmap.h"
@@ -97,7 +98,12 @@ void ExpectMatches(const platform::Bitmap& frame, const std::string& name) {
         writeDifference(marked.get());
         ADD_FAILURE() << name << " differs from its reference in " << differing << " of " << pixels << " pixels; see "
                       << (differences / ("difference-" + name));
+        return;
     }
+    // A match: the pictures of an earlier failure would mislead.
+    std::error_code ignored;
+    fs::remove(differences / name, ignored);
+    fs::remove(differences / ("difference-" + name), ignored);
 }
 
 }  // namespace ReferenceImage
