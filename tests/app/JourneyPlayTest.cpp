@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/SaveManager.h"
 #include "journey/JourneyManager.h"
-#include "platform/engine/Screen.h"
 #include "platform/engine/WallClock.h"
-#include "platform/gui/GRoot.h"
-#include "platform/render/Renderer.h"
+#include "platform/json/JsonRecord.h"
 #include "support/CaseName.h"
 #include "support/GameStart.h"
 #include "support/RecordingBridge.h"
+#include "support/Screenshot.h"
 #include "ui/pages/GamePanelHub.h"
 #include "ui/pages/PlayPage.h"
 #include "ui/pages/PlayPageComs/ConditionArea.h"
@@ -31,7 +30,8 @@ protected:
     void Start(int width, int height) {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
         // The host answers the remote value; loading reads it into the A/B record.
-        RecordingBridge::Install().RemoteInt("journey_1", 1);
+        bridge = &RecordingBridge::Install();
+        bridge->RemoteInt("journey_1", 1);
         start.Begin(width, height);
         ASSERT_GE(start.StepUntilDealt(), 0);
         ASSERT_TRUE(JourneyManager::enableJourney) << "the shipped tables pass their checks";
@@ -88,6 +88,7 @@ protected:
         return std::nullopt;
     }
 
+    RecordingBridge* bridge = nullptr;
     GameStart start;
 };
 
@@ -116,17 +117,9 @@ TEST_P(JourneyBannerTest, ALevelIsDealtWithItsChallengeOnTheBanner) {
     EXPECT_NE(Banner().find("<img src='ui://Main/Game_Img_Tip_"), std::string::npos) << Banner();
     EXPECT_TRUE(start.Errors().empty()) << start.Errors().front();
 
-    // The banner at rest, drawn as the app draws it, for whoever looks at the layout.
+    // The banner at rest, drawn as the app draws it.
     GameStart::Step(150);
-    std::string error;
-    auto renderer = platform::Renderer::Headless(platform::Screen::Width(), platform::Screen::Height(), &error);
-    ASSERT_NE(renderer, nullptr) << error;
-    renderer->Clear({0, 0, 0, 255});
-    platform::GRoot::Instance().Render(*renderer);
-    const auto folder = std::filesystem::path(KLONDIKE_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer->SavePng((folder / ("journey-" + std::string(GetParam().name) + ".png")).string(), &error))
-        << error;
+    Screenshot::Shoot("journey-" + std::string(GetParam().name) + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, JourneyBannerTest,
@@ -147,6 +140,16 @@ TEST_F(JourneyPlayTest, WinningALevelAdvancesProgressAndGrantsItsPiece) {
     };
     ASSERT_TRUE(PlayToFoundations([&] { return progress().currentLevel == level + 1; }));
     EXPECT_EQ(JourneyManager::journeyData.unlockCollectionId, piece);
+    // The hand's end is reported before the level is completed: it names the level won and its piece.
+    std::vector<platform::Json> ends;
+    for (const auto& report : bridge->Reports())
+        if (auto event = platform::Json::parse(report); event.value("eventName", "") == "game_end")
+            ends.push_back(event);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["end_type"], "6");
+    EXPECT_EQ(ends[0]["game_type"], std::to_string(activityId));
+    EXPECT_EQ(ends[0]["level_id"], std::to_string(level));
+    EXPECT_EQ(ends[0]["if_picunlock"], std::to_string(piece));
     ASSERT_FALSE(progress().getCollectionItemDataList.empty());
     EXPECT_EQ(progress().getCollectionItemDataList.back().id, piece);
     // Written to "journey": a restart finds it.

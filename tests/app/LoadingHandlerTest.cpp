@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/LoadingHandler.h"
 #include "core/base/BaseMaster.h"
@@ -163,11 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentWording{"ar", "خصوصيتك", "[color=#2f7a4d]سياسة الخصوصية[/color]", "قبول", "رفض", "جارٍ التحميل…"}),
     [](const ::testing::TestParamInfo<ConsentWording>& wording) { return std::string(wording.param.language); });
 
-// What the preferences hold from earlier starts, and whether this start asks.
+// What the preferences hold from earlier starts, whether this start asks, and, when it asks, the
+// answer tapped and the consent reported to the Java layer for it: only an answer that differs from
+// the stored one is reported.
 struct EarlierAnswer {
     const char* name;
     std::optional<int> agreeCheck, answer;
     bool asks;
+    bool tapYes = true;
+    std::vector<std::string> reported = {};
 };
 void PrintTo(const EarlierAnswer& answer, std::ostream* os) { *os << answer.name; }
 
@@ -175,6 +180,8 @@ class LoadingEarlierAnswerTest : public LoadingTest, public ::testing::WithParam
 
 TEST_P(LoadingEarlierAnswerTest, OnlyAPlayerNeverThroughLoadingIsAsked) {
     const EarlierAnswer& earlier = GetParam();
+    auto& bridge = RecordingBridge::Install();
+    bridge.RemoteInt("pp_popup_turn", 1);
     if (earlier.agreeCheck) Prefs().SetInt(LoadingHandler::AgreePrivacyCheck, *earlier.agreeCheck);
     if (earlier.answer) Prefs().SetInt(LoadingHandler::AgreePrivacyCheck_DM, *earlier.answer);
     auto& manager = Begin();
@@ -183,19 +190,31 @@ TEST_P(LoadingEarlierAnswerTest, OnlyAPlayerNeverThroughLoadingIsAsked) {
     ASSERT_GE(frames, 0);
     EXPECT_EQ(GameStart::ConsentDialog() != nullptr, earlier.asks);
     if (earlier.asks) {
-        Answer(true);
+        Answer(earlier.tapYes);
         GameStart::Step();
-        // A yes already given is kept as it is.
-        EXPECT_EQ(Prefs().GetInt(LoadingHandler::AgreePrivacyCheck_DM, -1), 1);
+        EXPECT_EQ(Prefs().GetInt(LoadingHandler::AgreePrivacyCheck_DM, -1), earlier.tapYes ? 1 : 0);
+        EXPECT_EQ(Stored(LoadingHandler::AgreePrivacyCheck_DM), earlier.tapYes ? 1 : 0);
     }
-    EXPECT_TRUE(manager.IsReady());
+    // The consent value of every report, in order.
+    std::vector<std::string> reported;
+    const std::string prefix = "Set|" + MobileApp::MobileConst::SetUserConsent() + "|";
+    for (const auto& call : bridge.calls)
+        if (call.rfind(prefix, 0) == 0) reported.push_back(call.substr(prefix.size(), 1));
+    EXPECT_EQ(reported, earlier.reported);
+    EXPECT_EQ(manager.IsReady(), earlier.tapYes);
+    EXPECT_EQ(platform::App::Instance().QuitRequested(), !earlier.tapYes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, LoadingEarlierAnswerTest,
                          ::testing::Values(EarlierAnswer{"SecondStart", 1, std::nullopt, false},
                                            EarlierAnswer{"SecondStartAfterYes", 1, 1, false},
-                                           EarlierAnswer{"AfterNo", std::nullopt, 0, true},
-                                           EarlierAnswer{"YesAlreadyGivenButNeverThrough", std::nullopt, 1, true}),
+                                           EarlierAnswer{"FirstYes", std::nullopt, std::nullopt, true, true, {"1"}},
+                                           EarlierAnswer{"FirstNo", std::nullopt, std::nullopt, true, false, {"0"}},
+                                           EarlierAnswer{"YesAfterNo", std::nullopt, 0, true, true, {"1"}},
+                                           EarlierAnswer{"NoAfterYes", std::nullopt, 1, true, false, {"0"}},
+                                           EarlierAnswer{"YesAlreadyGivenButNeverThrough", std::nullopt, 1, true, true},
+                                           EarlierAnswer{"NoAlreadyGivenButNeverThrough", std::nullopt, 0, true,
+                                                         false}),
                          CaseName());
 
 // The new-day reset runs at step 4, before step 5 restores the deal state; on a later start of the

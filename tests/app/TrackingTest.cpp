@@ -122,6 +122,8 @@ TEST_F(TrackingTest, AScriptedHandSendsTheEventsOfTheTrackingTables) {
         "sdk_init",
         "page_show eb_key1=loading_page eb_key2=",
         "Initialization_config_tapcount eb_key1=0",
+        // A new player's first hand: draw type 0, no distribute value (x), a cold start; as one of the
+        // first five hands also the guide's start event, with the draw setting and the hand's number.
         "game_start eb_key1=<id> eb_key2=1 deal_id=penko653 prewinning_rate=0.95 draw_type=0 quick_play=1 "
         "filtering_num=x source=0 game_type=0 level_id=0",
         "tu_game_start eb_key1=<id> eb_key2=1 deal_id=penko653 tu_id=1 draw_type=1 quick_play=1 source=0",
@@ -146,6 +148,8 @@ TEST_F(TrackingTest, AScriptedHandSendsTheEventsOfTheTrackingTables) {
         "button_click eb_key1=main_game eb_key2=0",
         "window_show eb_key1=main_game eb_key2=main_page",
         "button_click eb_key1=game_newgame eb_key2=0",
+        // Ended by New Game (2): the 22 pairs in their order, the refused tap counted, no difficulty
+        // moves (press rate 0.00); the next hand starts as a new game (2), the dialog closes last.
         "game_end eb_key1=<id> eb_key2=1 efficiently_step=3 moved_step=4 finish_time=<t> finish_score=25 "
         "hint_numbers=1 undo_numbers=1 pre_auto_efficiently_step=3 pre_auto_moved_step=4 pre_auto_finish_time=<t> "
         "pre_auto_finish_score=25 drag_move=1 click_move=3 lnvalid_click_numbers=1 combo_end=0 combo_list=2 "

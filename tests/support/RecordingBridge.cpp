@@ -1,7 +1,10 @@
 #include "support/RecordingBridge.h"
 
+#include <set>
+
 #include "core/bridge/MobileBase.h"
 #include "core/bridge/MobileConst.h"
+#include "platform/json/JsonRecord.h"
 
 using MobileApp::MobileConst;
 
@@ -57,6 +60,21 @@ std::vector<std::string> RecordingBridge::Texts(const std::string& method, const
 }
 
 std::vector<std::string> RecordingBridge::Reports() const { return Texts("Do", MobileConst::Report()); }
+
+std::vector<std::string> RecordingBridge::InterfaceEvents() const {
+    static const std::set<std::string> kInterface = {"page_show", "page_close", "window_show", "window_close",
+                                                     "button_click"};
+    std::vector<std::string> lines;
+    for (const auto& report : Reports()) {
+        const auto event = platform::Json::parse(report);
+        const std::string name = event.value("eventName", "");
+        if (!kInterface.contains(name)) continue;
+        std::string line = name + " eb_key1=" + event.value("eb_key1", "<none>");
+        if (event.contains("eb_key2")) line += " eb_key2=" + event["eb_key2"].get<std::string>();
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 void RecordingBridge::HandleEvent(const std::string& key, int32_t intValue, const std::string& strValue) {
     Record("On", key, intValue, nullptr, strValue);

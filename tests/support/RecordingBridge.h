@@ -37,6 +37,9 @@ public:
     std::vector<std::string> Texts(const std::string& method, const std::string& key) const;
     // The recorded "Report" events, each the report text, in order.
     std::vector<std::string> Reports() const;
+    // The reported page, window and button events, each as "name eb_key1=... eb_key2=..." (eb_key2
+    // only when sent), in order.
+    std::vector<std::string> InterfaceEvents() const;
 
     void HandleEvent(const std::string& key, int32_t intValue, const std::string& strValue) override;
     void ExecuteRequest(const std::string& key, int32_t intValue, bool boolValue, const std::string& strValue) override;

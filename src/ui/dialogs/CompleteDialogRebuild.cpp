@@ -28,8 +28,8 @@ using ::Utils::UITool::FormatUtils;
 
 namespace {
 
-const std::string kEndingPage = "ending_page";
-const std::string kMainPage = "main_page";
+const std::string& kEndingPage = TrackGameCommon::ending_page;
+const std::string& kMainPage = TrackGameCommon::main_page;
 
 void ShowText(platform::GTextField* field, const std::string& text) {
     if (field) field->SetText(text);
@@ -139,7 +139,7 @@ void CompleteDialogRebuild::DeviceOrientationCallback() {
 }
 
 void CompleteDialogRebuild::OnNewGameClick() {
-    TrackGameCommon::LoadButtonClick("ending_newgame");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_ending_newgame);
     if (args.OnNewGameClick) args.OnNewGameClick();
     AdHandler::Show(AdIdentify::EndingNewGame, EInterType::GameStart);
     Close();

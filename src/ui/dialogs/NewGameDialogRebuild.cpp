@@ -24,7 +24,7 @@ using ::Utils::DeviceOrientationChecker;
 
 namespace {
 
-const std::string kWindow = "main_game";
+const std::string& kWindow = TrackGameCommon::window_main_game;
 
 // The page under the dialog as the table view names it.
 std::string PageName() {
@@ -99,21 +99,21 @@ void NewGameDialogRebuild::DeviceOrientationCallback() {
 }
 
 void NewGameDialogRebuild::OnNewGameClick() {
-    TrackGameCommon::LoadButtonClick("game_newgame");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_game_newgame);
     if (args.OnNewGameClick) args.OnNewGameClick();
     AdHandler::Show(AdIdentify::NewGame, EInterType::Refresh);
     Close();
 }
 
 void NewGameDialogRebuild::OnReplayClick() {
-    TrackGameCommon::LoadButtonClick("game_replay");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_game_replay);
     if (args.OnResumeClick) args.OnResumeClick();
     AdHandler::Show(AdIdentify::Refresh, EInterType::Refresh);
     Close();
 }
 
 void NewGameDialogRebuild::OnCancelClick() {
-    TrackGameCommon::LoadButtonClick("game_cancel");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_game_canel);
     if (args.OnCancelClick) args.OnCancelClick();
     Close();
 }
@@ -124,7 +124,7 @@ void NewGameDialogRebuild::OnDrawSwitchClick() {
     const bool wasOne = settings.DrawNum() == 1;
     Play(tabDrawCard.get(), wasOne ? "come" : "back");
     settings.DrawNum(wasOne ? 3 : 1);
-    TrackGameCommon::LoadButtonClick(wasOne ? "game_draw3" : "game_draw1");
+    TrackGameCommon::LoadButtonClick(wasOne ? TrackGameCommon::button_game_draw3 : TrackGameCommon::button_game_draw1);
 }
 
 }  // namespace Managers::UI::Dialogs

@@ -46,7 +46,8 @@ void PlayAnotherDialogRebuild::OnEnter() {
 
 void PlayAnotherDialogRebuild::OnExit() {
     orientationChange.Reset();
-    TrackGameCommon::LoadWindowClose("main_sorry", arg.IsCondition ? JourneyManager::journeyPlayUIName : "main_page");
+    TrackGameCommon::LoadWindowClose(TrackGameCommon::window_main_sorry,
+                                     arg.IsCondition ? JourneyManager::journeyPlayUIName : TrackGameCommon::main_page);
 }
 
 void PlayAnotherDialogRebuild::InitTouchListener() {
@@ -61,14 +62,16 @@ void PlayAnotherDialogRebuild::DeviceOrientationCallback() {
 }
 
 void PlayAnotherDialogRebuild::OnNewGameClick() {
-    TrackGameCommon::LoadButtonClick(arg.IsCondition ? JourneyManager::journey_sorry_newgame : "sorry_newgame");
+    TrackGameCommon::LoadButtonClick(arg.IsCondition ? JourneyManager::journey_sorry_newgame
+                                                     : TrackGameCommon::button_sorry_newgame);
     if (arg.OnNewGameClick) arg.OnNewGameClick();
     AdHandler::Show(AdIdentify::EndingNewGame, EInterType::Refresh);
     Close();
 }
 
 void PlayAnotherDialogRebuild::OnGoBackClick() {
-    TrackGameCommon::LoadButtonClick(arg.IsCondition ? JourneyManager::journey_sorry_goback : "sorry_goback");
+    TrackGameCommon::LoadButtonClick(arg.IsCondition ? JourneyManager::journey_sorry_goback
+                                                     : TrackGameCommon::button_sorry_goback);
     if (arg.OnGoBackClick) arg.OnGoBackClick();
     Close();
 }

@@ -42,7 +42,7 @@ void PrivacyDialog::InitTouchListener() {
 void PrivacyDialog::OnAcceptClick() {
     MobileApp::MobileBase::SetUserConsent(true);
     Close();
-    SDK::Track::GameTrack::TrackGameCommon::LoadButtonClick("reset_reset");
+    SDK::Track::GameTrack::TrackGameCommon::LoadButtonClick(SDK::Track::GameTrack::TrackGameCommon::button_reset_reset);
 }
 
 void PrivacyDialog::OnDenyClick() {

@@ -15,8 +15,8 @@ using SDK::Track::GameTrack::TrackGameCommon;
 
 namespace {
 
-const std::string kWindow = "main_replay";
-const std::string kPage = "main_page";
+const std::string& kWindow = TrackGameCommon::window_main_replay;
+const std::string& kPage = TrackGameCommon::main_page;
 
 }  // namespace
 
@@ -41,19 +41,19 @@ void ReplayDialog::InitTouchListener() {
 }
 
 void ReplayDialog::OnReplayClick() {
-    TrackGameCommon::LoadButtonClick("replay_replay");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_replay_replay);
     if (args.OnReplayClick) args.OnReplayClick();
     AdHandler::Show(AdIdentify::Refresh, EInterType::Refresh);
     Close();
 }
 
 void ReplayDialog::OnCancelClick() {
-    TrackGameCommon::LoadButtonClick("replay_cannel");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_replay_cannel);
     Close();
 }
 
 void ReplayDialog::OnCloseClick() {
-    TrackGameCommon::LoadButtonClick("replay_close");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_replay_close);
     Close();
 }
 

@@ -9,8 +9,8 @@ using SDK::Track::GameTrack::TrackGameCommon;
 
 namespace {
 
-const std::string kWindow = "statistics_reset";
-const std::string kPage = "setting_statistics";
+const std::string& kWindow = TrackGameCommon::window_statistics_reset;
+const std::string& kPage = TrackGameCommon::setting_statistics;
 
 }  // namespace
 
@@ -30,15 +30,15 @@ void ResetDialog::InitTouchListener() {
     AddButtonClick("Button_Reset", [this] {
         if (resetDataAction) resetDataAction();
         Close();
-        TrackGameCommon::LoadButtonClick("reset_reset");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_reset_reset);
     });
     AddButtonClick("Button_Cancel", [this] {
         Close();
-        TrackGameCommon::LoadButtonClick("reset_cancel");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_reset_cancel);
     });
     AddButtonClick("WindowSmall.Button_Close", [this] {
         Close();
-        TrackGameCommon::LoadButtonClick("reset_close");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_reset_close);
     });
 }
 

@@ -50,9 +50,9 @@ namespace Dialogs = Managers::UI::Dialogs;
 
 namespace {
 
-const std::string kMainPage = "main_page";
-const std::string kLoadingPage = "loading_page";
-const std::string kMainSetting = "main_setting";
+const std::string& kMainPage = TrackGameCommon::main_page;
+const std::string& kLoadingPage = TrackGameCommon::loading_page;
+const std::string& kMainSetting = TrackGameCommon::main_setting;
 
 // The score panel's distance below the banner in portrait, and its height in the landscape strip.
 constexpr float kScoreTopInPortrait = 132;
@@ -190,7 +190,7 @@ void PlayPage::HideGuideTip() const {
 // Buttons.
 
 void PlayPage::OnBackgroundButtonClick() {
-    TrackGameCommon::LoadButtonClick("main_background");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_main_background);
     const auto& tools = gamePanel->ToolsArea;
     if (!tools) return;
     if (tools->InView()) {
@@ -210,7 +210,7 @@ void PlayPage::OnBackgroundButtonClick() {
 }
 
 void PlayPage::OnSettingsClick() {
-    TrackGameCommon::LoadButtonClick(kMainSetting);
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_main_setting);
     TrackGameCommon::LoadPageShow(kMainSetting, GetPageName());
     TrackGameCommon::LoadPageClose(GetPageName(), kMainSetting);
     // The hand pauses under an open dialog; one that cannot open leaves it running.
@@ -219,7 +219,7 @@ void PlayPage::OnSettingsClick() {
 }
 
 void PlayPage::OnReplayClick() {
-    TrackGameCommon::LoadButtonClick("main_replay");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_main_replay);
     Dialogs::ReplayArgs args;
     args.OnReplayClick = Action(&PlayPage::OnReplayDialogConfirmClick);
     if (!Dialogs::ReplayDialog::OpenDialog(Args(std::move(args)))) return;
@@ -232,8 +232,8 @@ void PlayPage::OnJourneyClick() {
 }
 
 void PlayPage::OnGameClick() {
-    TrackGameCommon::LoadButtonClick("main_game");
-    TrackGameCommon::LoadWindowShow("main_game", GetPageName());
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_main_game);
+    TrackGameCommon::LoadWindowShow(TrackGameCommon::window_main_game, GetPageName());
     Dialogs::NewGameArgs args;
     args.OnNewGameClick = Action(&PlayPage::OnNewGameDialogNewGameClick);
     args.OnResumeClick = Action(&PlayPage::OnNewGameDialogReplayClick);
@@ -243,19 +243,19 @@ void PlayPage::OnGameClick() {
 }
 
 void PlayPage::OnHintClick() {
-    TrackGameCommon::LoadButtonClick("main_hint");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_main_hint);
     if (auto* game = Game()) game->ShowHint();
     HideGuideTip();
 }
 
 void PlayPage::OnUndoClick() {
-    TrackGameCommon::LoadButtonClick("main_undo");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_main_undo);
     if (auto* game = Game()) game->Undo();
     HideGuideTip();
 }
 
 void PlayPage::OnAutoCompleteClick() {
-    TrackGameCommon::LoadButtonClick("main_auto");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_main_auto);
     if (auto* game = Game()) game->AutoBtnClickToWin();
     if (gamePanel->BtnAutoComplete) gamePanel->BtnAutoComplete->SetVisible(false);
 }
@@ -399,7 +399,7 @@ void PlayPage::OnConditionCompleteDialogClose() {
 }
 
 void PlayPage::OnGameFail() {
-    TrackGameCommon::LoadWindowShow("main_sorry", GetPageName());
+    TrackGameCommon::LoadWindowShow(TrackGameCommon::window_main_sorry, GetPageName());
     Dialogs::PlayAnotherDialogArgs args;
     args.IsCondition = InJourney();
     args.OnNewGameClick = Action(&PlayPage::OnNewGameInFailedClick);

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* SkipButtonEvent = "main_result_tap_to_spik";
+const std::string& SkipButtonEvent = SDK::Track::GameTrack::TrackGameCommon::button_main_result_tap_to_spik;
 constexpr const char* SuitNames[] = {"Spade", "Diamond", "Club", "Heart"};
 // Figures 1 and 2 drift sideways while they dance, at these speeds.
 constexpr float DriftSpeeds[] = {20, 15};

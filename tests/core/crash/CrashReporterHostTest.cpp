@@ -63,7 +63,15 @@ TEST_F(CrashReporterHostTest, ErrorLogLinesBecomeNonFatalReportsAndOtherLinesDoN
 
 TEST_F(CrashReporterHostTest, EscapedExceptionsAreFatalOnlyOnceTheDependenciesAnswered) {
     auto& host = Create();
-    // The check runs on a thread of its own; its answer is taken up by a later frame.
+    // The check runs on a thread of its own and writes and flushes a file there; the frame that
+    // starts it has not got its answer yet.
+    Frame();
+    ASSERT_FALSE(host.app.has_value());
+    EXPECT_FALSE(CrashReporter::FatalReportsEnabled());
+    platform::ExceptionBoundary::Guard("OnFrame", [] { throw std::runtime_error("escaped before"); });
+    EXPECT_TRUE(Reports().empty()) << "no fatal report before the answer";
+
+    // The answer is taken up by a later frame.
     for (int i = 0; i < 2000 && !host.app; ++i) {
         Frame();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -40,10 +40,13 @@ TEST_F(JourneyDialogsTest, TheNewActivityTipShowsOnceAndItsStartOpensTheMap) {
         SCOPED_TRACE(startIt ? "start" : "later");
         Progress().haveShowActivityTip = false;
         auto& tools = GameStart::Page()->gamePanelRef()->ToolsArea;
+        TakeEvents();
         TapOn(tools->button_Journey);
         GameStart::Step(30);
         auto tip = Open<JourneyActivityTipUI>();
         ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=main_journey eb_key2=0",
+                                        "window_show eb_key1=journey_open eb_key2=main_page"}));
         EXPECT_FALSE(MainUI::isShowing());
         auto name = std::dynamic_pointer_cast<platform::GTextField>(tip->contentPane()->GetChild("nameText"));
         EXPECT_FALSE(name->Text().empty());
@@ -52,6 +55,13 @@ TEST_F(JourneyDialogsTest, TheNewActivityTipShowsOnceAndItsStartOpensTheMap) {
         EXPECT_FALSE(JourneyActivityTipUI::isShowing());
         EXPECT_TRUE(Progress().haveShowActivityTip);
         EXPECT_EQ(MainUI::isShowing(), startIt);
+        const Events started = {"button_click eb_key1=journey_start",
+                                "page_show eb_key1=journey_mainpage eb_key2=journey_open",
+                                "window_close eb_key1=journey_open eb_key2=journey_mainpage"};
+        const Events later = {"button_click eb_key1=journey_later",
+                              "window_close eb_key1=journey_open eb_key2=main_page"};
+        EXPECT_EQ(TakeEvents(), startIt ? started : later);
+        if (startIt) Managers::UI::Utils::DialogManager::instance().CloseDialog<MainUI>();
     }
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }
@@ -109,10 +119,15 @@ TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
     Grant(5, {64});
     auto map = OpenMap();
     ASSERT_NE(map, nullptr);
+    TakeEvents();
     TapOn(map->contentPane()->GetChild("n3"));
     GameStart::Step(30);
     auto screen = Open<JourneyCollectionUI>();
     ASSERT_NE(screen, nullptr);
+    const std::string total = "3";  // the pieces granted above
+    EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=journey_collection eb_key2=" + total,
+                                    "page_close eb_key1=journey_mainpage eb_key2=journey_collection",
+                                    "page_show eb_key1=journey_collection eb_key2=journey_mainpage"}));
     // Every activity of 2026 has started by 27 December; none of 2027 has, and none holds pieces.
     EXPECT_EQ(screen->ShownActivityIds(), (std::vector<int>{5, 4, 3, 2}));
     struct Case {
@@ -143,10 +158,14 @@ TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
     auto paintings = EntryOf(*screen, 2)->FindChild<platform::GList>("n30");
     auto painting = std::dynamic_pointer_cast<platform::GComponent>(paintings->GetChildAt(0));
     ASSERT_NE(painting, nullptr);
+    TakeEvents();
     TapOn(painting->GetChild("frame"));
     GameStart::Step(20);
     auto tip = Open<JourneyCollectionItemTipUI>();
     ASSERT_NE(tip, nullptr);
+    const std::string piece = "23";  // activity 3's first painting, the newest piece first
+    EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=journey_collection_piccheck eb_key2=" + piece,
+                                    "window_show eb_key1=journey_picshow eb_key2=journey_collection"}));
     EXPECT_TRUE(screen->contentPane()->Filter().has_value());
     EXPECT_TRUE(map->contentPane()->Filter().has_value());
     TapOn(tip->contentPane()->GetChild("n11"));
@@ -158,6 +177,11 @@ TEST_F(JourneyDialogsTest, TheCollectionGroupsActivitiesByYearNewestFirst) {
     GameStart::Step(30);
     EXPECT_FALSE(JourneyCollectionUI::isShowing());
     EXPECT_TRUE(MainUI::isShowing());
+    EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=journey_collection_picok eb_key2=" + piece,
+                                    "window_close eb_key1=journey_picshow eb_key2=journey_collection",
+                                    "button_click eb_key1=journey_collection_back eb_key2=" + total,
+                                    "page_close eb_key1=journey_collection eb_key2=journey_mainpage",
+                                    "page_show eb_key1=journey_mainpage eb_key2=journey_collection"}));
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }
 
@@ -177,7 +201,22 @@ TEST_F(JourneyDialogsTest, AnAlbumWithoutPiecesShowsEmptyFrames) {
 }
 
 TEST_F(JourneyDialogsTest, TheFinishedScreenListsTheActivitysPiecesAndLeadsOn) {
-    for (const char* button : {"getButton", "backButton", "collectionButton"}) {
+    const struct {
+        const char* button;
+        Events events;
+    } cases[] = {
+        {"getButton",
+         {"button_click eb_key1=journey_done_get", "page_close eb_key1=journey_welldone eb_key2=journey_mainpage",
+          "page_show eb_key1=journey_mainpage eb_key2=journey_welldone"}},
+        {"backButton",
+         {"button_click eb_key1=journey_done_close", "page_close eb_key1=journey_welldone eb_key2=journey_mainpage",
+          "page_show eb_key1=journey_mainpage eb_key2=journey_welldone"}},
+        {"collectionButton",
+         {"button_click eb_key1=journey_done_collect", "page_close eb_key1=journey_welldone eb_key2=journey_collection",
+          "page_show eb_key1=journey_collection eb_key2=journey_welldone"}},
+    };
+    for (const auto& c : cases) {
+        const char* button = c.button;
         SCOPED_TRACE(button);
         Progress().currentLevel = 121;
         Progress().getCollectionItemDataList.clear();
@@ -189,12 +228,14 @@ TEST_F(JourneyDialogsTest, TheFinishedScreenListsTheActivitysPiecesAndLeadsOn) {
         GameStart::Step(20);
         auto finish = Open<JourneyActivityFinishUI>();
         ASSERT_NE(finish, nullptr);
+        TakeEvents();
         EXPECT_EQ(finish->contentPane()->FindChild<platform::GList>("n60")->NumItems(), 20);
         TapOn(finish->contentPane()->GetChild(button));
         GameStart::Step(30);
         EXPECT_FALSE(JourneyActivityFinishUI::isShowing());
         EXPECT_TRUE(MainUI::isShowing());
         EXPECT_EQ(JourneyCollectionUI::isShowing(), std::string(button) == "collectionButton");
+        EXPECT_EQ(TakeEvents(), c.events);
         Managers::UI::Utils::DialogManager::instance().CloseDialog<JourneyCollectionUI>();
         map->Close();
         GameStart::Step(30);

@@ -88,8 +88,12 @@ TEST_F(JourneyMapTest, TheStartButtonAndTheCurrentNodeDealTheLevel) {
         SCOPED_TRACE(byNode ? "node" : "start button");
         LevelManager::Instance().ChangeGameMode(EGameMode::Classic);
         Progress().currentLevel = 5;
+        TakeEvents();
         auto map = OpenMap();
         ASSERT_NE(map, nullptr);
+        EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=main_journey eb_key2=0",
+                                        "page_close eb_key1=main_page eb_key2=journey_mainpage",
+                                        "page_show eb_key1=journey_mainpage eb_key2=main_page"}));
         auto segment = ItemOf(*map, 19);
         ASSERT_NE(segment, nullptr);
         EXPECT_EQ(StateOf(*segment, 0), "done");
@@ -99,8 +103,13 @@ TEST_F(JourneyMapTest, TheStartButtonAndTheCurrentNodeDealTheLevel) {
         TapOn(segment->GetChild("node0"));
         TapOn(segment->GetChild("node2"));
         ASSERT_TRUE(MainUI::isShowing());
+        EXPECT_EQ(TakeEvents(), Events{}) << "won and locked levels send nothing";
         TapOn(byNode ? segment->GetChild("node1") : ChildOf(*map, "startButton"));
         EXPECT_FALSE(MainUI::isShowing());
+        EXPECT_EQ(TakeEvents(), (Events{byNode ? "button_click eb_key1=journey_currentlevel"
+                                               : "button_click eb_key1=journey_bottomlevel",
+                                        "page_close eb_key1=journey_mainpage eb_key2=journey_playpage",
+                                        "page_show eb_key1=journey_playpage eb_key2=journey_mainpage"}));
         EXPECT_EQ(LevelManager::Instance().GetGameMode(), EGameMode::Journey);
         EXPECT_EQ(LevelManager::Instance().GetSeedId(),
                   std::optional<std::string>(Manager::journeyLevelRecorderMap.at(Global(5)).seedId));
@@ -319,9 +328,13 @@ TEST_F(JourneyMapTest, LeavingTheMapDuringTheFlightDropsTheBadgeAndTheTip) {
     auto badge = segment->Badge().Object();
     for (int i = 0; i < 120 && badge->Parent() != &platform::GRoot::Instance(); ++i) GameStart::Step();
     ASSERT_EQ(badge->Parent(), &platform::GRoot::Instance()) << "the badge flies over the screen";
+    TakeEvents();
     TapOn(ChildOf(*map, "backButton"));
     GameStart::Step(60);
     EXPECT_FALSE(MainUI::isShowing());
+    EXPECT_EQ(TakeEvents(),
+              (Events{"button_click eb_key1=journey_back", "page_close eb_key1=journey_mainpage eb_key2=main_page",
+                      "page_show eb_key1=main_page eb_key2=journey_mainpage"}));
     EXPECT_FALSE(JourneyCollectionItemUnlockTipUI::isShowing());
     EXPECT_TRUE(badge->IsDisposed());
     EXPECT_EQ(Manager::journeyData.unlockCollectionId, 0);
@@ -342,16 +355,22 @@ TEST_F(JourneyMapTest, AWonPiecesBadgeOpensItsTipALockedOneDoesNothing) {
     TapOn(locked->GetChild("n32"));
     GameStart::Step(10);
     EXPECT_FALSE(JourneyCollectionItemTipUI::isShowing());
+    TakeEvents();
     TapOn(won->GetChild("n32"));
     GameStart::Step(20);
     auto tip = Open<JourneyCollectionItemTipUI>();
     ASSERT_NE(tip, nullptr);
+    const std::string piece = std::to_string(PieceOf(9));
+    EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=journey_piccheck eb_key2=" + piece,
+                                    "window_show eb_key1=journey_picshow eb_key2=journey_mainpage"}));
     EXPECT_EQ(std::dynamic_pointer_cast<platform::GTextField>(tip->contentPane()->GetChild("n10"))->Text(),
               "2026/12/27");
     TapOn(tip->contentPane()->GetChild("n11"));
     GameStart::Step(30);
     EXPECT_FALSE(JourneyCollectionItemTipUI::isShowing());
     EXPECT_TRUE(MainUI::isShowing());
+    EXPECT_EQ(TakeEvents(), (Events{"button_click eb_key1=journey_collection_picok eb_key2=" + piece,
+                                    "window_close eb_key1=journey_picshow eb_key2=journey_mainpage"}));
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }
 

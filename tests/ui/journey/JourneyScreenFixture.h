@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/bridge/MobileConst.h"
 #include "journey/JourneyManager.h"
@@ -27,6 +28,7 @@ class JourneyScreenFixture : public ::testing::Test {
 protected:
     using Manager = Modules::Journey::JourneyManager;
     using MainUI = Modules::Journey::UI::JourneyMainUI;
+    using Events = std::vector<std::string>;
 
     void SetUp() override { Start(1080, 1920); }
     void TearDown() override { platform::WallClock::SetNow(std::nullopt); }
@@ -35,13 +37,20 @@ protected:
     void Start(int width, int height, const std::string& language = "en") {
         platform::WallClock::SetNow(platform::WallClock::ParseIso8601("2026-12-27T12:00:00"));
         // The host answers the remote value; loading reads it into the A/B record.
-        auto& bridge = RecordingBridge::Install();
-        bridge.RemoteInt("journey_1", 1);
-        bridge.strings[MobileApp::MobileConst::GetLanguageCode()] = language;
+        bridge = &RecordingBridge::Install();
+        bridge->RemoteInt("journey_1", 1);
+        bridge->strings[MobileApp::MobileConst::GetLanguageCode()] = language;
         start.Begin(width, height);
         ASSERT_GE(start.StepUntilDealt(), 0);
         ASSERT_NE(Manager::CurrentActivity(), nullptr);
         Manager::CurrentProgress()->haveShowActivityTip = true;
+    }
+
+    // The page, window and button events since the last call.
+    std::vector<std::string> TakeEvents() {
+        auto events = bridge->InterfaceEvents();
+        bridge->calls.clear();
+        return events;
     }
 
     static Modules::Journey::Config::Data::JourneyActivityData& Progress() { return *Manager::CurrentProgress(); }
@@ -76,5 +85,6 @@ protected:
         return state ? state->SelectedPage() : std::string("?");
     }
 
+    RecordingBridge* bridge = nullptr;
     GameStart start;
 };

@@ -18,7 +18,7 @@ struct Screen {
     int width, height;
 };
 
-// The Journey screens at rest, drawn as the app draws them, for whoever looks at the layout.
+// The Journey screens at rest, drawn as the app draws them and compared with their references.
 class JourneyScreenshotTest : public JourneyScreenFixture, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
@@ -50,22 +50,27 @@ TEST_P(JourneyScreenshotTest, TheDialogs) {
     auto map = OpenMap();
     ASSERT_NE(map, nullptr);
     auto collection = JourneyCollectionUI::OpenDialog();
+    ASSERT_NE(collection, nullptr);
     Shoot("collection");
-    if (auto tip = JourneyCollectionItemTipUI::OpenDialog()) tip->SetInfo(3, 23);
+    auto pieceTip = JourneyCollectionItemTipUI::OpenDialog();
+    ASSERT_NE(pieceTip, nullptr);
+    pieceTip->SetInfo(3, 23);
     Shoot("piece-tip");
     Managers::UI::Utils::DialogManager::instance().CloseDialog<JourneyCollectionItemTipUI>();
     collection->Close();
     GameStart::Step(30);
-    if (auto tip = JourneyCollectionItemUnlockTipUI::OpenDialog()) tip->SetInfo(PieceOf(57));
+    auto unlockTip = JourneyCollectionItemUnlockTipUI::OpenDialog();
+    ASSERT_NE(unlockTip, nullptr);
+    unlockTip->SetInfo(PieceOf(57));
     Shoot("piece-unlocked");
     Managers::UI::Utils::DialogManager::instance().CloseDialog<JourneyCollectionItemUnlockTipUI>();
     GameStart::Step(30);
-    JourneyActivityFinishUI::OpenDialog();
+    ASSERT_NE(JourneyActivityFinishUI::OpenDialog(), nullptr);
     Shoot("finished");
     Managers::UI::Utils::DialogManager::instance().CloseDialog<JourneyActivityFinishUI>();
     map->Close();
     GameStart::Step(30);
-    JourneyActivityTipUI::OpenDialog();
+    ASSERT_NE(JourneyActivityTipUI::OpenDialog(), nullptr);
     Shoot("new-activity");
     for (const auto& e : start.Errors()) ADD_FAILURE() << e;
 }

@@ -165,16 +165,25 @@ TEST_F(ScoreInfoAreaTest, TheGameOverCountTakesAThirtiethOfASecondPerWinningMove
 }
 
 TEST_F(ScoreInfoAreaTest, AGameOverCountOnADisposedPanelChangesNothing) {
+    area->SetScore(7);
+    area->SetMove(3);
+    const auto score = area->text_Score;
+    const auto moves = area->text_Moves;
+    const std::string shownScore = score->ShownText(), shownMoves = moves->ShownText();
     GameOverRet ret;
     ret.WinMoves.assign(10, Move{});
     ret.Score = 100;
     ret.AddedScore = 100;
     ret.Moves = 10;
+    const size_t before = platform::TweenManager::Instance().Count();
     area->PlayGameOverAni(ret);
     area->Dispose();
     area.reset();
     Advance(1);
-    SUCCEED();
+    // The counts ran out without writing to the panel's texts.
+    EXPECT_EQ(platform::TweenManager::Instance().Count(), before);
+    EXPECT_EQ(score->ShownText(), shownScore);
+    EXPECT_EQ(moves->ShownText(), shownMoves);
 }
 
 class ToolsAreaTest : public PageFixture {
@@ -415,6 +424,7 @@ TEST_F(GamePanelHubTest, TipsAndTouchGoToTheirPanels) {
 }
 
 TEST(BareGamePanelHub, EveryOperationSkipsTheMissingPanels) {
+    const size_t tweensBefore = platform::TweenManager::Instance().Count();
     GamePanelHub hub;
     StartRet start;
     hub.Init(start);
@@ -434,7 +444,16 @@ TEST(BareGamePanelHub, EveryOperationSkipsTheMissingPanels) {
     hub.PlayGameOverAni(GameOverRet{});
     hub.SetStyle(StyleMode::Night);
     hub.SetLeftHand(true);
-    SUCCEED();
+    hub.SetAutoBtnVisible(true);
+    // No panel was made up for the missing ones, and no count started without a score panel.
+    EXPECT_FALSE(hub.IsAutoBtnVisible());
+    EXPECT_EQ(hub.ButtonBackground, nullptr);
+    EXPECT_EQ(hub.ConditionArea, nullptr);
+    EXPECT_EQ(hub.GuideArea, nullptr);
+    EXPECT_EQ(hub.ScoreInfoArea, nullptr);
+    EXPECT_EQ(hub.ToolsArea, nullptr);
+    EXPECT_EQ(hub.GameLogo, nullptr);
+    EXPECT_EQ(platform::TweenManager::Instance().Count(), tweensBefore);
 }
 
 }  // namespace

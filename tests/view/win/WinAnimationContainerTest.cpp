@@ -13,6 +13,7 @@
 #include "platform/gui/GGraph.h"
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
+#include "support/RecordingBridge.h"
 #include "view/area/FoundationView.h"
 #include "view/win/ActorFigure.h"
 #include "view/win/UIAnimationShape.h"
@@ -95,6 +96,7 @@ TEST_F(WinAnimationContainerTest, ASkipInsideTheFirstSecondDoesNothing) {
     for (const char* button : {"Button_AnimationSkip", "Button_TapToSkip"}) {
         SCOPED_TRACE(button);
         Build(Orientation::Portrait);
+        auto& bridge = RecordingBridge::Install();
         entered = exited = 0;
         Play(6);
         const auto skip = container->FindChild<platform::GButton>(button);
@@ -109,12 +111,16 @@ TEST_F(WinAnimationContainerTest, ASkipInsideTheFirstSecondDoesNothing) {
         EXPECT_FALSE(container->IsEnoughSkip());
         EXPECT_TRUE(ShowsFigure());
         EXPECT_FALSE(container->ButtonTapToSkip()->Visible()) << "the tap-to-skip hint waits for the second";
+        EXPECT_EQ(bridge.InterfaceEvents(), std::vector<std::string>{});
 
         Advance(1.1f - now);
         EXPECT_TRUE(container->IsEnoughSkip());
         EXPECT_TRUE(container->ButtonTapToSkip()->Visible());
         TapOn(*skip);
         EXPECT_EQ(exited, 1);
+        // Sent without a value; as a "main_" id it carries the game type.
+        EXPECT_EQ(bridge.InterfaceEvents(),
+                  std::vector<std::string>{"button_click eb_key1=main_result_tap_to_spik eb_key2=0"});
         EXPECT_EQ(container->ActorObject(), nullptr) << "the figure is destroyed";
         EXPECT_FALSE(container->GraphActor()->Visible());
         EXPECT_FALSE(container->ButtonAnimationSkip()->Visible());

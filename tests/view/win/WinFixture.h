@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,7 +10,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/gui/GRoot.h"
-#include "platform/render/Renderer.h"
+#include "support/Screenshot.h"
 #include "view/GameView.h"
 #include "view/ViewFixture.h"
 #include "view/win/WinAnimationContainer.h"
@@ -65,17 +64,8 @@ protected:
             index, [this] { ++entered; }, [this] { ++exited; });
     }
 
-    // Draws the UI root with the software renderer into screenshots/<file>.
-    static void Shoot(const std::string& file) {
-        std::string error;
-        auto renderer = platform::Renderer::Headless(platform::Screen::Width(), platform::Screen::Height(), &error);
-        ASSERT_NE(renderer, nullptr) << error;
-        renderer->Clear({22, 92, 52, 255});
-        platform::GRoot::Instance().Render(*renderer);
-        const auto folder = std::filesystem::path(KLONDIKE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(renderer->SavePng((folder / file).string(), &error)) << error;
-    }
+    // Draws the UI root over the table's green into screenshots/<file> and compares it with its reference.
+    static void Shoot(const std::string& file) { Screenshot::Shoot(file, {22, 92, 52, 255}); }
 
     std::shared_ptr<GameView> view;
     std::shared_ptr<WinAnimationContainer> container;

@@ -25,8 +25,8 @@ using ::Utils::DeviceOrientationChecker;
 
 namespace {
 
-const std::string kGuidePage = "setting_howtoplay";
-const std::string kSettingPage = "main_setting";
+const std::string& kGuidePage = TrackGameCommon::setting_howtoplay;
+const std::string& kSettingPage = TrackGameCommon::main_setting;
 constexpr int kLayoutSortGroup = 3000;
 
 bool LeftHanded() {
@@ -91,7 +91,7 @@ void GuideDialog::InitTouchListener() {
     AddButtonClick(button_Next, [this] { OnNextClick(); });
     AddButtonClick(button_Play, [this] { OnNextClick(); });
     AddButtonClick(button_Skip, [this] {
-        TrackGameCommon::LoadButtonClick("howtoplay_skip");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_howtoplay_skip);
         Close();
     });
     if (guideExcavateUI) {
@@ -138,7 +138,7 @@ void GuideDialog::ShowStepPage() {
 }
 
 void GuideDialog::OnBackClick() {
-    TrackGameCommon::LoadButtonClick("howtoplay_back");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_howtoplay_back);
     guideStep = std::max(guideStep - 1, 1);
     ShowStepPage();
     OnEnterStep();
@@ -146,12 +146,12 @@ void GuideDialog::OnBackClick() {
 
 void GuideDialog::OnNextClick() {
     if (guideStep >= GuideConst::StepMaxCount) {
-        TrackGameCommon::LoadButtonClick("howtoplay_play");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_howtoplay_play);
         Close();
         return;
     }
     ++guideStep;
-    TrackGameCommon::LoadButtonClick("howtoplay_next");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_howtoplay_next);
     ShowStepPage();
     OnEnterStep();
 }

@@ -27,8 +27,8 @@ using ::Utils::DeviceOrientationChecker;
 
 namespace {
 
-const std::string kSettingPage = "main_setting";
-const std::string kStatisticsPage = "setting_statistics";
+const std::string& kSettingPage = TrackGameCommon::main_setting;
+const std::string& kStatisticsPage = TrackGameCommon::setting_statistics;
 constexpr float kListDecelerationRate = 0.2f;
 
 platform::Transition* TransitionOf(const std::shared_ptr<platform::GComponent>& content, const char* name) {
@@ -80,7 +80,7 @@ void SettingsPanel::OnExit() {
 
 void SettingsPanel::InitTouchListener() {
     AddButtonClick(button_Back, [this] {
-        TrackGameCommon::LoadButtonClick("setting_back");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_back);
         Close();
     });
     if (auto testButton = FindContentChild<platform::GObject>("Button_TestDialog")) {

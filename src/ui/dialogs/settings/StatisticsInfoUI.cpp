@@ -50,7 +50,7 @@ void StatisticsInfoUI::RefreshUI(int draw) {
 }
 
 void StatisticsInfoUI::OnResetClick() {
-    TrackGameCommon::LoadButtonClick("statistics_reset");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_statistics_reset);
     auto dialog = ResetDialog::OpenDialog();
     if (!dialog) return;
     const int draw = ThisDrawData;

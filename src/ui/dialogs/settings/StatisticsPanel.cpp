@@ -51,7 +51,7 @@ void StatisticsPanel::OnConstruct() {
     if (button_Draw3) button_Draw3->OnClick().Add(onDraw);
     if (button_Back) {
         button_Back->OnClick().Add([this] {
-            TrackGameCommon::LoadButtonClick("statistics_back");
+            TrackGameCommon::LoadButtonClick(TrackGameCommon::button_statistics_back);
             if (auto owner = panel.lock()) owner->ExitStastisitics();
         });
     }
@@ -66,7 +66,8 @@ void StatisticsPanel::OnConstruct() {
 void StatisticsPanel::OnDrawClick() {
     DrawInfo = DrawInfo == 1 ? 3 : 1;
     RefreshUI(false);
-    TrackGameCommon::LoadButtonClick(DrawInfo == 3 ? "statistics_draw3" : "statistics_draw1");
+    TrackGameCommon::LoadButtonClick(DrawInfo == 3 ? TrackGameCommon::button_statistics_draw3
+                                                   : TrackGameCommon::button_statistics_draw1);
 }
 
 void StatisticsPanel::RefreshUI(bool isInit) {

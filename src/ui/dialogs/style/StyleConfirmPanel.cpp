@@ -23,7 +23,7 @@ using ::Utils::DeviceOrientationChecker;
 
 namespace {
 
-const std::string kWindow = "style_option";
+const std::string& kWindow = TrackGameCommon::window_style_option;
 const std::string kPage = "setting_style";
 constexpr int kBackCount = 21;
 constexpr int kFoundationCount = 4;
@@ -74,7 +74,7 @@ void StyleConfirmPanel::InitTouchListener() {
     AddButtonClick(button_Exit, [this] {
         Close();
         SAudioManager::PlaySound("sound_button");
-        TrackGameCommon::LoadButtonClick("style_option_exit");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_style_option_exit);
     });
     AddButtonClick(button_Use, [this] {
         if (SettingDataManger::Instance().GlobalSaveData)
@@ -84,7 +84,7 @@ void StyleConfirmPanel::InitTouchListener() {
             settings->SetVisible(false);
         Utils::DialogManager::instance().CloseAllDialog();
         SAudioManager::PlaySound("sound_button");
-        TrackGameCommon::LoadButtonClick("style_option_use");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_style_option_use);
     });
 }
 

@@ -21,8 +21,8 @@ using ::Utils::DeviceOrientationChecker;
 
 namespace {
 
-const std::string kWindow = "setting_style";
-const std::string kPage = "main_setting";
+const std::string& kWindow = TrackGameCommon::window_setting_style;
+const std::string& kPage = TrackGameCommon::main_setting;
 
 }  // namespace
 
@@ -69,17 +69,20 @@ void StylePanel::InitTouchListener() {
         std::shared_ptr<platform::GComponent> item;
         std::shared_ptr<platform::GButton> view;
         StyleMode mode;
-        const char* optionId;
-        const char* viewId;
+        const std::string& optionId;
+        const std::string& viewId;
     };
     const Card cards[] = {
-        {com_Normal, button_Normal, StyleMode::Base, "style_option_base", "style_normal"},
-        {com_Night, button_Night, StyleMode::Night, "style_option_night", "style_night"},
-        {com_Eye, button_Eye, StyleMode::Eye, "style_option_eye", "style_eye"},
+        {com_Normal, button_Normal, StyleMode::Base, TrackGameCommon::button_style_option_base,
+         TrackGameCommon::button_style_normal},
+        {com_Night, button_Night, StyleMode::Night, TrackGameCommon::button_style_option_night,
+         TrackGameCommon::button_style_night},
+        {com_Eye, button_Eye, StyleMode::Eye, TrackGameCommon::button_style_option_eye,
+         TrackGameCommon::button_style_eye},
     };
     for (const Card& card : cards) {
         if (card.item) {
-            AddButtonClick(card.item, [this, mode = card.mode, id = std::string(card.optionId)] {
+            AddButtonClick(card.item, [this, mode = card.mode, id = card.optionId] {
                 SAudioManager::PlaySound("sound_button");
                 StyleState(mode);
                 TrackGameCommon::LoadButtonClick(id);
@@ -87,16 +90,15 @@ void StylePanel::InitTouchListener() {
         }
         // The view button's tap is its own, not also a tap on the card under it.
         if (card.view) {
-            card.view->OnClick().Add(
-                [mode = card.mode, id = std::string(card.viewId)](platform::EventContext& context) {
-                    context.StopPropagation();
-                    TrackGameCommon::LoadButtonClick(id);
-                    OpenStylePanel(mode);
-                });
+            card.view->OnClick().Add([mode = card.mode, id = card.viewId](platform::EventContext& context) {
+                context.StopPropagation();
+                TrackGameCommon::LoadButtonClick(id);
+                OpenStylePanel(mode);
+            });
         }
     }
     AddButtonClick(button_Exit, [this] {
-        TrackGameCommon::LoadButtonClick("style_exit");
+        TrackGameCommon::LoadButtonClick(TrackGameCommon::button_style_exit);
         Close();
     });
 }

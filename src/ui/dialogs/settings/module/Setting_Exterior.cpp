@@ -28,14 +28,14 @@ void Setting_Exterior::OnConstruct() {
     if (button_Draw3) button_Draw3->OnClick().Add(onDraw);
     if (button_Style) {
         button_Style->OnClick().Add([] {
-            TrackGameCommon::LoadButtonClick("setting_style");
+            TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_style);
             Style::StylePanel::OpenDialog();
             SAudioManager::PlaySound("sound_button");
         });
     }
     if (button_Statistics) {
         button_Statistics->OnClick().Add([this] {
-            TrackGameCommon::LoadButtonClick("setting_statistics");
+            TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_stastiditics);
             if (auto owner = settings.lock()) owner->EnterStastisitics();
         });
     }
@@ -56,7 +56,8 @@ void Setting_Exterior::OnDrawClick() {
         if (auto* transition = tabDrawCard->GetTransition(wasOne ? "come" : "back")) transition->Play();
     }
     settingData.DrawNum(wasOne ? 3 : 1);
-    TrackGameCommon::LoadButtonClick(wasOne ? "setting_draw3" : "setting_draw1");
+    TrackGameCommon::LoadButtonClick(wasOne ? TrackGameCommon::button_setting_draw3
+                                            : TrackGameCommon::button_setting_draw1);
 }
 
 }  // namespace Managers::UI::Dialogs::Settings::Module

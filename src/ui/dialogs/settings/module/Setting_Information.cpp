@@ -16,20 +16,20 @@ void Setting_Information::OnConstruct() {
     if (button_HowToPlay) {
         button_HowToPlay->OnClick().Add([] {
             Guide::GuideDialog::OpenDialog();
-            TrackGameCommon::LoadButtonClick("setting_howtoplay");
+            TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_howtoplay);
         });
     }
     // The pages are the Java layer's; it is given no address.
     if (button_TermofService) {
         button_TermofService->OnClick().Add([] {
             MobileApp::MobileBase::OpenTermsServicePage("");
-            TrackGameCommon::LoadButtonClick("setting_term_of_service");
+            TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_term_of_service);
         });
     }
     if (button_PrivacyPolicy) {
         button_PrivacyPolicy->OnClick().Add([] {
             MobileApp::MobileBase::OpenPrivacyPage("");
-            TrackGameCommon::LoadButtonClick("setting_privacy_policy");
+            TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_privacy_policy);
         });
     }
 }

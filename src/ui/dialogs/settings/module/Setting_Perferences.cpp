@@ -25,9 +25,9 @@ void SetAudio(bool isOn) {
 }
 
 // A switch that only flips its flag of the settings record.
-void Hook(const SettingSwitch& setting, bool GlobalSaveData::*flag, const char* trackId) {
+void Hook(const SettingSwitch& setting, bool GlobalSaveData::*flag, const std::string& trackId) {
     if (!setting.button) return;
-    setting.button->OnClick().Add([&setting, flag, trackId] {
+    setting.button->OnClick().Add([&setting, flag, &trackId] {
         GlobalSaveData* record = SettingDataManger::Instance().GlobalSaveData;
         if (!record) return;
         record->*flag = !(record->*flag);
@@ -50,11 +50,11 @@ void Setting_Perferences::OnConstruct() {
 
     if (soundEffect.button) soundEffect.button->OnClick().Add([this] { OnSoundEffectClick(); });
     if (shockEffect.button) shockEffect.button->OnClick().Add([this] { OnShockEffectClick(); });
-    Hook(tapToMove, &GlobalSaveData::TapToMove, "setting_tap_to_move");
-    Hook(quickPlay, &GlobalSaveData::QuickPlay, "setting_quick_play");
-    Hook(autoComplete, &GlobalSaveData::AutoComplete, "setting_auto_compelte");
-    Hook(autoHints, &GlobalSaveData::AutoHints, "setting_auto_hints");
-    Hook(gameOverPrompts, &GlobalSaveData::GameOverPrompts, "setting_game_over_prompts");
+    Hook(tapToMove, &GlobalSaveData::TapToMove, TrackGameCommon::button_setting_tap_to_move);
+    Hook(quickPlay, &GlobalSaveData::QuickPlay, TrackGameCommon::button_setting_quick_play);
+    Hook(autoComplete, &GlobalSaveData::AutoComplete, TrackGameCommon::button_setting_auto_compelte);
+    Hook(autoHints, &GlobalSaveData::AutoHints, TrackGameCommon::button_setting_auto_hints);
+    Hook(gameOverPrompts, &GlobalSaveData::GameOverPrompts, TrackGameCommon::button_setting_game_over_prompts);
     RefreshUI();
 }
 
@@ -75,7 +75,7 @@ void Setting_Perferences::OnSoundEffectClick() {
     if (!record) return;
     record->SoundEffects = !record->SoundEffects;
     soundEffect.Show(record->SoundEffects);
-    TrackGameCommon::LoadButtonClick("setting_sound_effects");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_sound_effects);
     if (record->SoundEffects) {
         SetAudio(true);
         SAudioManager::PlaySound("sound_button");
@@ -96,7 +96,7 @@ void Setting_Perferences::OnShockEffectClick() {
     if (!record) return;
     record->ShockEffects = !record->ShockEffects;
     shockEffect.Show(record->ShockEffects);
-    TrackGameCommon::LoadButtonClick("setting_shock_effects");
+    TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_shock_effects);
     if (record->ShockEffects) SVibrationManager::ShortVibrate();
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 // A switch through a setter: the negated value is set, and the page shows what was stored.
 void Hook(const SettingSwitch& setting, bool (SettingDataManger::*get)() const, void (SettingDataManger::*set)(bool),
-          const char* trackId) {
+          const std::string& trackId) {
     if (!setting.button) return;
-    setting.button->OnClick().Add([&setting, get, set, trackId] {
+    setting.button->OnClick().Add([&setting, get, set, &trackId] {
         auto& settings = SettingDataManger::Instance();
         if (!settings.GlobalSaveData) return;
         (settings.*set)(!(settings.*get)());
@@ -32,10 +32,14 @@ void Setting_VisualStyle::OnConstruct() {
     lefthanded.Bind(*this, "Button_Lefthanded", controllerTag);
     skipWinning.Bind(*this, "Button_SkipWinning", controllerTag);
 
-    Hook(showScore, &SettingDataManger::ShowScore, &SettingDataManger::ShowScore, "setting_show_score");
-    Hook(showTime, &SettingDataManger::ShowTime, &SettingDataManger::ShowTime, "setting_showtime_moves");
-    Hook(showCardCounts, &SettingDataManger::ShowCard, &SettingDataManger::ShowCard, "setting_show_card_counts");
-    Hook(lefthanded, &SettingDataManger::Lefthanded, &SettingDataManger::Lefthanded, "setting_left_handed");
+    Hook(showScore, &SettingDataManger::ShowScore, &SettingDataManger::ShowScore,
+         TrackGameCommon::button_setting_show_score);
+    Hook(showTime, &SettingDataManger::ShowTime, &SettingDataManger::ShowTime,
+         TrackGameCommon::button_setting_showtime_moves);
+    Hook(showCardCounts, &SettingDataManger::ShowCard, &SettingDataManger::ShowCard,
+         TrackGameCommon::button_setting_show_card_counts);
+    Hook(lefthanded, &SettingDataManger::Lefthanded, &SettingDataManger::Lefthanded,
+         TrackGameCommon::button_setting_left_handed);
     if (skipWinning.button) {
         skipWinning.button->OnClick().Add([this] {
             GlobalSaveData* record = presenter->GlobalSaveData;
@@ -43,7 +47,7 @@ void Setting_VisualStyle::OnConstruct() {
             const bool old = record->SkipWinning;
             record->SkipWinning = !old;
             skipWinning.Show(!old);
-            TrackGameCommon::LoadButtonClick("setting_skipwinning_animations");
+            TrackGameCommon::LoadButtonClick(TrackGameCommon::button_setting_skipwinning_animations);
         });
     }
     RefreshUI();
