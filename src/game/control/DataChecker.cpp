@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "core/base/Log.h"
 #include "core/data/GameDataManager.h"
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapManager.h"
 #include "game/rules/Solitaire.h"
+#include "platform/engine/Log.h"
 
 void DataChecker::CheckData(InGameSaveData& record) {
     const bool hasSeedId = record.SeedId.has_value() && !record.SeedId->empty();
     if (hasSeedId && record.HasFullDeck()) {
         if (!UndoListReplays(record)) {
-            Base::Logging::Log::Error("Saved undo list of " + std::to_string(record.UndoActions.size()) +
+            platform::Log::Error("Saved undo list of " + std::to_string(record.UndoActions.size()) +
                                       " actions does not replay on the saved board; dropped");
             record.UndoActions.clear();
         }
