@@ -1,4 +1,5 @@
 # Front to CMake. `make run` and `make test` install what is missing first.
+# Compile jobs, and tests run at once by `make test`.
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Extra CMake options for the configure step, e.g. CMAKE_ARGS=-DKLONDIKE_WERROR=ON
@@ -25,7 +26,7 @@ run: release
 	build/release/klondike $(ARGS)
 
 test: debug
-	ctest --preset debug
+	ctest --preset debug -j $(JOBS)
 
 bench: release
 	@set -e; for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

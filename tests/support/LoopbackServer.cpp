@@ -9,7 +9,13 @@
 #include <chrono>
 #include <cstdlib>
 
-LoopbackServer::LoopbackServer(int status) : status_(status) {
+LoopbackServer::LoopbackServer(int status) : LoopbackServer(status, {}) {}
+
+LoopbackServer::LoopbackServer(std::map<std::string, std::string> answersByPath)
+    : LoopbackServer(200, std::move(answersByPath)) {}
+
+LoopbackServer::LoopbackServer(int status, std::map<std::string, std::string> answersByPath)
+    : status_(status), answersByPath_(std::move(answersByPath)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -35,6 +41,13 @@ std::vector<std::string> LoopbackServer::WaitForBodies(size_t count) {
     return bodies_;
 }
 
+std::string LoopbackServer::Answer(const std::string& path) const {
+    if (answersByPath_.empty())
+        return "HTTP/1.1 " + std::to_string(status_) + " Answer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    auto found = answersByPath_.find(path);
+    return found != answersByPath_.end() ? found->second : "HTTP/1.0 500 Unknown\r\n\r\n";
+}
+
 void LoopbackServer::Serve() {
     for (int served = 0; served < 1000; ++served) {
         pollfd wait{listener_, POLLIN, 0};
@@ -57,8 +70,9 @@ void LoopbackServer::Serve() {
             }
             if (headerEnd != std::string::npos && request.size() >= headerEnd + 4 + expected) break;
         }
-        const std::string answer =
-            "HTTP/1.1 " + std::to_string(status_) + " Answer\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        // "GET <path> HTTP/1.1"
+        const size_t pathStart = request.find(' ') + 1;
+        const std::string answer = Answer(request.substr(pathStart, request.find(' ', pathStart) - pathStart));
         send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
         close(client);
         if (headerEnd == std::string::npos) continue;

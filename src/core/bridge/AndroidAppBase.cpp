@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/bridge/BridgeLog.h"
 #include "core/loom/Loom.h"
+#include "platform/engine/Log.h"
 #include "platform/java/JavaPlayer.h"
 #include "platform/java/JavaVm.h"
 
@@ -168,8 +168,8 @@ void AndroidAppBase::SetProperty(const std::string& key, int32_t intValue, bool 
     try {
         CallSet(key, intValue, boolValue, strValue, anyObject);
     } catch (const std::exception& e) {
-        Log::Error(e.what());
-        Log::Error("MainActivity需要提供mEnginePlayer对象");
+        platform::Log::Error(e.what());
+        platform::Log::Error("MainActivity需要提供mEnginePlayer对象");
     }
 }
 

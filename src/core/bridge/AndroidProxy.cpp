@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "core/bridge/BridgeLog.h"
 #include "core/loom/Loom.h"
+#include "platform/engine/Log.h"
 #include "platform/java/JavaVm.h"
 
 namespace MobileApp {
@@ -102,7 +102,7 @@ void AndroidProxy::Deliver(const std::vector<Ref>& args) {
         number = ToInt32(env, args[1].get());
         text = texts[2].value_or("");
     } catch (const std::exception& e) {
-        Log::Error(std::string(TypeName) + ".On() args error: " + joined + " " + e.what());
+        platform::Log::Error(std::string(TypeName) + ".On() args error: " + joined + " " + e.what());
         return;
     }
     if (!key || key->empty()) return;
@@ -112,9 +112,9 @@ void AndroidProxy::Deliver(const std::vector<Ref>& args) {
         try {
             action(AppOnConfiguration(*key, number, text));
         } catch (const std::exception& e) {
-            Log::Error(std::string(TypeName) + "On" + e.what());
+            platform::Log::Error(std::string(TypeName) + "On" + e.what());
         } catch (...) {
-            Log::Error(std::string(TypeName) + "On" + "unknown error");
+            platform::Log::Error(std::string(TypeName) + "On" + "unknown error");
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "core/bridge/MobileBase.h"
 
 #include "core/bridge/AndroidAppBase.h"
-#include "core/bridge/BridgeLog.h"
 #include "core/bridge/EmptyAppBase.h"
 #include "core/bridge/MobileConst.h"
 #include "core/bridge/MobileDefault.h"
@@ -19,7 +18,7 @@ void MobileBase::Init(bool isEmpty) {
         try {
             _appBase = std::make_unique<AndroidAppBase>();
         } catch (const std::exception& e) {
-            Log::Error(std::string("The Java bridge cannot be built, the game runs with the offline bridge: ") +
+            platform::Log::Error(std::string("The Java bridge cannot be built, the game runs with the offline bridge: ") +
                        e.what());
             _appBase = std::make_unique<EmptyAppBase>();
         }

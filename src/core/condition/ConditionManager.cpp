@@ -1,6 +1,5 @@
 #include "core/condition/ConditionManager.h"
 
-#include "core/base/Log.h"
 #include "core/res/ResManager.h"
 #include "core/res/TextAsset.h"
 #include "platform/engine/Log.h"
@@ -29,7 +28,7 @@ void ConditionManager::Init() {
     auto table = ResManager::Instance().Load<TextAsset>(Gen::AssetMap::GetAddress("ConditionRecorder"));
     if (!table) {
         conditionRecorderMap.clear();
-        Base::Logging::Log::Error("Not Found Json File:ConditionRecorder");
+        platform::Log::Error("Not Found Json File:ConditionRecorder");
         return;
     }
     LoadConditionRecorder(table->Text);

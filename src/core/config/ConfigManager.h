@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/base/Log.h"
 #include "core/config/GameConfig.h"
 #include "core/config/GameTrackConfig.h"
 #include "core/config/LanguageRow.h"
@@ -13,6 +12,7 @@
 #include "core/res/AssetAddress.h"
 #include "core/res/ResManager.h"
 #include "core/res/TextAsset.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "platform/json/JsonRecord.h"
 
@@ -54,7 +54,7 @@ template <class T>
 std::optional<T> ConfigManager::Load(const EngineAssetAddress& address) {
     auto asset = ResManager::Instance().Load<TextAsset>(&address);
     if (!asset) {
-        Base::Logging::Log::Error("Not Found Json File:" + address.AssetName);
+        platform::Log::Error("Not Found Json File:" + address.AssetName);
         return std::nullopt;
     }
     platform::Json json = platform::Json::parse(asset->Text, nullptr, false);
@@ -67,7 +67,7 @@ std::optional<T> ConfigManager::Load(const EngineAssetAddress& address) {
     else
         platform::JsonRead(json, table, &error);
     if (!error.empty()) {
-        Base::Logging::Log::Error("Load " + address.AssetName + " failed: " + error);
+        platform::Log::Error("Load " + address.AssetName + " failed: " + error);
         return std::nullopt;
     }
     return table;

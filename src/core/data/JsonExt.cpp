@@ -2,16 +2,9 @@
 
 #include <system_error>
 
-#include "core/base/Log.h"
 #include "platform/engine/FileIO.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Paths.h"
-
-namespace {
-
-void LogError(const std::string& text) { Base::Logging::Log::Error(text); }
-
-}  // namespace
 
 std::filesystem::path JsonExt::PathOf(const std::string& fileName) {
     return platform::Paths::DataDirectory() / (fileName + ".dat");
@@ -29,7 +22,7 @@ bool JsonExt::ReadExisting(const std::string& fileName, const std::filesystem::p
 }
 
 void JsonExt::LoadFailed(const std::string& fileName, const std::filesystem::path& path, const std::string& message) {
-    LogError("Load " + fileName + " failed: " + message);
+    platform::Log::Error("Load " + fileName + " failed: " + message);
     MoveAside(fileName, path);
 }
 
@@ -37,7 +30,7 @@ std::optional<std::filesystem::path> JsonExt::MoveAside(const std::string& fileN
                                                         const std::filesystem::path& path) {
     std::string error;
     auto aside = platform::KeepAside(path, &error);
-    if (!aside) LogError("Keep aside " + fileName + " failed: " + error);
+    if (!aside) platform::Log::Error("Keep aside " + fileName + " failed: " + error);
     return aside;
 }
 
@@ -61,11 +54,11 @@ void JsonExt::RemoveTemporaries(const std::string& fileName) {
 
 void JsonExt::WriteText(const std::string& fileName, const std::string& text) {
     std::string error;
-    if (!platform::WriteFileAtomic(PathOf(fileName), text, &error)) LogError("Save " + fileName + " failed: " + error);
+    if (!platform::WriteFileAtomic(PathOf(fileName), text, &error)) platform::Log::Error("Save " + fileName + " failed: " + error);
 }
 
 void JsonExt::SafeDelete(const std::string& fileName) {
     std::error_code ec;
     std::filesystem::remove(PathOf(fileName), ec);
-    if (ec) LogError("Delete " + fileName + " failed: " + ec.message());
+    if (ec) platform::Log::Error("Delete " + fileName + " failed: " + ec.message());
 }

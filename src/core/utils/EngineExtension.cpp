@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/utils/ClassExtension.h"
+#include "platform/render/Color.h"
 
 namespace Utils::Extension {
 namespace {
@@ -25,31 +26,16 @@ std::optional<std::array<std::string_view, N>> Parts(std::string_view text) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<Color> ParseHex(std::string_view digits) {
-    const std::size_t n = digits.size();
-    if (n != 3 && n != 4 && n != 6 && n != 8) return std::nullopt;
-    const bool shortForm = n <= 4;
-    std::array<int, 4> channels{0, 0, 0, 255};
-    const std::size_t count = shortForm ? n : n / 2;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (shortForm) {
-            const int d = HexDigit(digits[i]);
-            if (d < 0) return std::nullopt;
-            channels[i] = d * 17;
-        } else {
-            const int hi = HexDigit(digits[2 * i]), lo = HexDigit(digits[2 * i + 1]);
-            if (hi < 0 || lo < 0) return std::nullopt;
-            channels[i] = hi * 16 + lo;
-        }
+// "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA": the short forms stand for each digit written twice.
+std::optional<Color> ParseHex(std::string_view text) {
+    std::string longForm(text);
+    if (text.size() == 4 || text.size() == 5) {
+        longForm = "#";
+        for (char digit : text.substr(1)) longForm.append(2, digit);
     }
-    return Color{channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
+    const std::optional<platform::Color> color = platform::ColorFromHex(longForm);
+    if (!color) return std::nullopt;
+    return Color{color->r / 255.0f, color->g / 255.0f, color->b / 255.0f, color->a / 255.0f};
 }
 
 struct NamedColor {
@@ -106,7 +92,7 @@ platform::Vec3 GetVector3(std::string_view text) {
 
 Color GetColor(std::string_view text) {
     const std::optional<Color> color =
-        !text.empty() && text.front() == '#' ? ParseHex(text.substr(1)) : ParseName(text);
+        !text.empty() && text.front() == '#' ? ParseHex(text) : ParseName(text);
     return color.value_or(Color{1, 1, 1, 1});
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "core/base/Log.h"
+#include "platform/engine/Log.h"
 
 namespace Utils::UITool {
 
@@ -21,7 +21,7 @@ public:
         try {
             return std::any_cast<T>(args[static_cast<std::size_t>(index)]);
         } catch (const std::bad_any_cast& e) {
-            Base::Logging::Log::Error(e.what());
+            platform::Log::Error(e.what());
             return defaultValue;
         }
     }

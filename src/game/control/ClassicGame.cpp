@@ -29,6 +29,8 @@ void ClassicGame::OnLeave() {
     _panel.reset();
 }
 
+bool ClassicGame::PlayerInputWaiting() const { return _gameView != nullptr && _gameView->UserInput.HasItem(); }
+
 void ClassicGame::Tick() {
     if (!_ready) return;
     _stateMachine->Tick(*this);

@@ -8,6 +8,8 @@
 #include "game/control/GameStartParam.h"
 #include "game/control/GameStateMachine.h"
 #include "game/control/SolGameHandler.h"
+#include "game/ostrin/IOstrinGame.h"
+#include "game/ostrin/OstrinHandler.h"
 #include "rules/EDrawMode.h"
 #include "rules/GameInfoRet.h"
 #include "services/track/EGameEndSource.h"
@@ -18,11 +20,14 @@ class IGameView;
 // The one running game: the hand's state machine and hand controller, and while the play page is open
 // its table view and panels. Classic and Journey hands both run on it. Everything the play page drives
 // does nothing while the page is closed.
-class ClassicGame {
+class ClassicGame : public IOstrinGame {
 public:
     // The one running game, which the application root makes and registers; null before and after.
     static ClassicGame* Running() { return _running; }
-    static void SetRunning(ClassicGame* game) { _running = game; }
+    static void SetRunning(ClassicGame* game) {
+        _running = game;
+        OstrinHandler::SetGame(game);
+    }
 
     void Init();
     // The play page opened and hands over its view and panels; it keeps them for as long as it is open.
@@ -61,6 +66,7 @@ public:
     void TrackFailedJourney(SDK::Track::CoreExts::EGameEndSource source) const;
 
     GameStateMachine& Machine() const { return *_stateMachine; }
+    bool PlayerInputWaiting() const override;
     IGameView* GameView() const { return _gameView.get(); }
     IGamePanelHub* Panel() const { return _panel.get(); }
     ::SolGameHandler& SolGameHandler() const { return *_solGameHandler; }

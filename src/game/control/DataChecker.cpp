@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "core/base/Log.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/JsonExt.h"
 #include "core/data/SaveManager.h"
@@ -20,7 +19,7 @@ constexpr int IntMax = std::numeric_limits<int>::max();
 // Keeps the saved file the hand was read from, so the save that follows the repair cannot destroy it.
 void KeepSavedHandAside(const std::string& what) {
     const auto aside = JsonExt::KeepAside(SaveManager::SaveKeyInGame);
-    Base::Logging::Log::Error(what + (aside ? "; the file is kept as " + *aside : std::string()));
+    platform::Log::Error(what + (aside ? "; the file is kept as " + *aside : std::string()));
 }
 
 // Clamps each value to [low, high]; one line naming the field when any was outside.

@@ -1,6 +1,5 @@
 #include "game/control/LevelManager.h"
 
-#include "core/base/Log.h"
 #include "core/data/GameDataManager.h"
 #include "core/data/SaveManager.h"
 #include "core/data/SettingDataManger.h"
@@ -8,6 +7,7 @@
 #include "game/control/DataChecker.h"
 #include "game/control/LevelMapHelper.h"
 #include "game/deal/MapManager.h"
+#include "platform/engine/Log.h"
 #include "services/track/CoreTracker.h"
 #include "services/track/GameTrackPresenter.h"
 
@@ -123,7 +123,7 @@ void LevelManager::ReloadCurrentGame() {
     auto& data = GameDataManager::Instance();
     InGameSaveData& record = LiveRecord();
     if (!record.SeedId || record.SeedId->empty()) {
-        Base::Logging::Log::Error("SeedId is null when reload current game");
+        platform::Log::Error("SeedId is null when reload current game");
         record.SeedId = MapManager::Instance().CreateMap(data.GetNewGameCount());
         data.SetSeedId(record.SeedId);
     }

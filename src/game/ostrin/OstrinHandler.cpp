@@ -1,7 +1,5 @@
 #include "game/ostrin/OstrinHandler.h"
 
-#include "game/control/ClassicGame.h"
-#include "game/control/IGameView.h"
 #include "rules/HintGameHandler.h"
 #include "platform/engine/Time.h"
 
@@ -10,12 +8,7 @@ void OstrinHandler::Clear() {
     remainTime = interval;
 }
 
-bool OstrinHandler::CheckStop() {
-    const ClassicGame* game = ClassicGame::Running();
-    if (game == nullptr) return false;
-    const IGameView* view = game->GameView();
-    return view != nullptr && view->UserInput.HasItem();
-}
+bool OstrinHandler::CheckStop() { return _game != nullptr && _game->PlayerInputWaiting(); }
 
 bool OstrinHandler::Update() {
     if (!enable) return false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/card/Move.h"
+#include "game/ostrin/IOstrinGame.h"
 #include "rules/BoardInfo.h"
 #include "rules/OstrinRet.h"
 #include "rules/Solitaire.h"
@@ -18,6 +19,8 @@ public:
 
     void SetEnable(bool value) { enable = value; }
     static void SetEnableByDebug(bool value) { enable = value; }
+    // The running game the auto-player plays; null when none runs.
+    static void SetGame(const IOstrinGame* game) { _game = game; }
 
     // Off, and the countdown full again.
     void Clear();
@@ -35,6 +38,7 @@ public:
     static bool CheckPlayToMakeFlip(const std::vector<Move>& allMoves, const BoardInfo& boardInfo, Move& move);
 
 private:
+    static inline const IOstrinGame* _game = nullptr;
     float interval = 1.0f;
     float remainTime = 1.0f;
 };

@@ -3,13 +3,13 @@
 #include <climits>
 #include <string_view>
 
-#include "core/base/Log.h"
 #include "core/config/ConfigManager.h"
 #include "core/data/GameDataManager.h"
 #include "core/lang/LanguageMgr.h"
 #include "core/utils/ClassExtension.h"
 #include "core/utils/TimeUtil.h"
 #include "platform/engine/App.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/notify/LocalNotifications.h"
 #include "services/analytics/MobileAnalytics.h"
@@ -95,9 +95,9 @@ void PushManager::RefreshNotification() {
     CancelAllNotification();
     const auto& pushList = PushList();
     if (pushList.empty())
-        Base::Logging::Log::Error("notification_config holds no items: no notifications are scheduled");
+        platform::Log::Error("notification_config holds no items: no notifications are scheduled");
     else if (pushList.size() < 2)
-        Base::Logging::Log::Error("notification_config holds only the weekly item: no daily notifications");
+        platform::Log::Error("notification_config holds only the weekly item: no daily notifications");
     RefreshNormalPush(pushList);
     RefreshAwakeUserPush(pushList);
     RefreshWeekPush(pushList);
@@ -146,13 +146,13 @@ int64_t PushManager::ParsePushTime(const std::string& pushTime) {
     const std::string text = ReplaceAll(pushTime, kFullWidthColon, ":");
     const auto parts = Split(text, ':');
     if (parts.size() < 2) {
-        Base::Logging::Log::Error("推送时间解析错误2: " + pushTime);
+        platform::Log::Error("推送时间解析错误2: " + pushTime);
         return 0;
     }
     const auto hours = ReadInt(parts[0]);
     const auto minutes = ReadInt(parts[1]);
     if (!hours || !minutes) {
-        Base::Logging::Log::Error("推送时间解析错误1: " + pushTime);
+        platform::Log::Error("推送时间解析错误1: " + pushTime);
         return 0;
     }
     int64_t stamp = Midnight(0) + int64_t{*hours} * 3600 + int64_t{*minutes} * 60;
@@ -164,7 +164,7 @@ int64_t PushManager::ParsePushTime(const std::string& pushTime) {
 std::optional<std::string> PushManager::GetPushBody(const std::string& bodyKey) {
     std::string text;
     if (!LanguageMgr::Instance().GetTextByKey(bodyKey, text)) {
-        Base::Logging::Log::Error("Push key not contains : " + bodyKey);
+        platform::Log::Error("Push key not contains : " + bodyKey);
         return std::nullopt;
     }
     text = ReplaceAll(std::move(text), "{0}", ProductName());
@@ -186,7 +186,7 @@ const PushConfigItem* PushManager::RandomPoolItem(const std::vector<PushConfigIt
     const int count = static_cast<int>(pushList.size());
     const int index = platform::Random::Range(1, count);
     if (index < 1 || index >= count) {
-        Base::Logging::Log::Error("notification_config: no daily item at index " + std::to_string(index) + " of " +
+        platform::Log::Error("notification_config: no daily item at index " + std::to_string(index) + " of " +
                                   std::to_string(count));
         return nullptr;
     }

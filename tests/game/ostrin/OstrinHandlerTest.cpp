@@ -38,6 +38,25 @@ TEST_F(OstrinHandlerTest, TheCountdownRunsAtTheTimeScale) {
     }
 }
 
+TEST_F(OstrinHandlerTest, AnInputOfThePlayersWaitingSwitchesItOff) {
+    struct Game : IOstrinGame {
+        bool waiting = false;
+        bool PlayerInputWaiting() const override { return waiting; }
+    };
+    for (const bool waiting : {false, true}) {
+        Game game;
+        game.waiting = waiting;
+        OstrinHandler::SetGame(&game);
+        OstrinHandler player;
+        OstrinHandler::enable = true;
+        OstrinHandler::timeScale = 100.0f;
+        platform::Time::BeginFrame(FrameTime);
+        EXPECT_EQ(player.Update(), !waiting) << "waiting " << waiting;
+        EXPECT_EQ(OstrinHandler::enable, !waiting) << "waiting " << waiting;
+        OstrinHandler::SetGame(nullptr);
+    }
+}
+
 TEST_F(OstrinHandlerTest, TheFlipTestLeavesBareKingsAndMovesEveryOtherWholeRun) {
     InGameSaveData kings;
     kings.T1up = {Code(13, ESuit::Spade)};

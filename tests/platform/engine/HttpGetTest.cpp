@@ -1,5 +1,10 @@
 #include "platform/engine/HttpGet.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <map>
 #include <string>
 #include <thread>
@@ -8,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/CurlLibrary.h"
-#include "support/FixedResponseServer.h"
+#include "support/LoopbackServer.h"
 #include "support/MissingLibrary.h"
 #include "support/SilentServer.h"
 
@@ -16,7 +21,7 @@ namespace {
 
 class HttpGetTest : public ::testing::Test {
 protected:
-    FixedResponseServer server_{{
+    LoopbackServer server_{{
         {"/deal.json", HttpResponse("200 OK", R"({"f1":[0]})")},
         {"/missing", HttpResponse("404 Not Found", "no such deal")},
         {"/moved", HttpResponse("302 Found", "", "Location: /deal.json\r\n")},

@@ -20,7 +20,7 @@
 #include "platform/gui/GLoader.h"
 #include "platform/gui/GRoot.h"
 #include "platform/gui/GTextInput.h"
-#include "support/FixedResponseServer.h"
+#include "support/LoopbackServer.h"
 #include "support/Screenshot.h"
 #include "support/SilentServer.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -296,7 +296,7 @@ TEST_F(TestDialogTest, EveryTextOfThePanelHasItsGlyphs) {
 }
 
 TEST_F(TestDialogTest, ARemoteDealFromALoopbackServerIsDealt) {
-    FixedResponseServer server({{"/deal.json", HttpResponse("200 OK", DealJson())}});
+    LoopbackServer server({{"/deal.json", HttpResponse("200 OK", DealJson())}});
     auto panel = OpenPanel();
     ASSERT_NE(panel, nullptr);
     TapEntry(*panel, "加载远程牌局", server.Url("/deal.json"));
@@ -314,7 +314,7 @@ TEST_F(TestDialogTest, ABrokenRemoteAnswerKeepsTheHand) {
     const std::string deal = DealJson();
     std::string duplicate = deal;
     duplicate.replace(duplicate.find("[0]"), 3, "[1]");
-    FixedResponseServer server(
+    LoopbackServer server(
         {{"/missing", HttpResponse("404 Not Found", "")},
          {"/text", HttpResponse("200 OK", "no deal here")},
          {"/duplicate", HttpResponse("200 OK", duplicate)},
