@@ -22,6 +22,14 @@ std::string KeyStep(std::string_view key) { return std::string("[\"").append(key
 // The notes of the innermost top-level read on this thread.
 thread_local std::vector<std::string>* collecting = nullptr;
 
+void AddNote(std::string note) {
+    if (collecting != nullptr) {
+        collecting->push_back(std::move(note));
+    } else {
+        platform::Log::Warning(FinishError(std::move(note)));
+    }
+}
+
 }  // namespace
 
 void PrefixMember(std::string_view name, std::string& error) { Prefix(MemberStep(name), error); }
@@ -33,14 +41,6 @@ std::string FinishError(std::string message) {
         message.erase(0, 1);
     }
     return message;
-}
-
-void AddNote(std::string note) {
-    if (collecting != nullptr) {
-        collecting->push_back(std::move(note));
-    } else {
-        platform::Log::Warning(FinishError(std::move(note)));
-    }
 }
 
 void NoteClamped(const Json& stored, std::string limit) {

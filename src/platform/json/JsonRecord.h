@@ -53,7 +53,6 @@ std::string FinishError(std::string message);
 // A value brought into range is reported as a note, whose path the enclosing levels build as they build
 // an error's: each marks where the notes of its inner read begin and puts its step in front of them. The
 // notes go to the thread's innermost NoteCollector; with none they are logged at once.
-void AddNote(std::string note);
 
 class NoteMark {
 public:
