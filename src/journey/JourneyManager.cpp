@@ -41,7 +41,7 @@ bool ReadTable(std::string_view key, const std::optional<std::string>& text, Map
         return false;
     }
     std::string error;
-    if (!platform::JsonFromText(*text, rows, &error)) {
+    if (!platform::JsonFromText(*text, rows, &error, key)) {
         LogError(std::string(key) + ": " + error);
         return false;
     }

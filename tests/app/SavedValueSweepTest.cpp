@@ -2,10 +2,10 @@
 // (the limits of int and of int64, -1, a huge double), on a real data directory: a hand in play with a
 // long undo list, counters above zero. Each case starts the game in this process on a copy, lets the
 // automatic hint come, undoes once, asks for a hint and deals anew, and then the hand holds 52 distinct
-// cards at every step, no counter of the player went down, the player's uid is kept, a file that did
-// not load and a hand that could not be played were kept aside; the sanitizers of the debug build stop
-// the run at any overflow. The fields are read from the files the game wrote, so a new field is swept
-// without a change here.
+// cards at every step, no counter of the player went down, the player's uid is kept, no file was refused
+// for an integer, a file that did not load and a hand that could not be played were kept aside; the
+// sanitizers of the debug build stop the run at any overflow. The fields are read from the files the
+// game wrote, so a new field is swept without a change here.
 //
 // By default each field gets one of the values, in turn from field to field, and of a list only the
 // last entry is swept; KLONDIKE_SWEEP=full gives every field every value, first entries too, and
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -278,13 +279,17 @@ std::vector<std::string> RunCase(const fs::path& base, const Case& c, const std:
     });
     if (refused && platform::ReadFile(dir / (std::string(c.record->file) + ".broken")) != written)
         fault("the refused file was not kept aside as it was");
+    // An integer outside its field's type reads as the nearest limit: it costs no file.
+    if (refused && c.value->json.is_number_integer()) fault("the file was refused for an integer");
     if (dealtAnew && !fs::exists(dir / "ingame.dat.broken")) fault("the saved hand was dealt anew without a copy kept");
 
     if (const auto playerAfter = kPlayer.Read(dir); playerBefore && playerAfter && !(refused && key == "player")) {
+        // The counters are ints: one stored below 0 reads as 0, one beyond int as its limit.
         const auto after = Counters(*playerAfter);
         for (const auto& [name, before] : Counters(*playerBefore)) {
             const auto now = after.find(name);
-            if (now == after.end() || now->second < std::max<std::int64_t>(before, 0))
+            if (now == after.end() ||
+                now->second < std::clamp<std::int64_t>(before, 0, std::numeric_limits<int>::max()))
                 fault(name + " went down from " + std::to_string(before));
         }
     }

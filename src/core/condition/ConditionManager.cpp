@@ -40,7 +40,7 @@ bool ConditionManager::LoadConditionRecorder(std::string_view tableText) {
     std::map<int, ConditionRecorder> rows;
     std::string error;
     conditionRecorderMap.clear();
-    if (!platform::JsonFromText(tableText, rows, &error)) {
+    if (!platform::JsonFromText(tableText, rows, &error, "[ConditionManager] ConditionRecorder")) {
         platform::Log::Error("[ConditionManager] ConditionRecorder: " + error);
         return false;
     }

@@ -65,7 +65,7 @@ std::optional<T> ConfigManager::Load(const EngineAssetAddress& address) {
     else if (json.is_null())
         error = "the table is null";
     else
-        platform::JsonRead(json, table, &error);
+        platform::JsonRead(json, table, &error, "Load " + address.AssetName);
     if (!error.empty()) {
         platform::Log::Error("Load " + address.AssetName + " failed: " + error);
         return std::nullopt;

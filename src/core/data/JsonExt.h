@@ -20,7 +20,8 @@ public:
         platform::Json json;
         T record{};
         std::string error;
-        if (!platform::detail::ParseText(text, json, &error) || !platform::JsonRead(json, record, &error)) {
+        if (!platform::detail::ParseText(text, json, &error) ||
+            !platform::JsonRead(json, record, &error, "Load " + fileName)) {
             LoadFailed(fileName, path, error);
             return defaultValue;
         }

@@ -51,7 +51,7 @@ SessionRecord SessionRecord::Load() {
     SessionRecord record;
     std::vector<std::string> unread;
     std::string error;
-    if (!platform::JsonReadMembers(json, record, unread, &error)) return Unreadable(error);
+    if (!platform::JsonReadMembers(json, record, unread, &error, "Load SessionRecord")) return Unreadable(error);
 
     // A member that does not read takes its default; the others, the uid and install time above all,
     // stay the player's.

@@ -1,5 +1,6 @@
 #include "platform/json/JsonRecord.h"
 
+#include "platform/engine/Log.h"
 #include "platform/json/JsonParse.h"
 
 namespace platform::detail {
@@ -14,23 +15,71 @@ void Prefix(std::string step, std::string& error) {
     error.insert(0, step);
 }
 
+std::string MemberStep(std::string_view name) { return std::string(".").append(name); }
+std::string IndexStep(std::size_t index) { return std::string("[").append(std::to_string(index)).append("]"); }
+std::string KeyStep(std::string_view key) { return std::string("[\"").append(key).append("\"]"); }
+
+// The notes of the innermost top-level read on this thread.
+thread_local std::vector<std::string>* collecting = nullptr;
+
+void AddNote(std::string note) {
+    if (collecting != nullptr) {
+        collecting->push_back(std::move(note));
+    } else {
+        platform::Log::Warning(FinishError(std::move(note)));
+    }
+}
+
 }  // namespace
 
-void PrefixMember(std::string_view name, std::string& error) { Prefix(std::string(".").append(name), error); }
-
-void PrefixIndex(std::size_t index, std::string& error) {
-    Prefix(std::string("[").append(std::to_string(index)).append("]"), error);
-}
-
-void PrefixKey(std::string_view key, std::string& error) {
-    Prefix(std::string("[\"").append(key).append("\"]"), error);
-}
+void PrefixMember(std::string_view name, std::string& error) { Prefix(MemberStep(name), error); }
+void PrefixIndex(std::size_t index, std::string& error) { Prefix(IndexStep(index), error); }
+void PrefixKey(std::string_view key, std::string& error) { Prefix(KeyStep(key), error); }
 
 std::string FinishError(std::string message) {
     if (!message.empty() && message.front() == '.') {
         message.erase(0, 1);
     }
     return message;
+}
+
+void NoteClamped(const Json& stored, std::string limit) {
+    AddNote(stored.dump() + " is out of range; read as " + limit);
+}
+
+NoteMark::NoteMark() : notes_(collecting), from_(notes_ != nullptr ? notes_->size() : 0) {}
+
+void NoteMark::PrefixMember(std::string_view name) const { PrefixAll(MemberStep(name)); }
+void NoteMark::PrefixIndex(std::size_t index) const { PrefixAll(IndexStep(index)); }
+void NoteMark::PrefixKey(std::string_view key) const { PrefixAll(KeyStep(key)); }
+
+void NoteMark::PrefixAll(const std::string& step) const {
+    if (notes_ == nullptr) {
+        return;
+    }
+    for (std::size_t index = from_; index < notes_->size(); ++index) {
+        Prefix(step, (*notes_)[index]);
+    }
+}
+
+void NoteMark::Drop() const {
+    if (notes_ != nullptr) {
+        notes_->resize(from_);
+    }
+}
+
+NoteCollector::NoteCollector() : outer_(collecting) { collecting = &notes_; }
+
+NoteCollector::~NoteCollector() { collecting = outer_; }
+
+void NoteCollector::Log(std::string_view source) const {
+    for (const std::string& note : notes_) {
+        std::string line(source);
+        if (!line.empty()) {
+            line += ": ";
+        }
+        platform::Log::Warning(line + FinishError(note));
+    }
 }
 
 void AppendMember(Json& object, std::string_view name, Json value) {

@@ -10,9 +10,11 @@
 //         template <class V> void Fields(V& v) { v("Wins", Wins); v("Times", Times); }
 //     };
 //
-// Reading ignores unknown members, keeps the current value for missing and null members, range-checks
-// numbers and fails the whole record on a type error, naming the path ("Games[2].Score: expected integer").
-// Other types join in by specialising JsonConverter<T>.
+// Reading ignores unknown members, keeps the current value for missing and null members and fails the
+// whole record on a type error, naming the path ("Games[2].Score: expected integer"). An integer outside
+// its field type's range reads as the nearest limit, and the top-level read logs one warning naming the
+// path ("Piles[3][5]: 9223372036854775807 is out of range; read as 2147483647"): one stray value does not
+// cost the rest of the record. Other types join in by specialising JsonConverter<T>.
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,45 @@ void PrefixIndex(std::size_t index, std::string& error);
 void PrefixKey(std::string_view key, std::string& error);
 std::string FinishError(std::string message);
 
+// A value brought into range is reported as a note, whose path the enclosing levels build as they build
+// an error's: each marks where the notes of its inner read begin and puts its step in front of them. The
+// notes go to the thread's innermost NoteCollector; with none they are logged at once.
+
+class NoteMark {
+public:
+    NoteMark();
+    void PrefixMember(std::string_view name) const;
+    void PrefixIndex(std::size_t index) const;
+    void PrefixKey(std::string_view key) const;
+    // Forgets them: the value they are about was not read.
+    void Drop() const;
+
+private:
+    void PrefixAll(const std::string& step) const;
+
+    std::vector<std::string>* notes_;
+    std::size_t from_;
+};
+
+// The notes of one top-level read.
+class NoteCollector {
+public:
+    NoteCollector();
+    ~NoteCollector();
+    NoteCollector(const NoteCollector&) = delete;
+    NoteCollector& operator=(const NoteCollector&) = delete;
+
+    // One warning each, after `source` when given ("Load player: PlayCount: ...").
+    void Log(std::string_view source) const;
+
+private:
+    std::vector<std::string> notes_;
+    std::vector<std::string>* outer_;
+};
+
+// Notes that `stored` is outside the field type's range and reads as `limit`.
+void NoteClamped(const Json& stored, std::string limit);
+
 // Appends without the ordered map's linear search for an existing name: callers' names are unique.
 void AppendMember(Json& object, std::string_view name, Json value);
 
@@ -72,18 +113,23 @@ public:
         if (member == nullptr || member->is_null()) {
             return;
         }
+        const NoteMark notes;
         if (unread_ == nullptr) {
             if (!JsonConverter<F>::Read(*member, field, error_)) {
                 PrefixMember(name, error_);
                 failed_ = true;
+                return;
             }
+            notes.PrefixMember(name);
             return;
         }
         F value = field;
         std::string error;
         if (JsonConverter<F>::Read(*member, value, error)) {
             field = std::move(value);
+            notes.PrefixMember(name);
         } else {
+            notes.Drop();
             PrefixMember(name, error);
             unread_->push_back(FinishError(std::move(error)));
         }
@@ -143,29 +189,15 @@ struct JsonConverter<bool> {
 template <class T>
 requires(std::integral<T> && !std::same_as<T, bool>) struct JsonConverter<T> {
     static bool Read(const Json& json, T& value, std::string& error) {
-        using Limits = std::numeric_limits<T>;
         if (json.is_number_unsigned()) {
-            const auto number = json.get<std::uint64_t>();
-            if (number <= static_cast<std::uint64_t>(Limits::max())) {
-                value = static_cast<T>(number);
-                return true;
-            }
+            value = InRange(json, json.get<std::uint64_t>());
         } else if (json.is_number_integer()) {
-            const auto number = json.get<std::int64_t>();
-            const bool inRange = std::is_signed_v<T> ? number >= static_cast<std::int64_t>(Limits::min()) &&
-                                                           number <= static_cast<std::int64_t>(Limits::max())
-                                                     : number >= 0 && static_cast<std::uint64_t>(number) <=
-                                                                          static_cast<std::uint64_t>(Limits::max());
-            if (inRange) {
-                value = static_cast<T>(number);
-                return true;
-            }
+            value = InRange(json, json.get<std::int64_t>());
         } else {
             error = "expected integer";
             return false;
         }
-        error = "value out of range";
-        return false;
+        return true;
     }
     static Json Write(T value) {
         if constexpr (std::is_signed_v<T>) {
@@ -173,6 +205,17 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct JsonConverter<T> {
         } else {
             return Json(static_cast<std::uint64_t>(value));
         }
+    }
+
+private:
+    template <class N>
+    static T InRange(const Json& stored, N number) {
+        if (std::in_range<T>(number)) {
+            return static_cast<T>(number);
+        }
+        const T limit = std::cmp_less(number, 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+        detail::NoteClamped(stored, std::to_string(limit));
+        return limit;
     }
 };
 
@@ -278,9 +321,13 @@ struct JsonConverter<std::vector<T, Allocator>> {
         items.reserve(json.size());
         for (const Json& element : json) {
             T item{};
-            if (!element.is_null() && !JsonConverter<T>::Read(element, item, error)) {
-                detail::PrefixIndex(items.size(), error);
-                return false;
+            if (!element.is_null()) {
+                const detail::NoteMark notes;
+                if (!JsonConverter<T>::Read(element, item, error)) {
+                    detail::PrefixIndex(items.size(), error);
+                    return false;
+                }
+                notes.PrefixIndex(items.size());
             }
             items.push_back(std::move(item));
         }
@@ -318,6 +365,7 @@ struct MapConverter {
         for (const auto& [text, element] : json.get_ref<const Json::object_t&>()) {
             K key{};
             T item{};
+            const detail::NoteMark notes;
             const bool keyRead = ParseKey(text, key);
             if (!keyRead) {
                 error = "expected integer key";
@@ -326,6 +374,7 @@ struct MapConverter {
                 detail::PrefixKey(text, error);
                 return false;
             }
+            notes.PrefixKey(text);
             items[std::move(key)] = std::move(item);
         }
         value = std::move(items);
@@ -371,14 +420,16 @@ template <detail::JsonMapKey K, class T>
 struct JsonConverter<OrderedMap<K, T>> : detail::MapConverter<OrderedMap<K, T>, K, T> {};
 
 // Reads `json` into `value`. On failure `value` is left exactly as it was and `error` (when given) names
-// the path and the fault. A null `json` succeeds and leaves `value` as it was.
+// the path and the fault. A null `json` succeeds and leaves `value` as it was. Each value brought into
+// range is logged as a warning after `source`, which names the file or record.
 template <class T>
-bool JsonRead(const Json& json, T& value, std::string* error = nullptr) {
+bool JsonRead(const Json& json, T& value, std::string* error = nullptr, std::string_view source = {}) {
     if (json.is_null()) {
         return true;
     }
     T copy = value;
     std::string message;
+    const detail::NoteCollector notes;
     if (!JsonConverter<T>::Read(json, copy, message)) {
         if (error != nullptr) {
             *error = detail::FinishError(std::move(message));
@@ -386,14 +437,17 @@ bool JsonRead(const Json& json, T& value, std::string* error = nullptr) {
         return false;
     }
     value = std::move(copy);
+    notes.Log(source);
     return true;
 }
 
 // Reads each member of the object `json` into `record` on its own: a member that does not read keeps the
 // record's value, and its path and fault are added to `unread`. False, with `record` as it was and
-// `error` set, only when `json` is neither an object nor null (null reads nothing).
+// `error` set, only when `json` is neither an object nor null (null reads nothing). Values brought into
+// range are logged as JsonRead logs them.
 template <JsonRecord T>
-bool JsonReadMembers(const Json& json, T& record, std::vector<std::string>& unread, std::string* error = nullptr) {
+bool JsonReadMembers(const Json& json, T& record, std::vector<std::string>& unread, std::string* error = nullptr,
+                     std::string_view source = {}) {
     if (json.is_null()) {
         return true;
     }
@@ -404,8 +458,10 @@ bool JsonReadMembers(const Json& json, T& record, std::vector<std::string>& unre
         return false;
     }
     std::string unused;
+    const detail::NoteCollector notes;
     detail::FieldReader reader(json.get_ref<const Json::object_t&>(), unused, &unread);
     record.Fields(reader);
+    notes.Log(source);
     return true;
 }
 
@@ -416,9 +472,9 @@ Json JsonWrite(const T& value) {
 
 // Parses and reads; text that does not parse fails with the parser's message.
 template <class T>
-bool JsonFromText(std::string_view text, T& value, std::string* error = nullptr) {
+bool JsonFromText(std::string_view text, T& value, std::string* error = nullptr, std::string_view source = {}) {
     Json json;
-    return detail::ParseText(text, json, error) && JsonRead(json, value, error);
+    return detail::ParseText(text, json, error) && JsonRead(json, value, error, source);
 }
 
 // Compact with indent -1; invalid UTF-8 in texts is written as U+FFFD.

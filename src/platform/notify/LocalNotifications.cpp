@@ -99,7 +99,7 @@ void LocalNotifications::Load() {
     if (!text) return;
     ScheduleFile file;
     std::string error;
-    if (!JsonFromText(*text, file, &error)) {
+    if (!JsonFromText(*text, file, &error, "Notifications: the schedule " + path_.string())) {
         const auto aside = KeepAside(path_, &error);
         Log::Warning("Notifications: the schedule " + path_.string() + " does not read (" + error + "); " +
                      (aside ? "kept as " + aside->filename().string() : "keeping it aside failed"));

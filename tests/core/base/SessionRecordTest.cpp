@@ -16,6 +16,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/WallClock.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "support/TimeZone.h"
 
@@ -289,11 +290,8 @@ TEST_F(StoredSessionRecordTest, AMemberThatDoesNotReadTakesItsDefaultAndTheRestI
     const Case cases[] = {
         {"install_timestamp", "7", "expected integer", 0, 42, "1.0.0"},
         {"install_timestamp", 1.5e30, "expected integer", 0, 42, "1.0.0"},
-        {"install_timestamp", 9300000000000000000u, "value out of range", 0, 42, "1.0.0"},
         {"last_login_day", "20514", "expected integer", kInstalled, 43, "1.0.0"},
-        {"last_login_day", 4294967296, "value out of range", kInstalled, 43, "1.0.0"},
         {"living_day_count", "42", "expected integer", kInstalled, 0, "1.0.0"},
-        {"living_day_count", -4294967296, "value out of range", kInstalled, 0, "1.0.0"},
         {"last_login_version", 5, "expected string", kInstalled, 42, BaseMaster::AppVersion},
         {"last_login_version", platform::Json::array({"1"}), "expected string", kInstalled, 42, BaseMaster::AppVersion},
     };
@@ -326,6 +324,36 @@ TEST_F(StoredSessionRecordTest, AMemberThatDoesNotReadTakesItsDefaultAndTheRestI
     }
 }
 
+// Nothing is lost, so nothing is kept aside: the number reads as its type's limit, with one warning.
+TEST_F(StoredSessionRecordTest, AMemberBeyondItsTypeReadsAsTheLimitWithOneWarning) {
+    struct Case {
+        const char* member;
+        platform::Json value;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"install_timestamp", 9300000000000000000u, "9223372036854775807"},
+        {"last_login_day", 4294967296, "2147483647"},
+        {"living_day_count", -4294967296, "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        platform::Json record = Player();
+        record[c.member] = c.value;
+        Store(record);
+        errors.clear();
+        LogCapture log;
+        const SessionRecord loaded = SessionRecord::Load();
+        EXPECT_EQ(platform::JsonWrite(loaded)[c.member].dump(), c.read);
+        EXPECT_EQ(loaded.UserId, kUid);
+        EXPECT_EQ(log.Of(platform::LogType::Warning),
+                  std::vector<std::string>{std::string("Load SessionRecord: ") + c.member + ": " + c.value.dump() +
+                                           " is out of range; read as " + c.read});
+        EXPECT_TRUE(errors.empty());
+        EXPECT_FALSE(Aside());
+    }
+}
+
 TEST_F(StoredSessionRecordTest, AUidThatDoesNotReadIsMadeNewAndTheInstallTimeAndDaysAreKept) {
     platform::Json record = Player();
     record["uid"] = 12;
@@ -336,7 +364,8 @@ TEST_F(StoredSessionRecordTest, AUidThatDoesNotReadIsMadeNewAndTheInstallTimeAnd
     EXPECT_NE(session.UserId, kUid);
     EXPECT_EQ(session.InstallTimeStamp, kInstalled);
     EXPECT_EQ(session.LivingDayCount, 42);
-    EXPECT_EQ(errors, std::vector<std::string>{"Load SessionRecord: uid: expected string; the member takes its default"});
+    EXPECT_EQ(errors,
+              std::vector<std::string>{"Load SessionRecord: uid: expected string; the member takes its default"});
     EXPECT_EQ(Aside(), original);
 }
 
@@ -362,8 +391,8 @@ TEST_F(StoredSessionRecordTest, AnInstallTimeBefore1970IsTakenAsZeroOnce) {
         EXPECT_EQ(session.InstallTimeStamp, 0);
         EXPECT_EQ(session.LivingTime(), std::chrono::milliseconds(At("2026-03-01T15:30:00Z")));
         EXPECT_EQ(session.LivingDayCount, 42);
-        EXPECT_EQ(errors, std::vector<std::string>{"Load SessionRecord: install_timestamp " + std::to_string(installed) +
-                                                   " is before 1970; taken as 0"});
+        EXPECT_EQ(errors, std::vector<std::string>{"Load SessionRecord: install_timestamp " +
+                                                   std::to_string(installed) + " is before 1970; taken as 0"});
         errors.clear();
         Preferences::Instance().Load(File());
         EXPECT_EQ(LaunchOnTheLastDay().InstallTimeStamp, 0);

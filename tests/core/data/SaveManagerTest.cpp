@@ -124,18 +124,17 @@ TEST_P(SettingsFileLoadTest, LoadsOrFallsBackWithOneLineAndKeepsTheBrokenFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsFileLoadTest,
-                         ::testing::Values(LoadCase{"NullText", "null", "", 1},
-                                           LoadCase{"UnknownMembersIgnored", R"({"Extra":[1],"DrawNumber":3})", "", 3},
-                                           LoadCase{"Truncated", R"({"DrawNumber":)",
-                                                    "Load global failed: [json.exception.parse_error.101] parse error",
-                                                    1},
-                                           LoadCase{"WrongType", R"({"DrawNumber":"three"})",
-                                                    "Load global failed: DrawNumber: expected integer", 1},
-                                           LoadCase{"NotAnObject", "[3]", "Load global failed: expected object", 1},
-                                           LoadCase{"OutOfRange", R"({"DrawNumber":3,"CardStyle":4294967296})",
-                                                    "Load global failed: CardStyle: value out of range", 1}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsFileLoadTest,
+    ::testing::Values(LoadCase{"NullText", "null", "", 1},
+                      LoadCase{"UnknownMembersIgnored", R"({"Extra":[1],"DrawNumber":3})", "", 3},
+                      LoadCase{"Truncated", R"({"DrawNumber":)",
+                               "Load global failed: [json.exception.parse_error.101] parse error", 1},
+                      LoadCase{"WrongType", R"({"DrawNumber":"three"})",
+                               "Load global failed: DrawNumber: expected integer", 1},
+                      LoadCase{"NotAnObject", "[3]", "Load global failed: expected object", 1},
+                      LoadCase{"OutOfRangeClamped", R"({"DrawNumber":3,"CardStyle":4294967296})", "", 3}),
+    CaseName());
 
 TEST_F(SaveManagerTest, MissingStatisticsBlockComesBackResetWhileStoredMembersStay) {
     Write("player.dat", R"({"BestScore":5,"SeedId":"s-9","Draw1":{"GameCount":4,"WinCount":1}})");
@@ -173,6 +172,28 @@ TEST_F(SaveManagerTest, NegativePlayerCountsAreBroughtToZeroOneLineEach) {
                 ::testing::ElementsAre(::testing::HasSubstr("NewGameCount"), ::testing::HasSubstr("WinGameCount"),
                                        ::testing::HasSubstr("Draw3.GameCount")));
     EXPECT_TRUE(dir.errors.empty());
+}
+
+// A count beyond int costs only itself: it reads as the limit, with one line naming the file and the field.
+TEST_F(SaveManagerTest, PlayerCountBeyondIntReadsAsTheLimitAndTheRestIsKept) {
+    const std::string text = R"({"BestScore":40,"PlayCount":9223372036854775807,"WinGameCount":6,)"
+                             R"("Draw1":{"GameCount":9,"WinCount":6}})";
+    Write("player.dat", text);
+    LogCapture log;
+    saves.Init();
+
+    const auto& player = saves.PlayerSaveData;
+    EXPECT_EQ(player.PlayCount, MaxInt);
+    EXPECT_EQ(player.BestScore, 40);
+    EXPECT_EQ(player.WinGameCount, 6);
+    EXPECT_EQ(player.Draw1->GameCount, 9);
+    EXPECT_EQ(player.Draw1->WinCount, 6);
+    EXPECT_EQ(
+        log.Of(platform::LogType::Warning),
+        std::vector<std::string>{"Load player: PlayCount: 9223372036854775807 is out of range; read as 2147483647"});
+    EXPECT_TRUE(dir.errors.empty());
+    EXPECT_FALSE(Exists("player.dat.broken"));
+    EXPECT_EQ(Read("player.dat"), text);
 }
 
 TEST_F(SaveManagerTest, FailedWriteLogsAndLeavesTheRecord) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
+
 namespace {
 
 using platform::Json;
@@ -206,18 +208,14 @@ TEST(JsonRecordRead, TypeErrorFailsTheWholeRecordAndNamesThePath) {
         {R"({"Level":"3"})", "Level: expected integer"},
         {R"({"Level":1.5})", "Level: expected integer"},
         {R"({"Level":2.0})", "Level: expected integer"},
-        {R"({"Level":2147483648})", "Level: value out of range"},
-        {R"({"Level":-2147483649})", "Level: value out of range"},
-        {R"({"Byte":256})", "Byte: value out of range"},
-        {R"({"Byte":-1})", "Byte: value out of range"},
-        {R"({"Count":-1})", "Count: value out of range"},
-        {R"({"Big":9223372036854775808})", "Big: value out of range"},
+        {R"({"Level":1e300})", "Level: expected integer"},
+        {R"({"Big":18446744073709551616})", "Big: expected integer"},
+        {R"({"Level":2147483648,"Name":5})", "Name: expected string"},
         {R"({"Sound":1})", "Sound: expected boolean"},
         {R"({"Name":5})", "Name: expected string"},
         {R"({"SeedId":false})", "SeedId: expected string"},
         {R"({"Trump":"Heart"})", "Trump: expected integer"},
         {R"({"Trump":1.0})", "Trump: expected integer"},
-        {R"({"Rank":256})", "Rank: value out of range"},
         {R"({"Volume":"0.5"})", "Volume: expected number"},
         {R"({"Volume":1e39})", "Volume: value out of range"},
         {R"({"Pile":{}})", "Pile: expected array"},
@@ -241,26 +239,108 @@ TEST(JsonRecordRead, TypeErrorFailsTheWholeRecordAndNamesThePath) {
     for (const ErrorCase& c : cases) {
         Save record = before;
         std::string error;
+        LogCapture log;
         EXPECT_FALSE(platform::JsonFromText(c.text, record, &error)) << c.text;
         EXPECT_EQ(error, c.error) << c.text;
         EXPECT_EQ(record, before) << c.text;
+        EXPECT_TRUE(log.Lines().empty()) << c.text
+                                         << ": a value brought into range is not reported when the record fails";
+    }
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+
+struct ClampCase {
+    const char* text;
+    std::function<void(Save&)> expect;  // applied to a default record to give the expected result
+    std::vector<std::string> warnings;
+};
+
+// An integer outside its field type's range does not cost the record: it reads as the type's nearest
+// limit, with one warning naming the file and the path.
+TEST(JsonRecordRead, IntegerOutOfItsTypesRangeReadsAsTheNearestLimitWithOneWarning) {
+    const ClampCase cases[] = {
+        {R"({"Level":2147483648})",
+         [](Save& s) { s.Level = kIntMax; },
+         {"Load save: Level: 2147483648 is out of range; read as 2147483647"}},
+        {R"({"Level":-2147483649})",
+         [](Save& s) { s.Level = kIntMin; },
+         {"Load save: Level: -2147483649 is out of range; read as -2147483648"}},
+        {R"({"Level":9223372036854775807})",
+         [](Save& s) { s.Level = kIntMax; },
+         {"Load save: Level: 9223372036854775807 is out of range; read as 2147483647"}},
+        {R"({"Level":-9223372036854775808})",
+         [](Save& s) { s.Level = kIntMin; },
+         {"Load save: Level: -9223372036854775808 is out of range; read as -2147483648"}},
+        {R"({"Count":-1})", [](Save& s) { s.Count = 0; }, {"Load save: Count: -1 is out of range; read as 0"}},
+        {R"({"Count":18446744073709551615})",
+         [](Save& s) { s.Count = 4294967295u; },
+         {"Load save: Count: 18446744073709551615 is out of range; read as 4294967295"}},
+        {R"({"Big":9223372036854775808})",
+         [](Save& s) { s.Big = kInt64Max; },
+         {"Load save: Big: 9223372036854775808 is out of range; read as 9223372036854775807"}},
+        {R"({"Rank":-1,"Byte":256})",
+         [](Save& s) {
+             s.Byte = 255;
+             s.Rank = Tier{0};
+         },
+         {"Load save: Rank: -1 is out of range; read as 0", "Load save: Byte: 256 is out of range; read as 255"}},
+        {R"({"Pile":[1,-2147483649,3]})",
+         [](Save& s) {
+             s.Pile = {1, kIntMin, 3};
+         },
+         {"Load save: Pile[1]: -2147483649 is out of range; read as -2147483648"}},
+        {R"({"Slots":[null,4294967296]})",
+         [](Save& s) {
+             s.Slots = {std::nullopt, kIntMax};
+         },
+         {"Load save: Slots[1]: 4294967296 is out of range; read as 2147483647"}},
+        {R"({"Games":[{},{"Points":9223372036854775807,"Name":"x"}]})",
+         [](Save& s) {
+             s.Games = {Game{}, Game{kIntMax, "x"}};
+         },
+         {"Load save: Games[1].Points: 9223372036854775807 is out of range; read as 2147483647"}},
+        {R"({"Current":{"Points":-4294967296}})",
+         [](Save& s) { s.Current.Points = kIntMin; },
+         {"Load save: Current.Points: -4294967296 is out of range; read as -2147483648"}},
+        {R"({"ByLevel":{"7":{"Points":2147483648}}})",
+         [](Save& s) {
+             s.ByLevel = {{7, Game{kIntMax, "anon"}}};
+         },
+         {R"(Load save: ByLevel["7"].Points: 2147483648 is out of range; read as 2147483647)"}},
+    };
+    for (const ClampCase& c : cases) {
+        Save expected;
+        c.expect(expected);
+        Save record;
+        std::string error;
+        LogCapture log;
+        EXPECT_TRUE(platform::JsonFromText(c.text, record, &error, "Load save")) << c.text << ": " << error;
+        EXPECT_EQ(record, expected) << c.text;
+        EXPECT_EQ(log.Of(platform::LogType::Warning), c.warnings) << c.text;
+        EXPECT_EQ(log.Lines().size(), c.warnings.size()) << c.text;
     }
 }
 
 // Member by member: what reads is taken, a member that does not keeps its value as a whole (a nested
-// record too) and is listed with its path.
+// record too) and is listed with its path; a value brought into range is reported only where it is taken.
 TEST(JsonRecordRead, MemberByMemberKeepsWhatReadsAndListsTheRest) {
     Save record;
     record.Current = Game{3, "kept"};
     std::vector<std::string> unread;
-    const Json json = Json::parse(R"({"Level":"3","Name":"read","Current":{"Points":7,"Name":1},"Pile":[1,"x"],
-                                      "Big":-5,"Sound":1})");
+    const Json json = Json::parse(R"({"Level":"3","Name":"read","Current":{"Points":2147483648,"Name":1},
+                                      "Pile":[1,"x"],"Big":-5,"Sound":1,"Byte":300})");
+    LogCapture log;
     ASSERT_TRUE(platform::JsonReadMembers(json, record, unread));
+    EXPECT_EQ(log.Of(platform::LogType::Warning), std::vector<std::string>{"Byte: 300 is out of range; read as 255"});
     EXPECT_EQ(unread, (std::vector<std::string>{"Level: expected integer", "Sound: expected boolean",
                                                 "Pile[1]: expected integer", "Current.Name: expected string"}));
     Save expected;
     expected.Name = "read";
     expected.Big = -5;
+    expected.Byte = 255;
     expected.Current = Game{3, "kept"};
     EXPECT_EQ(record, expected);
 
