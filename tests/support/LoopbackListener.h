@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-// What the header-only test servers share: a listening socket on 127.0.0.1 with an ephemeral port, and
+// What the test servers share: a listening socket on 127.0.0.1 with an ephemeral port, and
 // a pipe that tells their serving thread to stop. Both close when it goes.
 class LoopbackListener {
 public:

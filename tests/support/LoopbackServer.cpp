@@ -1,7 +1,5 @@
 #include "support/LoopbackServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,22 +14,11 @@ LoopbackServer::LoopbackServer(std::map<std::string, std::string> answersByPath)
 
 LoopbackServer::LoopbackServer(int status, std::map<std::string, std::string> answersByPath)
     : status_(status), answersByPath_(std::move(answersByPath)) {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener_, 16);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { Serve(); });
 }
 
 LoopbackServer::~LoopbackServer() {
-    shutdown(listener_, SHUT_RDWR);
-    close(listener_);
+    listener_.Stop();
     thread_.join();
 }
 
@@ -50,9 +37,9 @@ std::string LoopbackServer::Answer(const std::string& path) const {
 
 void LoopbackServer::Serve() {
     for (int served = 0; served < 1000; ++served) {
-        pollfd wait{listener_, POLLIN, 0};
-        if (poll(&wait, 1, 10000) <= 0 || !(wait.revents & POLLIN)) return;
-        int client = accept(listener_, nullptr, nullptr);
+        pollfd wait[] = {{listener_.StopSignal(), POLLIN, 0}, {listener_.Socket(), POLLIN, 0}};
+        if (poll(wait, 2, 10000) <= 0 || wait[0].revents != 0 || !(wait[1].revents & POLLIN)) return;
+        int client = accept(listener_.Socket(), nullptr, nullptr);
         if (client < 0) return;
         std::string request;
         char buffer[4096];

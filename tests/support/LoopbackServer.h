@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/LoopbackListener.h"
+
 // An HTTP server on 127.0.0.1, on a port of its own, for tests of code that posts or fetches: it
 // keeps the bodies it received and answers every request with the given status, or with the whole
 // answer given for its path (500 for any other path). It stops when it goes.
@@ -19,7 +21,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     std::string Url(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(listener_.Port()) + path;
     }
     // Waits (at most twenty seconds) until `count` bodies arrived; the bodies received so far.
     std::vector<std::string> WaitForBodies(size_t count);
@@ -32,8 +34,7 @@ private:
 
     int status_;
     std::map<std::string, std::string> answersByPath_;
-    int listener_ = -1;
-    int port_ = 0;
+    LoopbackListener listener_{"loopback server"};
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<std::string> bodies_;
